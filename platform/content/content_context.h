@@ -1,0 +1,47 @@
+#pragma once
+// What a scene being loaded offers to the code that reads its parts: reference resolution,
+// JSON-to-value conversion by field type, and error locations. Implemented by the scene
+// loader; state machines and other complex fields use it from FieldInfo::loadJson and from
+// scene-section handlers.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/result.h"
+#include "platform/reflect/field_type.h"
+
+namespace adv {
+
+class Scene;
+class SceneObject;
+class Component;
+class TypeRegistry;
+
+class ContentContext {
+ public:
+  virtual ~ContentContext() = default;
+  virtual Scene& scene() = 0;
+  virtual const TypeRegistry& types() = 0;
+  // The object whose component is being read (nullptr while reading scene sections).
+  virtual SceneObject* currentObject() = 0;
+
+  // Converts JSON to a value of the given type: numbers, true/false, strings, [x, y, z],
+  // colours [r, g, b, a], enumeration members by name, records as objects, arrays as
+  // arrays, references as paths ("/Door", "/Door#TypeWriter", "/Door#Fsm:State"), null as
+  // none. Errors say what was expected.
+  virtual Result<Value> valueFromJson(const nlohmann::json& json, const FieldType& type) = 0;
+  virtual Result<SceneObject*> resolveObject(std::string_view path) = 0;
+  virtual Result<Component*> resolveComponent(std::string_view path) = 0;
+
+  // Work to run once every object, component and field of the scene exists (before any
+  // onCreate); an error fails the load.
+  virtual void defer(std::function<Result<void>()> work) = 0;
+};
+
+// Writes a value as scene files write it (references as paths, none as null, enumeration
+// members by name when the type says so).
+nlohmann::json valueToJson(const Value& value, const FieldType* type = nullptr);
+
+}  // namespace adv

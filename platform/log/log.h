@@ -1,0 +1,96 @@
+#pragma once
+// The engine log. Each call makes one entry, kept exactly as given (an entry may hold line
+// breaks). Sinks receive every entry with its level; the stdout and file sinks write the
+// text as given followed by a line feed.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace adv {
+
+enum class LogLevel { Normal, Warning, Error };
+
+struct LogEntry {
+  LogLevel level;
+  std::string text;
+};
+
+class LogSink {
+ public:
+  virtual ~LogSink() = default;
+  virtual void write(LogLevel level, std::string_view text) = 0;
+};
+
+// Writes to a C stream (stdout by default) or to a file it opens.
+class StreamSink : public LogSink {
+ public:
+  explicit StreamSink(std::FILE* stream = stdout) : stream_(stream) {}
+  // Opens `path` for writing; `ok()` tells whether that worked.
+  explicit StreamSink(const std::string& path);
+  ~StreamSink() override;
+  bool ok() const { return stream_ != nullptr; }
+  void write(LogLevel level, std::string_view text) override;
+
+ private:
+  std::FILE* stream_;
+  bool owned_ = false;
+};
+
+// Keeps every entry in memory, for tests.
+class CaptureSink : public LogSink {
+ public:
+  void write(LogLevel level, std::string_view text) override {
+    entries.push_back({level, std::string(text)});
+  }
+  std::vector<std::string> texts() const;
+  // True when some entry's text equals `text`.
+  bool contains(std::string_view text) const;
+  std::vector<LogEntry> entries;
+};
+
+class Log {
+ public:
+  void log(std::string_view text) { write(LogLevel::Normal, text); }
+  void warning(std::string_view text) { write(LogLevel::Warning, text); }
+  void error(std::string_view text) { write(LogLevel::Error, text); }
+  void write(LogLevel level, std::string_view text);
+
+  template <class... A>
+  void logf(fmt::format_string<A...> f, A&&... a) { log(fmt::format(f, std::forward<A>(a)...)); }
+  template <class... A>
+  void warningf(fmt::format_string<A...> f, A&&... a) {
+    warning(fmt::format(f, std::forward<A>(a)...));
+  }
+  template <class... A>
+  void errorf(fmt::format_string<A...> f, A&&... a) { error(fmt::format(f, std::forward<A>(a)...)); }
+
+  void addSink(std::shared_ptr<LogSink> sink) { sinks_.push_back(std::move(sink)); }
+  void removeSink(const std::shared_ptr<LogSink>& sink);
+  void clearSinks() { sinks_.clear(); }
+
+ private:
+  std::vector<std::shared_ptr<LogSink>> sinks_;
+};
+
+// The process's engine log (main thread only). It starts with no sinks.
+Log& engineLog();
+
+// Installs a capture sink on the engine log for the scope's lifetime.
+class ScopedLogCapture {
+ public:
+  ScopedLogCapture() : sink_(std::make_shared<CaptureSink>()) { engineLog().addSink(sink_); }
+  ~ScopedLogCapture() { engineLog().removeSink(sink_); }
+  ScopedLogCapture(const ScopedLogCapture&) = delete;
+  ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
+  CaptureSink& operator*() { return *sink_; }
+  CaptureSink* operator->() { return sink_.get(); }
+
+ private:
+  std::shared_ptr<CaptureSink> sink_;
+};
+
+}  // namespace adv

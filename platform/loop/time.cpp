@@ -1,0 +1,36 @@
+#include "platform/loop/time.h"
+
+#include <cmath>
+
+namespace adv {
+
+bool Time::setTimeScale(float scale) {
+  if (!std::isfinite(scale) || scale < 0) return false;
+  timeScale_ = scale;
+  return true;
+}
+
+void Time::beginFrame(int64_t frame, double realTime, double unscaledDelta) {
+  frame_ = frame;
+  realTime_ = realTime;
+  unscaledDelta_ = unscaledDelta;
+  delta_ = unscaledDelta * timeScale_;
+  // Every frame has a delta; scaled time starts advancing from the second frame on.
+  if (frame > 0) time_ += delta_;
+}
+
+bool Time::nextPhysicsStep() {
+  // Fixed steps catch the fixed clock up with scaled time, counted in whole steps so that
+  // no rounding drift accumulates.
+  double next = static_cast<double>(fixedSteps_ + 1) * kFixedDeltaTime;
+  if (next > time_ + 1e-9) {
+    inPhysicsStep_ = false;
+    return false;
+  }
+  ++fixedSteps_;
+  fixedTime_ = next;
+  inPhysicsStep_ = true;
+  return true;
+}
+
+}  // namespace adv

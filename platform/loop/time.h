@@ -1,0 +1,42 @@
+#pragma once
+// Frame time of a scene. Scaled values follow the time scale; real time does not (it keeps
+// running while the game is paused with a time scale of 0).
+#include <cstdint>
+
+namespace adv {
+
+class Time {
+ public:
+  static constexpr float kFixedDeltaTime = 0.02f;
+
+  // This frame's delta (scaled); inside a physics step it is the fixed delta.
+  float deltaTime() const { return inPhysicsStep_ ? kFixedDeltaTime : static_cast<float>(delta_); }
+  float unscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }
+  // Scaled time since the scene started; inside a physics step, the time of that step.
+  float time() const { return static_cast<float>(inPhysicsStep_ ? fixedTime_ : time_); }
+  double timeAsDouble() const { return inPhysicsStep_ ? fixedTime_ : time_; }
+  float fixedTime() const { return static_cast<float>(fixedTime_); }
+  float fixedDeltaTime() const { return kFixedDeltaTime; }
+  // Real seconds since the scene started, unaffected by the time scale.
+  float realtimeSinceStartup() const { return static_cast<float>(realTime_); }
+  double realtimeAsDouble() const { return realTime_; }
+  float timeScale() const { return timeScale_; }
+  // Negative, infinite or NaN scales are refused (returns false).
+  bool setTimeScale(float scale);
+  int64_t frameCount() const { return frame_; }
+  bool inPhysicsStep() const { return inPhysicsStep_; }
+
+  // Driven by the frame loop.
+  void beginFrame(int64_t frame, double realTime, double unscaledDelta);
+  bool nextPhysicsStep();  // true while a fixed step is due; advances the fixed clock
+  void endPhysicsSteps() { inPhysicsStep_ = false; }
+
+ private:
+  int64_t frame_ = -1;
+  double time_ = 0, realTime_ = 0, delta_ = 0, unscaledDelta_ = 0, fixedTime_ = 0;
+  int64_t fixedSteps_ = 0;
+  float timeScale_ = 1;
+  bool inPhysicsStep_ = false;
+};
+
+}  // namespace adv

@@ -1,0 +1,31 @@
+#include "platform/reflect/field_type.h"
+
+namespace adv {
+
+const std::string* EnumInfo::nameOf(int value) const {
+  for (auto& [n, v] : members)
+    if (v == value) return &n;
+  return nullptr;
+}
+
+bool EnumInfo::valueOf(std::string_view member, int& out) const {
+  for (auto& [n, v] : members)
+    if (n == member) return out = v, true;
+  return false;
+}
+
+const RecordField* RecordInfo::find(std::string_view n) const {
+  for (auto& f : fields)
+    if (f.name == n) return &f;
+  return nullptr;
+}
+
+std::string FieldType::describe() const {
+  if (enumInfo) return "enum " + enumInfo->name;
+  if (record) return "record " + record->name;
+  if (kind == ValueKind::Component && !componentType.empty()) return "component " + componentType;
+  if (kind == ValueKind::Array && element) return "array of " + element->describe();
+  return std::string(kindName(kind));
+}
+
+}  // namespace adv

@@ -1,0 +1,45 @@
+#pragma once
+// Descriptions of the types content sees: the kind of a field or parameter, enumerations
+// by member name and records by field.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/reflect/value.h"
+
+namespace adv {
+
+struct EnumInfo {
+  std::string name;
+  std::vector<std::pair<std::string, int>> members;
+  const std::string* nameOf(int value) const;
+  bool valueOf(std::string_view member, int& out) const;
+};
+
+struct RecordInfo;
+
+struct FieldType {
+  ValueKind kind = ValueKind::None;
+  const EnumInfo* enumInfo = nullptr;        // an Int that content writes by member name
+  std::string componentType;                 // for Component: the type name ("" any)
+  std::shared_ptr<FieldType> element;        // for Array: the element type
+  const RecordInfo* record = nullptr;        // for Record
+  // A type name for listings: "float", "enum EventTarget", "array of vector3", ...
+  std::string describe() const;
+};
+
+struct RecordField {
+  std::string name;
+  FieldType type;
+  Value defaultValue;
+};
+
+struct RecordInfo {
+  std::string name;
+  std::vector<RecordField> fields;
+  const RecordField* find(std::string_view n) const;
+};
+
+}  // namespace adv

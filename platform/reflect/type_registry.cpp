@@ -1,0 +1,111 @@
+#include "platform/reflect/type_registry.h"
+
+#include "platform/log/log.h"
+
+namespace adv {
+
+namespace detail {
+Error wrongKind(const FieldType& expected, const Value& got) {
+  return fail("expected " + expected.describe() + ", got " + std::string(kindName(got.kind())));
+}
+}  // namespace detail
+
+const FieldInfo* TypeInfo::field(std::string_view n) const {
+  for (auto& f : fields)
+    if (f.name == n) return &f;
+  return nullptr;
+}
+
+const OperationInfo* TypeInfo::operation(std::string_view n) const {
+  for (auto& o : operations)
+    if (o.name == n) return &o;
+  return nullptr;
+}
+
+TypeInfo& TypeRegistry::slot(std::string name, TypeCategory category) {
+  auto it = types_.find(name);
+  if (it == types_.end()) {
+    auto info = std::make_unique<TypeInfo>();
+    info->name = name;
+    it = types_.emplace(std::move(name), std::move(info)).first;
+  }
+  it->second->category = category;
+  return *it->second;
+}
+
+void TypeRegistry::addSceneSection(std::string key, SceneSectionLoader load, SceneSectionDumper dump) {
+  for (auto& s : sections_)
+    if (s.key == key) {
+      s.load = std::move(load);
+      s.dump = std::move(dump);
+      return;
+    }
+  sections_.push_back({std::move(key), std::move(load), std::move(dump)});
+}
+
+const TypeInfo* TypeRegistry::find(std::string_view name) const {
+  auto it = types_.find(name);
+  return it == types_.end() ? nullptr : it->second.get();
+}
+
+std::vector<const TypeInfo*> TypeRegistry::all() const {
+  std::vector<const TypeInfo*> out;
+  for (auto& [name, info] : types_) out.push_back(info.get());
+  return out;
+}
+
+std::vector<std::pair<std::string, Value>> TypeRegistry::defaults(const TypeInfo& type) const {
+  std::vector<std::pair<std::string, Value>> out;
+  if (!type.create) return out;
+  auto instance = type.create();
+  for (auto& f : type.fields) out.emplace_back(f.name, f.get ? f.get(*instance) : Value());
+  return out;
+}
+
+Result<Value> TypeRegistry::getField(const Object& target, const TypeInfo& type,
+                                     std::string_view field) const {
+  const FieldInfo* f = type.field(field);
+  if (!f || !f->get) return fail(type.name + " has no field " + std::string(field));
+  return f->get(target);
+}
+
+Result<void> TypeRegistry::setField(Object& target, const TypeInfo& type, std::string_view field,
+                                    const Value& value) const {
+  const FieldInfo* f = type.field(field);
+  if (!f) return fail(type.name + " has no field " + std::string(field));
+  if (!f->set) return fail(type.name + "." + std::string(field) + " is read-only");
+  auto r = f->set(target, value);
+  if (!r) return fail(type.name + "." + std::string(field) + ": " + r.error());
+  return {};
+}
+
+Result<Value> TypeRegistry::call(Object& target, const TypeInfo& type, std::string_view op,
+                                 std::span<const Value> args) const {
+  const OperationInfo* o = type.operation(op);
+  if (!o) return fail(type.name + " has no operation " + std::string(op));
+  try {
+    return o->call(target, args);
+  } catch (const std::exception& e) {
+    return fail(type.name + "." + std::string(op) + " failed: " + e.what());
+  }
+}
+
+Result<Value> TypeRegistry::getField(const Component& c, std::string_view field) const {
+  const TypeInfo* t = typeOf(c);
+  if (!t) return fail("unregistered component type " + std::string(c.typeName()));
+  return getField(c, *t, field);
+}
+
+Result<void> TypeRegistry::setField(Component& c, std::string_view field, const Value& value) const {
+  const TypeInfo* t = typeOf(c);
+  if (!t) return fail("unregistered component type " + std::string(c.typeName()));
+  return setField(c, *t, field, value);
+}
+
+Result<Value> TypeRegistry::call(Component& c, std::string_view op, std::span<const Value> args) const {
+  const TypeInfo* t = typeOf(c);
+  if (!t) return fail("unregistered component type " + std::string(c.typeName()));
+  return call(c, *t, op, args);
+}
+
+}  // namespace adv

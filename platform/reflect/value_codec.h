@@ -1,0 +1,252 @@
+#pragma once
+// ValueCodec<T>: how a C++ field or parameter type maps to a content Value. Specialised for
+// the engine's value types; enumerations and records opt in:
+//
+//   enum class Facing { Up, Down };
+//   template <> struct EnumTraits<Facing> {
+//     static const EnumInfo& info() { static EnumInfo i{"Facing", {{"Up", 0}, {"Down", 1}}}; return i; }
+//   };
+//
+//   struct NamedEvent {
+//     static constexpr std::string_view kRecordName = "NamedEvent";
+//     std::string eventName;
+//     template <class B> static void reflect(B& b) { b.field("eventName", &NamedEvent::eventName); }
+//   };
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/result.h"
+#include "platform/reflect/field_type.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene_object.h"
+#include "platform/text/utf.h"
+
+namespace adv {
+
+template <class E>
+struct EnumTraits;
+
+template <class T>
+concept RegisteredEnum = std::is_enum_v<T> && requires { EnumTraits<T>::info(); };
+
+template <class T>
+concept ReflectedRecord = requires { T::kRecordName; };
+
+template <class T>
+concept ComponentType = std::is_base_of_v<Component, T>;
+
+template <class T, class Enable = void>
+struct ValueCodec;
+
+namespace detail {
+Error wrongKind(const FieldType& expected, const Value& got);
+
+template <class T, ValueKind K>
+struct PlainCodec {
+  static FieldType type() { return {K}; }
+  static Value to(const T& v) { return Value(v); }
+  static Result<void> from(const Value& v, T& out) {
+    if (auto* p = v.get<T>()) {
+      out = *p;
+      return {};
+    }
+    return wrongKind(type(), v);
+  }
+};
+}  // namespace detail
+
+template <>
+struct ValueCodec<bool> : detail::PlainCodec<bool, ValueKind::Bool> {};
+template <>
+struct ValueCodec<int> : detail::PlainCodec<int, ValueKind::Int> {};
+template <>
+struct ValueCodec<std::u16string> : detail::PlainCodec<std::u16string, ValueKind::Text> {};
+template <>
+struct ValueCodec<Vector2> : detail::PlainCodec<Vector2, ValueKind::Vector2> {};
+template <>
+struct ValueCodec<Vector3> : detail::PlainCodec<Vector3, ValueKind::Vector3> {};
+template <>
+struct ValueCodec<Vector4> : detail::PlainCodec<Vector4, ValueKind::Vector4> {};
+template <>
+struct ValueCodec<Quaternion> : detail::PlainCodec<Quaternion, ValueKind::Quaternion> {};
+template <>
+struct ValueCodec<Color> : detail::PlainCodec<Color, ValueKind::Color> {};
+template <>
+struct ValueCodec<Rect> : detail::PlainCodec<Rect, ValueKind::Rect> {};
+
+// Floats also accept ints (widening); nothing else converts.
+template <>
+struct ValueCodec<float> {
+  static FieldType type() { return {ValueKind::Float}; }
+  static Value to(float v) { return Value(v); }
+  static Result<void> from(const Value& v, float& out) {
+    if (v.asFloat(out)) return {};
+    return detail::wrongKind(type(), v);
+  }
+};
+
+// UTF-8 strings (names, keys) travel as text.
+template <>
+struct ValueCodec<std::string> {
+  static FieldType type() { return {ValueKind::Text}; }
+  static Value to(const std::string& v) { return Value::text(v); }
+  static Result<void> from(const Value& v, std::string& out) {
+    if (auto* t = v.get<std::u16string>()) {
+      out = utf16ToUtf8(*t);
+      return {};
+    }
+    return detail::wrongKind(type(), v);
+  }
+};
+
+template <>
+struct ValueCodec<Ref<SceneObject>> {
+  static FieldType type() { return {ValueKind::Object}; }
+  static Value to(const Ref<SceneObject>& v) { return Value(v); }
+  static Result<void> from(const Value& v, Ref<SceneObject>& out) {
+    if (v.isNone()) return out = nullptr, Result<void>{};
+    if (v.kind() == ValueKind::Object || v.kind() == ValueKind::Component) {
+      out = v.asObject();
+      return {};
+    }
+    return detail::wrongKind(type(), v);
+  }
+};
+
+// A reference to a component of type T; an object given in its place means its first T.
+template <ComponentType T>
+struct ValueCodec<Ref<T>> {
+  static FieldType type() {
+    FieldType t{ValueKind::Component};
+    if constexpr (requires { T::kTypeName; }) t.componentType = std::string(T::kTypeName);
+    return t;
+  }
+  static Value to(const Ref<T>& v) { return Value(Ref<Component>(v.get())); }
+  static Result<void> from(const Value& v, Ref<T>& out) {
+    if (v.isNone()) return out = nullptr, Result<void>{};
+    if (v.kind() == ValueKind::Component) {
+      Component* c = v.asComponent();
+      if (!c) return out = nullptr, Result<void>{};
+      if (auto* t = dynamic_cast<T*>(c)) return out = t, Result<void>{};
+      return fail("expected a component of type " + type().componentType + ", got " +
+                  std::string(c->typeName()));
+    }
+    if (v.kind() == ValueKind::Object) {
+      SceneObject* o = v.asObject();
+      if (!o) return out = nullptr, Result<void>{};
+      if (auto* t = o->getComponent<T>()) return out = t, Result<void>{};
+      return fail("object " + o->path() + " has no " + type().componentType);
+    }
+    return detail::wrongKind(type(), v);
+  }
+};
+
+template <RegisteredEnum E>
+struct ValueCodec<E> {
+  static FieldType type() {
+    FieldType t{ValueKind::Int};
+    t.enumInfo = &EnumTraits<E>::info();
+    return t;
+  }
+  static Value to(E v) { return Value(static_cast<int>(v)); }
+  static Result<void> from(const Value& v, E& out) {
+    int i;
+    if (!v.asInt(i)) return detail::wrongKind(type(), v);
+    if (!EnumTraits<E>::info().nameOf(i))
+      return fail("no member " + std::to_string(i) + " in enum " + EnumTraits<E>::info().name);
+    out = static_cast<E>(i);
+    return {};
+  }
+};
+
+template <class T>
+struct ValueCodec<std::vector<T>> {
+  static FieldType type() {
+    FieldType t{ValueKind::Array};
+    t.element = std::make_shared<FieldType>(ValueCodec<T>::type());
+    return t;
+  }
+  static Value to(const std::vector<T>& v) {
+    ValueArray a;
+    a.items.reserve(v.size());
+    for (auto& e : v) a.items.push_back(ValueCodec<T>::to(e));
+    return Value(std::move(a));
+  }
+  static Result<void> from(const Value& v, std::vector<T>& out) {
+    auto* a = v.get<ValueArray>();
+    if (!a) return detail::wrongKind(type(), v);
+    std::vector<T> tmp(a->items.size());
+    for (size_t i = 0; i < a->items.size(); ++i) {
+      auto r = ValueCodec<T>::from(a->items[i], tmp[i]);
+      if (!r) return fail("element " + std::to_string(i) + ": " + r.error());
+    }
+    out = std::move(tmp);
+    return {};
+  }
+};
+
+// Records: a struct with kRecordName and reflect(builder), read and written field by field.
+template <class R>
+class RecordBinding {
+ public:
+  struct Field {
+    std::string name;
+    std::function<Value(const R&)> get;
+    std::function<Result<void>(R&, const Value&)> set;
+  };
+  template <class M>
+  RecordBinding& field(std::string name, M R::*member) {
+    info_.fields.push_back({name, ValueCodec<M>::type(), ValueCodec<M>::to(R{}.*member)});
+    fields_.push_back({std::move(name), [member](const R& r) { return ValueCodec<M>::to(r.*member); },
+                       [member](R& r, const Value& v) { return ValueCodec<M>::from(v, r.*member); }});
+    return *this;
+  }
+  static const RecordBinding& get() {
+    static const RecordBinding b = [] {
+      RecordBinding b;
+      b.info_.name = std::string(R::kRecordName);
+      R::reflect(b);
+      return b;
+    }();
+    return b;
+  }
+  const RecordInfo& info() const { return info_; }
+  const std::vector<Field>& fields() const { return fields_; }
+
+ private:
+  RecordInfo info_;
+  std::vector<Field> fields_;
+};
+
+template <ReflectedRecord R>
+struct ValueCodec<R> {
+  static FieldType type() {
+    FieldType t{ValueKind::Record};
+    t.record = &RecordBinding<R>::get().info();
+    return t;
+  }
+  static Value to(const R& r) {
+    ValueRecord out;
+    for (auto& f : RecordBinding<R>::get().fields()) out.fields.emplace_back(f.name, f.get(r));
+    return Value(std::move(out));
+  }
+  // Fields missing from the value keep their current values; unknown ones are errors.
+  static Result<void> from(const Value& v, R& out) {
+    auto* rec = v.get<ValueRecord>();
+    if (!rec) return detail::wrongKind(type(), v);
+    R tmp = out;
+    auto& fields = RecordBinding<R>::get().fields();
+    for (auto& [name, value] : rec->fields) {
+      auto it = std::find_if(fields.begin(), fields.end(), [&](auto& f) { return f.name == name; });
+      if (it == fields.end()) return fail("record " + std::string(R::kRecordName) + " has no field " + name);
+      auto r = it->set(tmp, value);
+      if (!r) return fail(name + ": " + r.error());
+    }
+    out = std::move(tmp);
+    return {};
+  }
+};
+
+}  // namespace adv

@@ -1,0 +1,42 @@
+#include "platform/scene/object.h"
+
+namespace adv {
+
+std::vector<HandleTable::Slot>& HandleTable::slots() {
+  static std::vector<Slot> s(1);  // slot 0 is never handed out
+  return s;
+}
+
+std::vector<uint32_t>& HandleTable::freeList() {
+  static std::vector<uint32_t> f;
+  return f;
+}
+
+Handle HandleTable::acquire(Object* object) {
+  auto& s = slots();
+  auto& f = freeList();
+  uint32_t index;
+  if (!f.empty()) {
+    index = f.back();
+    f.pop_back();
+  } else {
+    index = static_cast<uint32_t>(s.size());
+    s.emplace_back();
+  }
+  s[index].object = object;
+  return {index, s[index].generation};
+}
+
+void HandleTable::release(Handle h) {
+  auto& s = slots();
+  if (!valid(h)) return;
+  s[h.index].object = nullptr;
+  if (++s[h.index].generation == 0) s[h.index].generation = 1;
+  freeList().push_back(h.index);
+}
+
+size_t HandleTable::liveCount() {
+  return slots().size() - 1 - freeList().size();
+}
+
+}  // namespace adv

@@ -1,0 +1,154 @@
+#pragma once
+// A scene: the object graph, its clock, input, screen, routines and the frame loop.
+//
+// Order of one frame (runFrame):
+//   1. input       the frame's "this frame" input flags are cleared; the caller then feeds
+//                  the frame's input (the runner applies its scripted steps here)
+//   2. start       onStart for every live component that has not started yet
+//   3. physics     zero or more fixed steps of 0.02 s: services' physicsStep, then
+//                  onPhysicsStep of each live component
+//   4. update      services' beforeUpdate, then onUpdate of each live component
+//   5. routines    routines whose frame or timed wait is over
+//   6. after       onAfterUpdate of each live component, then services' afterUpdate
+//   7. end         routines waiting for the end of the frame, services' endOfFrame
+//   8. destroy     pending destructions take effect: onDisable (if live), onDestroy,
+//                  then the object or component is gone and every Ref to it reads as none
+// Components are called in the order they were added; a loaded scene adds them depth-first
+// in file order, each object's components in order. A component added during a frame gets
+// its updates from the next frame on.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/input/input.h"
+#include "platform/loop/routine_scheduler.h"
+#include "platform/loop/time.h"
+#include "platform/scene/scene_object.h"
+
+namespace adv {
+
+class TypeRegistry;
+
+// Display size and settings.
+struct Screen {
+  int width = 1600;
+  int height = 900;
+  bool fullScreen = true;
+  int targetFrameRate = -1;  // -1: the platform's default
+  float aspect() const { return height > 0 ? static_cast<float>(width) / height : 0.0f; }
+};
+
+// A per-scene engine service (physics world, navigation, state-machine globals...). The
+// frame loop calls its hooks at the phases named in the order above.
+class SceneService {
+ public:
+  virtual ~SceneService() = default;
+  virtual void physicsStep() {}
+  virtual void beforeUpdate() {}
+  virtual void afterUpdate() {}
+  virtual void endOfFrame() {}
+};
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  SceneObject* createObject(std::string name, SceneObject* parent = nullptr);
+  const std::vector<SceneObject*>& roots() const { return roots_; }
+  int rootIndex(const SceneObject& o) const;
+  void setRootIndex(SceneObject& o, int index);
+
+  // Searches go depth-first in sibling order, roots in order, and see only objects that
+  // are active in the hierarchy. A name containing "/" is a path of names from a root
+  // ("Room/Door"; a leading "/" is allowed).
+  SceneObject* find(std::string_view name) const;
+  SceneObject* findWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+  // The object at "/Root/Child" whatever its active state, or nullptr.
+  SceneObject* findByPath(std::string_view path) const;
+  // Visits every object depth-first (inactive ones included).
+  void forEachObject(const std::function<void(SceneObject&)>& fn) const;
+  size_t objectCount() const;
+
+  void destroy(SceneObject& o) { o.destroy(); }
+  void destroy(Component& c) { c.destroy(); }
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  RoutineScheduler& routines() { return routines_; }
+  // The registry content names types through (set by whoever builds the scene).
+  const TypeRegistry* types() const { return types_; }
+  void setTypes(const TypeRegistry* types) { types_ = types; }
+
+  // Services, one per type, created on first use.
+  template <class T>
+  T& service() {
+    auto it = services_.find(typeid(T));
+    if (it == services_.end()) {
+      auto s = std::make_unique<T>(*this);
+      T* raw = s.get();
+      services_.emplace(typeid(T), raw);
+      serviceOrder_.push_back(std::move(s));
+      return *raw;
+    }
+    return *static_cast<T*>(it->second);
+  }
+  template <class T>
+  T* findService() const {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // While loading, added components get no callbacks; finishLoading gives each, in order,
+  // onCreate and then onEnable when it is live.
+  void beginLoading() { loading_ = true; }
+  void finishLoading();
+  bool loading() const { return loading_; }
+
+  // Frame loop. beginFrame clears the frame's input and sets the clock; feed input after
+  // it, then runFrameBody runs phases 2 to 8. runFrame does both without extra input.
+  void beginFrame(int64_t frame, double realTime, double unscaledDelta);
+  void runFrameBody();
+  void runFrame(int64_t frame, double realTime, double unscaledDelta) {
+    beginFrame(frame, realTime, unscaledDelta);
+    runFrameBody();
+  }
+  bool inFrame() const { return inFrame_; }
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  void registerComponent(Component& c);
+  void requestDestroy() { destroyRequested_ = true; }
+  void runDestruction();
+  void destroyTree(SceneObject& o);
+  void compactComponents();
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;  // ownership, creation order
+  std::vector<SceneObject*> roots_;
+  std::vector<Component*> components_;  // call order
+  Time time_;
+  Input input_;
+  Screen screen_;
+  RoutineScheduler routines_{time_};
+  const TypeRegistry* types_ = nullptr;
+  std::unordered_map<std::type_index, SceneService*> services_;
+  std::vector<std::unique_ptr<SceneService>> serviceOrder_;
+  bool loading_ = false;
+  bool inFrame_ = false;
+  bool destroyRequested_ = false;
+  bool componentsRemoved_ = false;
+};
+
+}  // namespace adv

@@ -1,0 +1,142 @@
+#include "platform/scene/scene_object.h"
+
+#include <algorithm>
+
+#include "platform/scene/scene.h"
+
+namespace adv {
+
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::setLayer(int layer) {
+  if (layer < 0 || layer > 31) return false;
+  layer_ = layer;
+  return true;
+}
+
+void SceneObject::setActive(bool value) {
+  if (activeSelf_ == value) return;
+  activeSelf_ = value;
+  refreshActiveInHierarchy();
+}
+
+void SceneObject::refreshActiveInHierarchy() {
+  bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  // Index loops: a callback may add components or children.
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->refreshLive();
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActiveInHierarchy();
+}
+
+bool SceneObject::isChildOf(const SceneObject& ancestor) const {
+  for (const SceneObject* p = parent_; p; p = p->parent_)
+    if (p == &ancestor) return true;
+  return false;
+}
+
+void SceneObject::detachFromParent() {
+  auto& list = parent_ ? parent_->children_ : scene_->roots_;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  parent_ = nullptr;
+}
+
+bool SceneObject::setParent(SceneObject* parent, bool keepWorld) {
+  if (parent == this || (parent && parent->isChildOf(*this))) return false;
+  if (parent && &parent->scene() != scene_) return false;
+  Vector3 pos = transform_.position();
+  Quaternion rot = transform_.rotation();
+  Vector3 scale = transform_.lossyScale();
+  detachFromParent();
+  parent_ = parent;
+  (parent ? parent->children_ : scene_->roots_).push_back(this);
+  if (keepWorld) {
+    transform_.setPosition(pos);
+    transform_.setRotation(rot);
+    Vector3 ps = parent ? parent->transform_.lossyScale() : Vector3::one();
+    auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+    transform_.setLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
+  }
+  refreshActiveInHierarchy();
+  return true;
+}
+
+SceneObject* SceneObject::child(int index) const {
+  return index >= 0 && index < childCount() ? children_[static_cast<size_t>(index)] : nullptr;
+}
+
+SceneObject* SceneObject::findChild(std::string_view path) const {
+  const SceneObject* cur = this;
+  while (!path.empty() && cur) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const SceneObject* next = nullptr;
+    for (auto* c : cur->children_)
+      if (c->name_ == part) {
+        next = c;
+        break;
+      }
+    cur = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<SceneObject*>(cur == this ? nullptr : cur);
+}
+
+int SceneObject::siblingIndex() const {
+  if (!parent_) return scene_->rootIndex(*this);
+  auto& list = parent_->children_;
+  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void SceneObject::setSiblingIndex(int index) {
+  if (!parent_) {
+    scene_->setRootIndex(*this, index);
+    return;
+  }
+  auto& list = parent_->children_;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  index = std::clamp(index, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + index, this);
+}
+
+std::string SceneObject::path() const {
+  std::string out = "/" + name_;
+  for (const SceneObject* p = parent_; p; p = p->parent_) out = "/" + p->name_ + out;
+  return out;
+}
+
+Component* SceneObject::attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->owner_ = this;
+  components_.push_back(std::move(component));
+  scene_->registerComponent(*c);
+  if (!scene_->loading()) {
+    c->created_ = true;
+    c->onCreate();
+    c->refreshLive();
+  }
+  return c;
+}
+
+Component* SceneObject::getComponentByTypeName(std::string_view typeName) const {
+  for (auto& c : components_)
+    if (c->typeName() == typeName) return c.get();
+  return nullptr;
+}
+
+int SceneObject::componentIndex(const Component& c) const {
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (components_[i].get() == &c) return static_cast<int>(i);
+  return -1;
+}
+
+void SceneObject::destroy() {
+  if (destroyPending_) return;
+  destroyPending_ = true;
+  scene_->requestDestroy();
+}
+
+}  // namespace adv

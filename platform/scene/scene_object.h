@@ -1,0 +1,129 @@
+#pragma once
+// A node of the scene graph: name, tag, layer, active flag, parent, ordered children,
+// its transform and its components in order.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+
+namespace adv {
+
+class Scene;
+
+class SceneObject final : public Object {
+ public:
+  static constexpr std::string_view kUntagged = "Untagged";
+
+  SceneObject(Scene& scene, std::string name);
+  ~SceneObject() override;
+
+  Scene& scene() const { return *scene_; }
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = tag.empty() ? std::string(kUntagged) : std::move(tag); }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  // Layers are 0 to 31; anything else is refused (returns false, layer unchanged).
+  bool setLayer(int layer);
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool value);
+
+  SceneObject* parent() const { return parent_; }
+  // Re-parents the object (nullptr makes it a root), appended as the last child. With
+  // `keepWorld` the world placement stays, otherwise the local values stay. Refuses (false)
+  // to make an object its own ancestor.
+  bool setParent(SceneObject* parent, bool keepWorld = true);
+  const std::vector<SceneObject*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  SceneObject* child(int index) const;
+  // A direct child by name, or a path of names joined by "/".
+  SceneObject* findChild(std::string_view path) const;
+  int siblingIndex() const;
+  // Moves the object among its siblings; the index is clamped to the valid range.
+  void setSiblingIndex(int index);
+  bool isChildOf(const SceneObject& ancestor) const;
+  // "/Root/Child/Name": the names from the root, joined by "/".
+  std::string path() const;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  // Adds a component; it receives onCreate (and onEnable when it is live) at once, unless
+  // the scene is still loading, in which case those come when loading completes.
+  template <class T, class... Args>
+  T* addComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    attach(std::move(c));
+    return raw;
+  }
+  Component* attach(std::unique_ptr<Component> component);
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  template <class T>
+  T* getComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // Depth-first, this object first; inactive objects are included only on request.
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = getComponent<T>()) return t;
+    for (auto* ch : children_)
+      if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* getComponentInParent() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+      if (auto* t = o->getComponent<T>()) return t;
+    return nullptr;
+  }
+  // The first component whose registered type name is `typeName`.
+  Component* getComponentByTypeName(std::string_view typeName) const;
+  int componentIndex(const Component& c) const;
+
+  // Asks for the object (with its children and components) to go at the end of the frame.
+  void destroy();
+  bool destroyPending() const { return destroyPending_; }
+
+ private:
+  friend class Scene;
+  void refreshActiveInHierarchy();
+  void detachFromParent();
+
+  Scene* scene_;
+  std::string name_;
+  std::string tag_{kUntagged};
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyPending_ = false;
+  SceneObject* parent_ = nullptr;
+  std::vector<SceneObject*> children_;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::getComponent() const {
+  return owner_->getComponent<T>();
+}
+
+}  // namespace adv

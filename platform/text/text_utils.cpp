@@ -1,0 +1,70 @@
+#include "platform/text/text_utils.h"
+
+namespace adv {
+namespace {
+
+bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+size_t utf8ByteCount(std::u16string_view text) {
+  size_t bytes = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t c = text[i];
+    if (c < 0x80) {
+      bytes += 1;
+    } else if (c < 0x800) {
+      bytes += 2;
+    } else if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+      bytes += 4;  // one supplementary code point for the pair
+      ++i;
+    } else {
+      bytes += 3;  // the rest of the basic plane, and a lone surrogate written as U+FFFD
+    }
+  }
+  return bytes;
+}
+
+}  // namespace
+
+size_t indexOf(std::u16string_view text, std::u16string_view needle, size_t from) {
+  // std::u16string_view::find compares code units with char_traits: ordinal by definition.
+  return text.find(needle, from);
+}
+
+bool contains(std::u16string_view text, std::u16string_view needle) {
+  return text.find(needle) != std::u16string_view::npos;
+}
+
+bool startsWith(std::u16string_view text, std::u16string_view prefix) {
+  return text.starts_with(prefix);
+}
+
+bool endsWith(std::u16string_view text, std::u16string_view suffix) {
+  return text.ends_with(suffix);
+}
+
+std::u16string replaceAll(std::u16string_view text, std::u16string_view needle,
+                          std::u16string_view replacement) {
+  if (needle.empty()) return std::u16string(text);
+  std::u16string out;
+  out.reserve(text.size());
+  size_t copied = 0;
+  for (size_t at = text.find(needle); at != std::u16string_view::npos;
+       at = text.find(needle, copied)) {
+    out.append(text, copied, at - copied);
+    out.append(replacement);
+    copied = at + needle.size();
+  }
+  out.append(text, copied);
+  return out;
+}
+
+size_t byteCount(std::u16string_view text, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf8:
+      return utf8ByteCount(text);
+  }
+  return 0;
+}
+
+}  // namespace adv

@@ -1,0 +1,30 @@
+#pragma once
+// Ordinal (code-unit by code-unit, case-sensitive) helpers on UTF-16 text, and byte counts of
+// UTF-16 text in an output encoding. Positions and lengths are in UTF-16 code units.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace adv {
+
+// Index of the first occurrence of `needle` in `text` starting at or after `from`, or npos.
+// An empty needle is found at `from` itself when `from` <= text.size().
+size_t indexOf(std::u16string_view text, std::u16string_view needle, size_t from = 0);
+bool contains(std::u16string_view text, std::u16string_view needle);
+bool startsWith(std::u16string_view text, std::u16string_view prefix);
+bool endsWith(std::u16string_view text, std::u16string_view suffix);
+
+// `text` with every occurrence of `needle` replaced by `replacement`, found left to right
+// without overlap. An empty needle leaves the text unchanged.
+std::u16string replaceAll(std::u16string_view text, std::u16string_view needle,
+                          std::u16string_view replacement);
+
+// Encodings that UTF-16 text can be written in.
+enum class TextEncoding {
+  Utf8,  // a lone surrogate is written as U+FFFD (3 bytes), as utf16ToUtf8 does
+};
+
+// Number of bytes `text` takes once written in `encoding`.
+size_t byteCount(std::u16string_view text, TextEncoding encoding);
+
+}  // namespace adv
