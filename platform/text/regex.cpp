@@ -57,7 +57,9 @@ struct ReplacementPart {
   std::optional<size_t> group;
 };
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
 
 // Reads the group number that starts at `text[i]`: the longest run of digits whose value
 // names an existing group. Returns the number of digits taken (0 when none fits).
@@ -167,8 +169,8 @@ Result<Regex> Regex::compile(std::u16string_view pattern, const RegexOptions& op
   return Regex(std::u16string(pattern), std::move(compiled), captureCount, usesJit);
 }
 
-Regex::Regex(std::u16string pattern, std::unique_ptr<Compiled> compiled,
-             size_t groupCount, bool usesJit)
+Regex::Regex(std::u16string pattern, std::unique_ptr<Compiled> compiled, size_t groupCount,
+             bool usesJit)
     : pattern_(std::move(pattern)),
       compiled_(std::move(compiled)),
       groupCount_(groupCount),

@@ -24,15 +24,18 @@
 namespace adv {
 
 struct RegexOptions {
-  bool ignoreCase = false;  // ASCII and Latin-1 letters compare without case
+  bool ignoreCase = false;  // letters compare without case (simple Unicode case folding)
   bool multiline = false;   // ^ and $ also match after and before each line feed
   // Compile to machine code when the platform supports it; false always interprets, which
   // is slower per match but cheaper to compile for a pattern used once.
   bool jit = true;
-  // Budgets of one match attempt; exceeding any of them ends the call with LimitExceeded.
-  uint32_t matchLimit = 1'000'000;  // backtracking steps
-  uint32_t depthLimit = 100'000;    // nested backtracking points (interpreter only)
-  uint32_t heapLimitKiB = 64 * 1024;
+  // Budgets of a match attempt from one start position (each position a search moves on to
+  // gets a fresh budget); running out of any of them ends the call with LimitExceeded.
+  // Compiled matches ignore the depth and heap limits and run on their own stack of 1 MiB,
+  // whose end counts as running out as well.
+  uint32_t matchLimit = 1'000'000;    // steps: some 15 ms interpreted on a desktop CPU
+  uint32_t depthLimit = 100'000;      // nested backtracking points
+  uint32_t heapLimitKiB = 64 * 1024;  // memory for backtracking points
 };
 
 // A run of code units of a subject.

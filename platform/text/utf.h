@@ -13,7 +13,11 @@ std::string utf16ToUtf8(std::u16string_view text);
 bool isValidUtf8(std::string_view text);
 
 // Shorthand for literals and log lines.
-inline std::u16string u16(std::string_view utf8) { return utf8ToUtf16(utf8); }
-inline std::string u8(std::u16string_view utf16) { return utf16ToUtf8(utf16); }
+inline std::u16string u16(std::string_view utf8) {
+  return utf8ToUtf16(utf8);
+}
+inline std::string u8(std::u16string_view utf16) {
+  return utf16ToUtf8(utf16);
+}
 
 }  // namespace adv

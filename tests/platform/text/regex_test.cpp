@@ -126,8 +126,8 @@ TEST_P(RegexTest, CatastrophicPatternsStopAtTheLimit) {
   // The trailing letter each pattern requires is present, so the matcher cannot rule the
   // subject out before it starts backtracking.
   const Case cases[] = {
-      {u"(a+)+b", as + u"cb", u"aab"},     // exponential backtracking
-      {u"(a+)+$", as + u"c", u"aa"},       // the same, without a required letter
+      {u"(a+)+b", as + u"cb", u"aab"},      // exponential backtracking
+      {u"(a+)+$", as + u"c", u"aa"},        // the same, without a required letter
       {u"(?:a|b)*c", abs + u"xc", u"abc"},  // one nested backtracking point per character
   };
   for (const Case& c : cases) {
@@ -155,8 +155,8 @@ TEST_P(RegexTest, ReplaceAllSubstitutesGroupReferences) {
       {u"b", u"abc", u"[$0]", u"a[b]c"},
       {u"(a)", u"a", u"$$1", u"$1"},
       {u"(a)", u"a", u"${1}0", u"a0"},
-      {u"(a)", u"a", u"$10", u"a0"},   // the longest run of digits that names a group
-      {u"(a)", u"a", u"$2", u"$2"},    // no such group: taken literally
+      {u"(a)", u"a", u"$10", u"a0"},  // the longest run of digits that names a group
+      {u"(a)", u"a", u"$2", u"$2"},   // no such group: taken literally
       {u"(a)", u"a", u"${2}", u"${2}"},
       {u"(a)", u"a", u"${1", u"${1"},  // unterminated
       {u"(a)", u"a", u"$x$", u"$x$"},

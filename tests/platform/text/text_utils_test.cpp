@@ -18,12 +18,12 @@ TEST(TextUtils, IndexOfSearchesFromAnIndex) {
       {u"abcabc", u"bc", 0, 1},
       {u"abcabc", u"bc", 2, 4},
       {u"abcabc", u"bc", 5, npos},
-      {u"abcabc", u"abc", 3, 3},        // needle ending at the last code unit
-      {u"abc", u"", 2, 2},              // an empty needle is found where the search starts
+      {u"abcabc", u"abc", 3, 3},  // needle ending at the last code unit
+      {u"abc", u"", 2, 2},        // an empty needle is found where the search starts
       {u"abc", u"", 3, 3},
-      {u"abc", u"", 4, npos},           // past the end, nothing is found
+      {u"abc", u"", 4, npos},  // past the end, nothing is found
       {u"abc", u"a", 100, npos},
-      {u"aAa", u"A", 0, 1},             // case-sensitive
+      {u"aAa", u"A", 0, 1},                 // case-sensitive
       {u"x\xD83D\xDE00", u"\xDE00", 0, 2},  // ordinal: half of a pair is found on its own
   };
   for (const Case& c : cases) {
@@ -44,9 +44,9 @@ TEST(TextUtils, ReplaceAllIsLeftToRightWithoutOverlap) {
   };
   const Case cases[] = {
       {u"a\\nb\\nc", u"\\n", u"\r\n", u"a\r\nb\r\nc"},
-      {u"aaa", u"aa", u"b", u"ba"},          // the second "aa" would overlap the first
-      {u"aXa", u"a", u"aa", u"aaXaa"},       // replaced text is not searched again
-      {u"abc", u"", u"-", u"abc"},           // empty needle: unchanged
+      {u"aaa", u"aa", u"b", u"ba"},     // the second "aa" would overlap the first
+      {u"aXa", u"a", u"aa", u"aaXaa"},  // replaced text is not searched again
+      {u"abc", u"", u"-", u"abc"},      // empty needle: unchanged
       {u"abc", u"b", u"", u"ac"},
       {u"abc", u"x", u"y", u"abc"},
       {u"", u"a", u"b", u""},
@@ -66,14 +66,14 @@ TEST(TextUtils, Utf8ByteCountMatchesTheWrittenBytes) {
   const Case cases[] = {
       {u"", 0},
       {u"abc", 3},
-      {u"\u007F\u0080", 1 + 2},          // the one-byte / two-byte boundary
-      {u"\u07FF\u0800", 2 + 3},          // the two-byte / three-byte boundary
-      {u"\u4F60\u597D", 6},              // two CJK characters
+      {u"\u007F\u0080", 1 + 2},  // the one-byte / two-byte boundary
+      {u"\u07FF\u0800", 2 + 3},  // the two-byte / three-byte boundary
+      {u"\u4F60\u597D", 6},      // two CJK characters
       {u"\uFFFF", 3},
-      {u"\xD83D\xDE00", 4},              // a surrogate pair is one four-byte code point
-      {u"\xD83D", 3},                    // lone high surrogate: U+FFFD
-      {u"\xDE00x", 3 + 1},               // lone low surrogate
-      {u"\xDE00\xD83D", 6},              // pair in the wrong order: two lone surrogates
+      {u"\xD83D\xDE00", 4},  // a surrogate pair is one four-byte code point
+      {u"\xD83D", 3},        // lone high surrogate: U+FFFD
+      {u"\xDE00x", 3 + 1},   // lone low surrogate
+      {u"\xDE00\xD83D", 6},  // pair in the wrong order: two lone surrogates
       {u"\xD83D\xD83D\xDE00", 3 + 4},
   };
   for (const Case& c : cases) {

@@ -46,15 +46,15 @@ TEST(Utf, InvalidUtf8BytesBecomeReplacementCharacters) {
   };
   const Case cases[] = {
       {"\xFF", u"\xFFFD"},
-      {"a\x80z", u"a\xFFFDz"},                          // stray continuation byte
-      {"\xC0\xAF", u"\xFFFD\xFFFD"},                    // overlong lead, then a stray byte
-      {"\xE0\x80\x80", u"\xFFFD\xFFFD\xFFFD"},          // overlong three-byte form
-      {"\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD"},          // an encoded surrogate
+      {"a\x80z", u"a\xFFFDz"},                            // stray continuation byte
+      {"\xC0\xAF", u"\xFFFD\xFFFD"},                      // overlong lead, then a stray byte
+      {"\xE0\x80\x80", u"\xFFFD\xFFFD\xFFFD"},            // overlong three-byte form
+      {"\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD"},            // an encoded surrogate
       {"\xF4\x90\x80\x80", u"\xFFFD\xFFFD\xFFFD\xFFFD"},  // above U+10FFFF
-      {"\xE4\xBD", u"\xFFFD"},                          // truncated at the end
-      {"\xE4\xBDz", u"\xFFFDz"},                        // truncated before ASCII
-      {"\xF0\x9F\x98z", u"\xFFFDz"},                    // truncated four-byte form
-      {"\xF0\x9F\x98\xC3\xA9", u"\xFFFD\u00E9"},        // truncated before a valid é
+      {"\xE4\xBD", u"\xFFFD"},                            // truncated at the end
+      {"\xE4\xBDz", u"\xFFFDz"},                          // truncated before ASCII
+      {"\xF0\x9F\x98z", u"\xFFFDz"},                      // truncated four-byte form
+      {"\xF0\x9F\x98\xC3\xA9", u"\xFFFD\u00E9"},          // truncated before a valid é
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(isValidUtf8(c.bytes)) << testing::PrintToString(c.bytes);
