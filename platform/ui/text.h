@@ -1,0 +1,41 @@
+#pragma once
+// A text element of the interface: UTF-16 text with an optional rich-text flag, a font style
+// and a colour. Logs and dumps show the text as UTF-8.
+#include <string>
+
+#include "platform/math/color.h"
+#include "platform/reflect/value_codec.h"
+#include "platform/scene/component.h"
+
+namespace adv {
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+
+template <>
+struct EnumTraits<FontStyle> {
+  static const EnumInfo& info() {
+    static const EnumInfo i{"FontStyle",
+                            {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}}};
+    return i;
+  }
+};
+
+class Text : public Component {
+  ADV_COMPONENT(Text)
+ public:
+  const std::u16string& text() const { return text_; }
+  void setText(std::u16string text) { text_ = std::move(text); }
+
+  bool supportRichText = true;
+  FontStyle fontStyle = FontStyle::Normal;
+  int fontSize = 14;
+  Color color = Color::black();
+
+ private:
+  std::u16string text_;
+};
+
+class TypeRegistry;
+void registerUiTypes(TypeRegistry& registry);
+
+}  // namespace adv
