@@ -1,5 +1,6 @@
 #include "platform/register_types.h"
 
+#include "platform/camera/camera.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/ui/text.h"
 
@@ -7,6 +8,7 @@ namespace adv {
 
 void registerPlatformTypes(TypeRegistry& registry) {
   registerUiTypes(registry);
+  registerCameraTypes(registry);
 }
 
 }  // namespace adv
