@@ -1,1 +1,7 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "apps/adventure.h"
+
+int main(int argc, char** argv) {
+  return adv::adventureMain(argc, argv, std::cout, std::cerr);
+}

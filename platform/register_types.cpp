@@ -1,14 +1,32 @@
 #include "platform/register_types.h"
 
+#include "platform/animator/register_animator_types.h"
+#include "platform/audio/register_audio_types.h"
 #include "platform/camera/camera.h"
+#include "platform/debug/register_debug_types.h"
+#include "platform/fsm/register_fsm_types.h"
+#include "platform/log/timed_log.h"
+#include "platform/navigation/register_navigation_types.h"
+#include "platform/physics/register_physics_types.h"
+#include "platform/physics2d/register_physics2d_types.h"
 #include "platform/reflect/type_registry.h"
+#include "platform/sprites/register_sprite_types.h"
 #include "platform/ui/text.h"
 
 namespace adv {
 
 void registerPlatformTypes(TypeRegistry& registry) {
+  registerFsmTypes(registry);
   registerUiTypes(registry);
+  registerLogTypes(registry);
   registerCameraTypes(registry);
+  registerPhysicsTypes(registry);
+  registerPhysics2dTypes(registry);
+  registerNavigationTypes(registry);
+  registerSpriteTypes(registry);
+  registerDebugTypes(registry);
+  registerAnimatorTypes(registry);
+  registerAudioTypes(registry);
 }
 
 }  // namespace adv

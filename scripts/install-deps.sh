@@ -8,6 +8,8 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev
   libpcre2-dev
+  libbullet-dev
+  librecast-dev libbox2d-dev
 )
 
 missing=()

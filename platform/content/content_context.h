@@ -41,7 +41,12 @@ class ContentContext {
 };
 
 // Writes a value as scene files write it (references as paths, none as null, enumeration
-// members by name when the type says so).
+// members by name when the type says so). Floats take their shortest single-precision
+// decimal form (0.1f is 0.1), whole ones as integers; NaN and infinities, which JSON cannot
+// hold, become the strings "NaN", "Infinity" and "-Infinity". Text uses the lossless form of
+// textToJson (json_text.h).
 nlohmann::json valueToJson(const Value& value, const FieldType* type = nullptr);
+// The same with record fields in declaration order (state dumps).
+nlohmann::ordered_json valueToOrderedJson(const Value& value, const FieldType* type = nullptr);
 
 }  // namespace adv

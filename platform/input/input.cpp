@@ -1,6 +1,7 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace adv {
 
@@ -47,7 +48,7 @@ void Input::pressKey(std::string key) {
 void Input::setTouch(const Touch& touch) {
   for (auto& t : touches_)
     if (t.fingerId == touch.fingerId) {
-      t.deltaPosition = touch.position - t.position;
+      t.deltaPosition += touch.position - t.position;  // several moves in a frame add up
       t.position = touch.position;
       t.phase = touch.phase;
       return;

@@ -51,9 +51,9 @@ class Input {
   void releaseMouse(int button);
   void addWheel(Vector2 delta) { wheel_ = wheel_ + delta; }
   void pressKey(std::string key);
-  // Adds or updates a touch; an id already present is moved (phase as given). Ended and
-  // cancelled touches are dropped at the next frame. Without multi-touch only the first
-  // finger is kept.
+  // Adds or updates a touch; an id already present is moved (phase as given, and the
+  // frame's delta grows by the move). Ended and cancelled touches are dropped at the next
+  // frame. Without multi-touch only the first finger is kept.
   void setTouch(const Touch& touch);
 
  private:

@@ -28,7 +28,11 @@ bool CaptureSink::contains(std::string_view text) const {
 }
 
 void Log::write(LogLevel level, std::string_view text) {
-  for (auto& s : sinks_) s->write(level, text);
+  // By index, and holding each sink: a sink may add or remove sinks while it writes.
+  for (size_t i = 0; i < sinks_.size(); ++i) {
+    std::shared_ptr<LogSink> sink = sinks_[i];
+    sink->write(level, text);
+  }
 }
 
 void Log::removeSink(const std::shared_ptr<LogSink>& sink) {

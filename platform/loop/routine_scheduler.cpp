@@ -32,19 +32,23 @@ double currentRoutineTimeScale() { return currentTime ? currentTime->timeScale()
 }  // namespace detail
 
 RoutineScheduler::~RoutineScheduler() {
-  for (auto& e : entries_) destroyEntry(*e);
+  sweeping_ = true;  // freeing a routine runs its locals' destructors: no sweeping from there
+  for (size_t i = 0; i < entries_.size(); ++i) destroyEntry(*entries_[i]);
 }
 
 uint64_t RoutineScheduler::start(Component& owner, Routine routine) {
   if (!routine.valid()) return 0;
   auto entry = std::make_unique<Entry>();
   entry->id = nextId_++;
-  entry->owner = owner.handle();
   entry->top = routine.release();
   Entry* e = entry.get();
   entries_.push_back(std::move(entry));
+  e->owner = &owner;
+  e->nextOfOwner = owner.routines_;
+  if (e->nextOfOwner) e->nextOfOwner->prevOfOwner = e;
+  owner.routines_ = e;
   uint64_t id = e->id;
-  if (!step(*e)) e->stopped = true;
+  if (!step(*e)) end(*e);
   bool running = !e->stopped;
   sweep();
   return running ? id : 0;
@@ -52,13 +56,25 @@ uint64_t RoutineScheduler::start(Component& owner, Routine routine) {
 
 void RoutineScheduler::stop(uint64_t id) {
   for (auto& e : entries_)
-    if (e->id == id) e->stopped = true;
+    if (e->id == id) end(*e);
   sweep();
 }
 
 void RoutineScheduler::stopAll(const Component& owner) {
-  for (auto& e : entries_)
-    if (e->owner == owner.handle()) e->stopped = true;
+  if (!owner.routines_) return;  // the usual case
+  while (owner.routines_) end(*owner.routines_);
+  sweep();
+}
+
+void RoutineScheduler::endAll(Component& owner) {
+  while (owner.routines_) end(*owner.routines_);
+}
+
+void RoutineScheduler::stopWhere(const std::function<bool(const Component&)>& ownerMatches) {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = *entries_[i];
+    if (!e.stopped && (!e.owner || ownerMatches(*e.owner))) end(e);
+  }
   sweep();
 }
 
@@ -68,9 +84,9 @@ size_t RoutineScheduler::count() const {
 }
 
 size_t RoutineScheduler::countFor(const Component& owner) const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [&](auto& e) {
-    return !e->stopped && e->owner == owner.handle();
-  }));
+  size_t n = 0;
+  for (const Entry* e = owner.routines_; e; e = e->nextOfOwner) ++n;
+  return n;
 }
 
 bool RoutineScheduler::step(Entry& e) {
@@ -120,14 +136,19 @@ bool RoutineScheduler::due(const Entry& e, bool endOfFrame) const {
     case WaitKind::ScaledSeconds:
     case WaitKind::RealSeconds: {
       double s = std::isnan(p.seconds) ? 0.0 : p.seconds;
-      return p.elapsed >= s - 1e-9;
+      // The length is a float: a sum of frame times that reaches it up to the float's own
+      // rounding counts as reaching it (0.3f is a little more than three frames of 0.1 s).
+      return p.elapsed >= s - (std::fabs(s) * 1e-6 + 1e-9);
     }
     default: return false;
   }
 }
 
 void RoutineScheduler::advanceTimers() {
-  double unscaled = time_.unscaledDeltaTime();
+  // Neither scaled nor real time advances at frame 0: a wait begun before the first frame
+  // counts from frame 0, like one begun at frame 0.
+  if (time_.frameCount() <= 0) return;
+  double unscaled = time_.unscaledDeltaAsDouble();
   for (auto& e : entries_) {
     if (e->stopped) continue;
     auto& p = e->top.promise();
@@ -144,35 +165,60 @@ void RoutineScheduler::resumeFrameWaits() {
   size_t n = entries_.size();
   for (size_t i = 0; i < n; ++i) {
     Entry& e = *entries_[i];
-    if (!e.stopped && due(e, false) && !step(e)) e.stopped = true;
+    if (!e.stopped && due(e, false) && !step(e)) end(e);
   }
   sweep();
+  compact();
 }
 
 void RoutineScheduler::resumeEndOfFrame() {
   size_t n = entries_.size();
   for (size_t i = 0; i < n; ++i) {
     Entry& e = *entries_[i];
-    if (!e.stopped && due(e, true) && !step(e)) e.stopped = true;
+    if (!e.stopped && due(e, true) && !step(e)) end(e);
   }
   sweep();
+  compact();
 }
 
 void RoutineScheduler::destroyEntry(Entry& e) {
-  if (e.top) e.top.destroy();
-  for (auto h : e.parents) h.destroy();
-  e.top = {};
+  // Innermost first, as an unwinding stack would.
+  auto top = std::exchange(e.top, {});
+  auto parents = std::move(e.parents);
   e.parents.clear();
+  if (top) top.destroy();
+  for (auto it = parents.rbegin(); it != parents.rend(); ++it) it->destroy();
+}
+
+void RoutineScheduler::end(Entry& e) {
+  if (e.stopped) return;
+  e.stopped = true;
+  if (e.prevOfOwner)
+    e.prevOfOwner->nextOfOwner = e.nextOfOwner;
+  else if (e.owner)
+    e.owner->routines_ = e.nextOfOwner;
+  if (e.nextOfOwner) e.nextOfOwner->prevOfOwner = e.prevOfOwner;
+  e.owner = nullptr;
+  e.prevOfOwner = e.nextOfOwner = nullptr;
+  ended_.push_back(&e);
 }
 
 void RoutineScheduler::sweep() {
-  if (running_ > 0) return;
-  auto it = std::remove_if(entries_.begin(), entries_.end(), [&](auto& e) {
-    if (!e->stopped) return false;
-    destroyEntry(*e);
-    return true;
-  });
-  entries_.erase(it, entries_.end());
+  if (running_ > 0 || sweeping_ || ended_.empty()) return;
+  // Freeing a frame runs the destructors of its locals, which may start or stop routines
+  // (and so come back here, or add to the list being walked).
+  sweeping_ = true;
+  for (size_t i = 0; i < ended_.size(); ++i) destroyEntry(*ended_[i]);
+  ended_.clear();
+  sweeping_ = false;
+  compactNeeded_ = true;
+}
+
+void RoutineScheduler::compact() {
+  if (!compactNeeded_ || running_ > 0 || sweeping_ || !ended_.empty()) return;
+  // Every ended entry has had its frames freed: what is left of it holds no routine code.
+  std::erase_if(entries_, [](auto& e) { return e->stopped; });
+  compactNeeded_ = false;
 }
 
 }  // namespace adv

@@ -1,6 +1,7 @@
 #pragma once
 // Owns the running routines of a scene and resumes them in the frame loop's phases.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,20 @@ namespace adv {
 
 class Component;
 class Time;
+
+namespace detail {
+// One running routine: its frames, and its place in its owner's list of routines, through
+// which stopping all routines of a component costs only that component's routines.
+struct RoutineEntry {
+  uint64_t id = 0;
+  Component* owner = nullptr;  // cleared when the entry ends
+  RoutineEntry* prevOfOwner = nullptr;
+  RoutineEntry* nextOfOwner = nullptr;
+  Routine::Handle top;                   // innermost running routine
+  std::vector<Routine::Handle> parents;  // awaiting routines, outermost first
+  bool stopped = false;
+};
+}  // namespace detail
 
 class RoutineScheduler {
  public:
@@ -23,6 +38,9 @@ class RoutineScheduler {
   uint64_t start(Component& owner, Routine routine);
   void stop(uint64_t id);
   void stopAll(const Component& owner);
+  // Stops the routines of every owner that `ownerMatches` accepts, in one pass over the
+  // routines (for destroying many components at once).
+  void stopWhere(const std::function<bool(const Component&)>& ownerMatches);
   // Resumes the routines whose frame or timed wait is over (called after the updates).
   void resumeFrameWaits();
   // Resumes the routines waiting for the end of the frame.
@@ -31,24 +49,26 @@ class RoutineScheduler {
   size_t countFor(const Component& owner) const;
 
  private:
-  struct Entry {
-    uint64_t id;
-    Handle owner;
-    Routine::Handle top;                   // innermost running routine
-    std::vector<Routine::Handle> parents;  // awaiting routines, outermost first
-    bool stopped = false;
-  };
+  friend class Component;
+  using Entry = detail::RoutineEntry;
+  // Ends every routine of an owner that is being freed, without freeing their frames yet.
+  void endAll(Component& owner);
   // Resumes the innermost routine and unwinds finished children; false once it has ended.
   bool step(Entry& e);
   bool due(const Entry& e, bool endOfFrame) const;
   void advanceTimers();
   void destroyEntry(Entry& e);
-  void sweep();
+  void end(Entry& e);  // unlinks the entry from its owner and queues its frames to be freed
+  void sweep();        // frees the frames of ended routines (at once, unless one is running)
+  void compact();      // drops ended entries from the list (once per routine phase)
 
   const Time& time_;
-  std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Entry>> entries_;  // in start order, which is resume order
+  std::vector<Entry*> ended_;                    // ended, frames not yet freed
   uint64_t nextId_ = 1;
   int running_ = 0;  // nesting depth of resumes, to defer sweeping
+  bool sweeping_ = false;
+  bool compactNeeded_ = false;
 };
 
 }  // namespace adv

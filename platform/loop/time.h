@@ -12,6 +12,7 @@ class Time {
   // This frame's delta (scaled); inside a physics step it is the fixed delta.
   float deltaTime() const { return inPhysicsStep_ ? kFixedDeltaTime : static_cast<float>(delta_); }
   float unscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }
+  double unscaledDeltaAsDouble() const { return unscaledDelta_; }
   // Scaled time since the scene started; inside a physics step, the time of that step.
   float time() const { return static_cast<float>(inPhysicsStep_ ? fixedTime_ : time_); }
   double timeAsDouble() const { return inPhysicsStep_ ? fixedTime_ : time_; }

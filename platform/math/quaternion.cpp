@@ -11,8 +11,8 @@ constexpr double kPi = 3.14159265358979323846;
 double wrapDegrees(double d) {
   d = std::fmod(d, 360.0);
   if (d < 0) d += 360.0;
-  // A value that rounds to 360 in single precision reads as 0.
-  if (static_cast<float>(d) >= 360.0f) d = 0;
+  // A value that rounds to 360 in single precision reads as 0, and so does -0.
+  if (static_cast<float>(d) >= 360.0f || d == 0) d = 0;
   return d;
 }
 
@@ -50,9 +50,10 @@ Vector3 Quaternion::eulerAngles() const {
   double r22 = 1 - 2 * (x2 * x2 + y2 * y2);
   double r00 = 1 - 2 * (y2 * y2 + z2 * z2);
   double r20 = 2 * (x2 * z2 - y2 * w2);
-  double sa = std::clamp(-r12, -1.0, 1.0);
-  double a = std::asin(sa), b, c;
-  if (std::fabs(sa) < 0.9999995) {
+  // x from its sine and cosine: asin alone loses precision near +-90 degrees.
+  double cosX = std::sqrt(r10 * r10 + r11 * r11);
+  double a = std::atan2(-r12, cosX), b, c;
+  if (cosX > 1e-3) {
     b = std::atan2(r02, r22);
     c = std::atan2(r10, r11);
   } else {  // gimbal lock: put the whole remaining turn on Y

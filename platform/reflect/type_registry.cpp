@@ -1,5 +1,7 @@
 #include "platform/reflect/type_registry.h"
 
+#include <exception>
+
 #include "platform/log/log.h"
 
 namespace adv {
@@ -54,11 +56,33 @@ std::vector<const TypeInfo*> TypeRegistry::all() const {
   return out;
 }
 
+namespace {
+// Runs content-facing code (a getter, setter or operation); what it throws becomes an error
+// naming the member.
+template <class R, class F>
+Result<R> guarded(const TypeInfo& type, std::string_view member, F&& run) {
+  try {
+    return run();
+  } catch (const std::exception& e) {
+    return fail(type.name + "." + std::string(member) + " failed: " + e.what());
+  } catch (...) {
+    return fail(type.name + "." + std::string(member) + " failed: unknown error");
+  }
+}
+}  // namespace
+
 std::vector<std::pair<std::string, Value>> TypeRegistry::defaults(const TypeInfo& type) const {
   std::vector<std::pair<std::string, Value>> out;
   if (!type.create) return out;
   auto instance = type.create();
-  for (auto& f : type.fields) out.emplace_back(f.name, f.get ? f.get(*instance) : Value());
+  for (auto& f : type.fields) {
+    Value v;
+    if (f.get) {
+      auto r = guarded<Value>(type, f.name, [&]() -> Result<Value> { return f.get(*instance); });
+      if (r) v = std::move(r.value());  // a getter that fails gives none
+    }
+    out.emplace_back(f.name, std::move(v));
+  }
   return out;
 }
 
@@ -66,7 +90,7 @@ Result<Value> TypeRegistry::getField(const Object& target, const TypeInfo& type,
                                      std::string_view field) const {
   const FieldInfo* f = type.field(field);
   if (!f || !f->get) return fail(type.name + " has no field " + std::string(field));
-  return f->get(target);
+  return guarded<Value>(type, field, [&]() -> Result<Value> { return f->get(target); });
 }
 
 Result<void> TypeRegistry::setField(Object& target, const TypeInfo& type, std::string_view field,
@@ -74,20 +98,18 @@ Result<void> TypeRegistry::setField(Object& target, const TypeInfo& type, std::s
   const FieldInfo* f = type.field(field);
   if (!f) return fail(type.name + " has no field " + std::string(field));
   if (!f->set) return fail(type.name + "." + std::string(field) + " is read-only");
-  auto r = f->set(target, value);
-  if (!r) return fail(type.name + "." + std::string(field) + ": " + r.error());
-  return {};
+  return guarded<void>(type, field, [&]() -> Result<void> {
+    auto r = f->set(target, value);
+    if (!r) return fail(type.name + "." + std::string(field) + ": " + r.error());
+    return {};
+  });
 }
 
 Result<Value> TypeRegistry::call(Object& target, const TypeInfo& type, std::string_view op,
                                  std::span<const Value> args) const {
   const OperationInfo* o = type.operation(op);
   if (!o) return fail(type.name + " has no operation " + std::string(op));
-  try {
-    return o->call(target, args);
-  } catch (const std::exception& e) {
-    return fail(type.name + "." + std::string(op) + " failed: " + e.what());
-  }
+  return guarded<Value>(type, op, [&] { return o->call(target, args); });
 }
 
 Result<Value> TypeRegistry::getField(const Component& c, std::string_view field) const {

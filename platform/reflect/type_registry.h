@@ -9,6 +9,7 @@
 //       .op("click", &MapClicker::click);
 //
 // Every component type also has the field "enabled".
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -75,9 +76,10 @@ class TypeBuilder {
     return *this;
   }
 
-  // A public data member.
-  template <class M>
-  TypeBuilder& field(std::string name, M T::*member) {
+  // A public data member (of T or of one of its bases).
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  TypeBuilder& field(std::string name, M B::*member) {
     FieldInfo f;
     f.name = std::move(name);
     f.type = ValueCodec<M>::type();
@@ -86,6 +88,25 @@ class TypeBuilder {
       return ValueCodec<M>::from(v, static_cast<T&>(o).*member);
     };
     return add(std::move(f));
+  }
+
+  // A public data member whose writes are checked: `check` returns "" for a value it accepts,
+  // else why it refuses it; a refused write is an error and the member keeps its value.
+  template <class M>
+  TypeBuilder& field(std::string name, M T::*member,
+                     std::type_identity_t<std::function<std::string(const M&)>> check) {
+    field(name, member);
+    auto it = std::find_if(info_->fields.begin(), info_->fields.end(),
+                           [&](const FieldInfo& f) { return f.name == name; });
+    it->set = [member, check](Object& o, const Value& v) -> Result<void> {
+      M m{};
+      auto r = ValueCodec<M>::from(v, m);
+      if (!r) return r;
+      if (std::string why = check(m); !why.empty()) return fail(why);
+      static_cast<T&>(o).*member = std::move(m);
+      return {};
+    };
+    return *this;
   }
 
   // A field read and written through functions (a setter may be omitted: read-only).
@@ -111,13 +132,15 @@ class TypeBuilder {
   TypeBuilder& rawField(FieldInfo f) { return add(std::move(f)); }
 
   // An operation bound to a member function; parameter names are optional.
-  template <class R, class... A>
-  TypeBuilder& op(std::string name, R (T::*fn)(A...), std::vector<std::string> names = {}) {
+  template <class R, class B, class... A>
+    requires std::is_base_of_v<B, T>
+  TypeBuilder& op(std::string name, R (B::*fn)(A...), std::vector<std::string> names = {}) {
     return bind<R, A...>(std::move(name), std::move(names),
                          [fn](T& t, std::decay_t<A>&... a) -> R { return (t.*fn)(a...); });
   }
-  template <class R, class... A>
-  TypeBuilder& op(std::string name, R (T::*fn)(A...) const, std::vector<std::string> names = {}) {
+  template <class R, class B, class... A>
+    requires std::is_base_of_v<B, T>
+  TypeBuilder& op(std::string name, R (B::*fn)(A...) const, std::vector<std::string> names = {}) {
     return bind<R, A...>(std::move(name), std::move(names),
                          [fn](T& t, std::decay_t<A>&... a) -> R { return (t.*fn)(a...); });
   }

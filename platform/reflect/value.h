@@ -65,6 +65,8 @@ class Value {
   Value(ValueRecord v) : v_(std::move(v)) {}
   // Text from UTF-8.
   static Value text(std::string_view utf8);
+  // A string literal would otherwise become a bool: write Value::text("...") or u"...".
+  Value(const char*) = delete;
 
   ValueKind kind() const { return static_cast<ValueKind>(v_.index()); }
   bool isNone() const { return kind() == ValueKind::None; }

@@ -12,6 +12,7 @@
 //     std::string eventName;
 //     template <class B> static void reflect(B& b) { b.field("eventName", &NamedEvent::eventName); }
 //   };
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -43,9 +44,16 @@ struct ValueCodec;
 namespace detail {
 Error wrongKind(const FieldType& expected, const Value& got);
 
+// A plain type of one kind (every other member at its default).
+inline FieldType typeOfKind(ValueKind kind) {
+  FieldType t;
+  t.kind = kind;
+  return t;
+}
+
 template <class T, ValueKind K>
 struct PlainCodec {
-  static FieldType type() { return {K}; }
+  static FieldType type() { return detail::typeOfKind(K); }
   static Value to(const T& v) { return Value(v); }
   static Result<void> from(const Value& v, T& out) {
     if (auto* p = v.get<T>()) {
@@ -79,7 +87,7 @@ struct ValueCodec<Rect> : detail::PlainCodec<Rect, ValueKind::Rect> {};
 // Floats also accept ints (widening); nothing else converts.
 template <>
 struct ValueCodec<float> {
-  static FieldType type() { return {ValueKind::Float}; }
+  static FieldType type() { return detail::typeOfKind(ValueKind::Float); }
   static Value to(float v) { return Value(v); }
   static Result<void> from(const Value& v, float& out) {
     if (v.asFloat(out)) return {};
@@ -90,7 +98,7 @@ struct ValueCodec<float> {
 // UTF-8 strings (names, keys) travel as text.
 template <>
 struct ValueCodec<std::string> {
-  static FieldType type() { return {ValueKind::Text}; }
+  static FieldType type() { return detail::typeOfKind(ValueKind::Text); }
   static Value to(const std::string& v) { return Value::text(v); }
   static Result<void> from(const Value& v, std::string& out) {
     if (auto* t = v.get<std::u16string>()) {
@@ -103,7 +111,7 @@ struct ValueCodec<std::string> {
 
 template <>
 struct ValueCodec<Ref<SceneObject>> {
-  static FieldType type() { return {ValueKind::Object}; }
+  static FieldType type() { return detail::typeOfKind(ValueKind::Object); }
   static Value to(const Ref<SceneObject>& v) { return Value(v); }
   static Result<void> from(const Value& v, Ref<SceneObject>& out) {
     if (v.isNone()) return out = nullptr, Result<void>{};
@@ -119,7 +127,7 @@ struct ValueCodec<Ref<SceneObject>> {
 template <ComponentType T>
 struct ValueCodec<Ref<T>> {
   static FieldType type() {
-    FieldType t{ValueKind::Component};
+    FieldType t = detail::typeOfKind(ValueKind::Component);
     if constexpr (requires { T::kTypeName; }) t.componentType = std::string(T::kTypeName);
     return t;
   }
@@ -146,7 +154,7 @@ struct ValueCodec<Ref<T>> {
 template <RegisteredEnum E>
 struct ValueCodec<E> {
   static FieldType type() {
-    FieldType t{ValueKind::Int};
+    FieldType t = detail::typeOfKind(ValueKind::Int);
     t.enumInfo = &EnumTraits<E>::info();
     return t;
   }
@@ -164,23 +172,27 @@ struct ValueCodec<E> {
 template <class T>
 struct ValueCodec<std::vector<T>> {
   static FieldType type() {
-    FieldType t{ValueKind::Array};
+    FieldType t = detail::typeOfKind(ValueKind::Array);
     t.element = std::make_shared<FieldType>(ValueCodec<T>::type());
     return t;
   }
+  // Elements are copied through a plain T, so that std::vector<bool> works as well.
   static Value to(const std::vector<T>& v) {
     ValueArray a;
     a.items.reserve(v.size());
-    for (auto& e : v) a.items.push_back(ValueCodec<T>::to(e));
+    for (size_t i = 0; i < v.size(); ++i) a.items.push_back(ValueCodec<T>::to(T(v[i])));
     return Value(std::move(a));
   }
   static Result<void> from(const Value& v, std::vector<T>& out) {
     auto* a = v.get<ValueArray>();
     if (!a) return detail::wrongKind(type(), v);
-    std::vector<T> tmp(a->items.size());
+    std::vector<T> tmp;
+    tmp.reserve(a->items.size());
     for (size_t i = 0; i < a->items.size(); ++i) {
-      auto r = ValueCodec<T>::from(a->items[i], tmp[i]);
+      T item{};
+      auto r = ValueCodec<T>::from(a->items[i], item);
       if (!r) return fail("element " + std::to_string(i) + ": " + r.error());
+      tmp.push_back(std::move(item));
     }
     out = std::move(tmp);
     return {};
@@ -223,7 +235,7 @@ class RecordBinding {
 template <ReflectedRecord R>
 struct ValueCodec<R> {
   static FieldType type() {
-    FieldType t{ValueKind::Record};
+    FieldType t = detail::typeOfKind(ValueKind::Record);
     t.record = &RecordBinding<R>::get().info();
     return t;
   }

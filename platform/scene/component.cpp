@@ -1,12 +1,19 @@
 #include "platform/scene/component.h"
 
+#include <exception>
+
+#include "platform/log/log.h"
 #include "platform/loop/routine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
 
-Component::~Component() = default;
+Component::~Component() {
+  // Only a scene torn down without a full destruction phase frees a component that still
+  // has routines: they lose their owner and the scheduler frees them later.
+  if (routines_) scene().routines().endAll(*this);
+}
 
 Transform& Component::transform() const { return owner_->transform(); }
 
@@ -29,10 +36,29 @@ void Component::refreshLive() {
   if (live == live_) return;
   live_ = live;
   if (live) {
-    onEnable();
+    runHook(&Component::onEnable, "onEnable");
   } else {
     scene().routines().stopAll(*this);
-    onDisable();
+    runHook(&Component::onDisable, "onDisable");
+  }
+}
+
+void Component::runHook(void (Component::*hook)(), std::string_view hookName) {
+  try {
+    (this->*hook)();
+  } catch (...) {
+    reportHookFailure(hookName);
+  }
+}
+
+void Component::reportHookFailure(std::string_view hookName) const {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    engineLog().errorf("{}#{}.{} failed: {}", owner_->path(), typeName(), hookName, e.what());
+  } catch (...) {
+    engineLog().errorf("{}#{}.{} failed with an unknown error", owner_->path(), typeName(),
+                       hookName);
   }
 }
 

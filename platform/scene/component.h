@@ -21,6 +21,9 @@ class SceneObject;
 class Scene;
 class Transform;
 class Routine;
+namespace detail {
+struct RoutineEntry;
+}
 
 // Declares the registered type name of a component class.
 #define ADV_COMPONENT(Name)                                 \
@@ -67,8 +70,15 @@ class Component : public Object {
  private:
   friend class SceneObject;
   friend class Scene;
+  friend class RoutineScheduler;
   // Recomputes the enabled-and-active state and calls onEnable/onDisable on a change.
   void refreshLive();
+  // Calls one lifecycle hook; an exception it throws is logged and goes no further, so
+  // that a failing component cannot break the frame loop.
+  void runHook(void (Component::*hook)(), std::string_view hookName);
+  // Logs the exception being handled as a failure of this component's hook (call it only
+  // from inside a catch block).
+  void reportHookFailure(std::string_view hookName) const;
 
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
@@ -77,6 +87,7 @@ class Component : public Object {
   bool started_ = false;
   bool destroyPending_ = false;
   bool destroyed_ = false;
+  detail::RoutineEntry* routines_ = nullptr;  // its running routines, kept by the scheduler
 };
 
 }  // namespace adv

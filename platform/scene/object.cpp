@@ -2,14 +2,16 @@
 
 namespace adv {
 
+// The tables are never freed: objects and refs held by other statics may still use them
+// while the process exits.
 std::vector<HandleTable::Slot>& HandleTable::slots() {
-  static std::vector<Slot> s(1);  // slot 0 is never handed out
-  return s;
+  static auto* s = new std::vector<Slot>(1);  // slot 0 is never handed out
+  return *s;
 }
 
 std::vector<uint32_t>& HandleTable::freeList() {
-  static std::vector<uint32_t> f;
-  return f;
+  static auto* f = new std::vector<uint32_t>;
+  return *f;
 }
 
 Handle HandleTable::acquire(Object* object) {

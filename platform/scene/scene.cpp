@@ -1,6 +1,9 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "platform/log/log.h"
 
 namespace adv {
 
@@ -8,8 +11,11 @@ Scene::Scene() = default;
 
 Scene::~Scene() {
   // Unloading: every component is disabled and destroyed, while the services still exist.
-  for (auto* root : std::vector<SceneObject*>(roots_)) root->destroyPending_ = true;
-  runDestruction();
+  // Objects that those callbacks create get the same, a bounded number of times.
+  for (int round = 0; round < 4 && !roots_.empty(); ++round) {
+    for (auto* root : roots_) root->destroyPending_ = true;
+    runDestruction();
+  }
   objects_.clear();
 }
 
@@ -30,6 +36,7 @@ int Scene::rootIndex(const SceneObject& o) const {
 }
 
 void Scene::setRootIndex(SceneObject& o, int index) {
+  if (o.parent() || &o.scene() != this) return;  // only roots are ordered among the roots
   roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end());
   index = std::clamp(index, 0, static_cast<int>(roots_.size()));
   roots_.insert(roots_.begin() + index, &o);
@@ -109,108 +116,162 @@ void Scene::finishLoading() {
     Component* c = components_[i];
     if (c->created_ || c->destroyed_) continue;
     c->created_ = true;
-    c->onCreate();
+    c->runHook(&Component::onCreate, "onCreate");
     c->refreshLive();
   }
 }
 
+bool Scene::refuseInsideFrameBody(std::string_view what) const {
+  if (!runningBody_) return false;
+  engineLog().errorf("{} called while frame {} is running; ignored", what, time_.frameCount());
+  return true;
+}
+
+void Scene::runServices(void (SceneService::*hook)(), std::string_view hookName) {
+  for (size_t i = 0; i < serviceOrder_.size(); ++i) {
+    try {
+      (serviceOrder_[i].get()->*hook)();
+    } catch (const std::exception& e) {
+      engineLog().errorf("Scene service {} failed: {}", hookName, e.what());
+    } catch (...) {
+      engineLog().errorf("Scene service {} failed with an unknown error", hookName);
+    }
+  }
+}
+
 void Scene::beginFrame(int64_t frame, double realTime, double unscaledDelta) {
+  if (refuseInsideFrameBody("beginFrame")) return;
   inFrame_ = true;
   time_.beginFrame(frame, realTime, unscaledDelta);
   input_.beginFrame();
 }
 
-void Scene::runFrameBody() {
-  inFrame_ = true;
-  // Each phase visits the components present when it begins; later additions wait.
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->live_ && !c->started_) {
-      c->started_ = true;
-      c->onStart();
+namespace {
+
+// Calls `call` for each of the first `count` components that `ready` accepts (components
+// added meanwhile wait for the next phase). An exception from a call is logged and the
+// visit goes on with the next component; the try block sits outside the loop so that the
+// loop itself costs nothing more.
+template <class Ready, class Call, class Report>
+void visitComponents(const std::vector<Component*>& list, const Ready& ready, const Call& call,
+                     const Report& report) {
+  const size_t count = list.size();
+  size_t i = 0;
+  while (i < count) {
+    try {
+      for (; i < count; ++i)
+        if (ready(*list[i])) call(*list[i]);
+    } catch (...) {
+      report(*list[i]);
+      ++i;
     }
   }
+}
+
+}  // namespace
+
+void Scene::runFrameBody() {
+  if (refuseInsideFrameBody("runFrameBody")) return;
+  runningBody_ = true;
+  inFrame_ = true;
+  auto notStarted = [](const Component& c) { return c.live_ && !c.started_; };
+  auto running = [](const Component& c) { return c.live_ && c.started_; };
+  auto visit = [&](std::string_view hookName, const auto& ready, const auto& call) {
+    visitComponents(components_, ready, call,
+                    [&](const Component& c) { c.reportHookFailure(hookName); });
+  };
+
+  visit("onStart", notStarted, [](Component& c) {
+    c.started_ = true;
+    c.onStart();
+  });
 
   while (time_.nextPhysicsStep()) {
-    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->physicsStep();
-    n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c->live_ && c->started_) c->onPhysicsStep();
-    }
+    runServices(&SceneService::physicsStep, "physicsStep");
+    visit("onPhysicsStep", running, [](Component& c) { c.onPhysicsStep(); });
   }
   time_.endPhysicsSteps();
 
-  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->beforeUpdate();
-  n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->live_ && c->started_) c->onUpdate();
-  }
+  runServices(&SceneService::beforeUpdate, "beforeUpdate");
+  visit("onUpdate", running, [](Component& c) { c.onUpdate(); });
 
   routines_.resumeFrameWaits();
 
-  n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->live_ && c->started_) c->onAfterUpdate();
-  }
-  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->afterUpdate();
+  visit("onAfterUpdate", running, [](Component& c) { c.onAfterUpdate(); });
+  runServices(&SceneService::afterUpdate, "afterUpdate");
 
   routines_.resumeEndOfFrame();
-  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->endOfFrame();
+  runServices(&SceneService::endOfFrame, "endOfFrame");
 
   if (destroyRequested_) runDestruction();
+  runningBody_ = false;
   inFrame_ = false;
 }
 
-void Scene::destroyTree(SceneObject& o) {
-  o.destroyPending_ = true;
-  for (size_t i = 0; i < o.children_.size(); ++i) destroyTree(*o.children_[i]);
-  for (size_t i = 0; i < o.components_.size(); ++i) o.components_[i]->destroyPending_ = true;
+namespace {
+// Destruction callbacks may destroy more, or add components and children to a dying
+// object; each pass gives its callbacks to what is new. The bound stops a component that
+// destroys something new every time it is destroyed: what is left goes a frame later.
+constexpr int kMaxDestructionPasses = 64;
+}  // namespace
+
+void Scene::collectDying(const std::vector<SceneObject*>& list, bool parentDying,
+                         std::vector<Component*>& out) {
+  for (SceneObject* o : list) {
+    if (parentDying) o->destroyPending_ = true;
+    for (auto& c : o->components_) {
+      if (o->destroyPending_) c->destroyPending_ = true;
+      if (c->destroyPending_ && !c->destroyed_) out.push_back(c.get());
+    }
+    collectDying(o->children_, o->destroyPending_, out);
+  }
+}
+
+void Scene::unlinkDestroyed(std::vector<SceneObject*>& list, bool freeObjects) {
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    SceneObject* o = list[i];
+    // The top of a dying subtree leaves its list; its descendants go with it.
+    if (o->destroyPending_ && freeObjects) continue;
+    if (!o->destroyPending_) std::erase_if(o->components_, [](auto& c) { return c->destroyed_; });
+    unlinkDestroyed(o->children_, freeObjects);
+    list[kept++] = o;
+  }
+  list.resize(kept);
 }
 
 void Scene::runDestruction() {
-  // Callbacks may ask for more destruction; a bounded number of rounds keeps a component
-  // that destroys something every time it is destroyed from looping forever.
-  for (int round = 0; round < 16 && (destroyRequested_ || round == 0); ++round) {
+  bool settled = false;
+  std::vector<Component*> dying;
+  for (int pass = 0; pass < kMaxDestructionPasses && !settled; ++pass) {
     destroyRequested_ = false;
-    std::vector<Component*> dying;
-    std::vector<SceneObject*> dyingObjects;
-    forEachObject([&](SceneObject& o) {
-      if (o.destroyPending_) destroyTree(o);
-    });
-    forEachObject([&](SceneObject& o) {
-      if (o.destroyPending_) dyingObjects.push_back(&o);
-      for (auto& c : o.components_)
-        if (c->destroyPending_ && !c->destroyed_) dying.push_back(c.get());
-    });
-    if (dying.empty() && dyingObjects.empty()) break;
+    dying.clear();
+    collectDying(roots_, false, dying);
+    settled = dying.empty();
+    if (settled) break;
+    // Routines end before the callbacks, in one pass over the routines for all the dying;
+    // a second pass ends those that disable callbacks started on the dying.
+    auto dead = [](const Component& c) { return c.destroyed_; };
+    for (Component* c : dying) c->destroyed_ = true;
+    routines_.stopWhere(dead);
     for (Component* c : dying) {
-      c->destroyed_ = true;
       if (c->live_) {
         c->live_ = false;
-        routines_.stopAll(*c);
-        c->onDisable();
+        c->runHook(&Component::onDisable, "onDisable");
       }
     }
+    routines_.stopWhere(dead);
     for (Component* c : dying) {
-      routines_.stopAll(*c);
-      c->onDestroy();
+      // A scene that failed to load never created its components.
+      if (c->created_) c->runHook(&Component::onDestroy, "onDestroy");
     }
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-    // Components removed from surviving objects.
-    for (Component* c : dying) {
-      SceneObject* owner = c->owner_;
-      if (owner->destroyPending_) continue;
-      std::erase_if(owner->components_, [&](auto& p) { return p.get() == c; });
-    }
-    // Objects: unlink the top of each dying subtree, then free them all.
-    for (SceneObject* o : dyingObjects)
-      if (!o->parent_ || !o->parent_->destroyPending_) o->detachFromParent();
-    std::erase_if(objects_, [](auto& o) { return o->destroyPending_; });
   }
+  if (!settled) destroyRequested_ = true;
+  // Every Ref to what goes reads as none from here on. Objects go only once every
+  // component below them has had its callbacks.
+  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  unlinkDestroyed(roots_, settled);
+  if (settled) std::erase_if(objects_, [](auto& o) { return o->destroyPending_; });
 }
 
 }  // namespace adv

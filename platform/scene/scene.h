@@ -12,7 +12,10 @@
 //   6. after       onAfterUpdate of each live component, then services' afterUpdate
 //   7. end         routines waiting for the end of the frame, services' endOfFrame
 //   8. destroy     pending destructions take effect: onDisable (if live), onDestroy,
-//                  then the object or component is gone and every Ref to it reads as none
+//                  then the object or component is gone and every Ref to it reads as none.
+//                  What those callbacks destroy, add to a dying object or create under it
+//                  goes in the same phase, with its own callbacks.
+// An exception thrown by a callback is logged and goes no further.
 // Components are called in the order they were added; a loaded scene adds them depth-first
 // in file order, each object's components in order. A component added during a frame gets
 // its updates from the next frame on.
@@ -62,6 +65,8 @@ class Scene {
 
   SceneObject* createObject(std::string name, SceneObject* parent = nullptr);
   const std::vector<SceneObject*>& roots() const { return roots_; }
+  // The index of a root among the roots (-1 for an object that is not a root). Moving a
+  // root clamps the index to the valid range; an object that is not a root stays put.
   int rootIndex(const SceneObject& o) const;
   void setRootIndex(SceneObject& o, int index);
 
@@ -120,7 +125,10 @@ class Scene {
   // it, then runFrameBody runs phases 2 to 8. runFrame does both without extra input.
   void beginFrame(int64_t frame, double realTime, double unscaledDelta);
   void runFrameBody();
+  // A frame cannot begin or run while a frame's body is running (from inside a callback or
+  // routine): such calls are logged as errors and ignored.
   void runFrame(int64_t frame, double realTime, double unscaledDelta) {
+    if (refuseInsideFrameBody("runFrame")) return;
     beginFrame(frame, realTime, unscaledDelta);
     runFrameBody();
   }
@@ -132,8 +140,11 @@ class Scene {
   void registerComponent(Component& c);
   void requestDestroy() { destroyRequested_ = true; }
   void runDestruction();
-  void destroyTree(SceneObject& o);
-  void compactComponents();
+  void collectDying(const std::vector<SceneObject*>& list, bool parentDying,
+                    std::vector<Component*>& out);
+  void unlinkDestroyed(std::vector<SceneObject*>& list, bool freeObjects);
+  void runServices(void (SceneService::*hook)(), std::string_view hookName);
+  bool refuseInsideFrameBody(std::string_view what) const;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;  // ownership, creation order
   std::vector<SceneObject*> roots_;
@@ -148,7 +159,7 @@ class Scene {
   bool loading_ = false;
   bool inFrame_ = false;
   bool destroyRequested_ = false;
-  bool componentsRemoved_ = false;
+  bool runningBody_ = false;
 };
 
 }  // namespace adv

@@ -109,13 +109,14 @@ std::string SceneObject::path() const {
 }
 
 Component* SceneObject::attach(std::unique_ptr<Component> component) {
+  if (!component) return nullptr;
   Component* c = component.get();
   c->owner_ = this;
   components_.push_back(std::move(component));
   scene_->registerComponent(*c);
   if (!scene_->loading()) {
     c->created_ = true;
-    c->onCreate();
+    c->runHook(&Component::onCreate, "onCreate");
     c->refreshLive();
   }
   return c;

@@ -1,11 +1,12 @@
 #pragma once
 // A text element of the interface: UTF-16 text with an optional rich-text flag, a font style
-// and a colour. Logs and dumps show the text as UTF-8.
+// and a colour (black unless set). Logs and dumps show the text as UTF-8. Like every graphic
+// it catches pointer ray casts while `raycastTarget` is set.
 #include <string>
 
 #include "platform/math/color.h"
 #include "platform/reflect/value_codec.h"
-#include "platform/scene/component.h"
+#include "platform/ui/graphic.h"
 
 namespace adv {
 
@@ -20,16 +21,17 @@ struct EnumTraits<FontStyle> {
   }
 };
 
-class Text : public Component {
+class Text : public Graphic {
   ADV_COMPONENT(Text)
  public:
+  Text() { color = Color::black(); }
+
   const std::u16string& text() const { return text_; }
   void setText(std::u16string text) { text_ = std::move(text); }
 
   bool supportRichText = true;
   FontStyle fontStyle = FontStyle::Normal;
   int fontSize = 14;
-  Color color = Color::black();
 
  private:
   std::u16string text_;

@@ -118,6 +118,16 @@ TEST(Input, WithoutMultiTouchOnlyTheFirstFingerIsKept) {
   EXPECT_EQ(in.touchCount(), 2);
 }
 
+TEST(Input, MovesWithinOneFrameAddUpToItsDelta) {
+  Input in;
+  in.setTouch({7, {10, 10}, {}, TouchPhase::Began});
+  in.beginFrame();
+  in.setTouch({7, {14, 10}, {}, TouchPhase::Moved});
+  in.setTouch({7, {16, 13}, {}, TouchPhase::Moved});
+  EXPECT_EQ(in.getTouch(0)->position, (Vector2{16, 13}));
+  EXPECT_EQ(in.getTouch(0)->deltaPosition, (Vector2{6, 3}));
+}
+
 TEST(Input, SwitchesKeepTheirValues) {
   Input in;
   EXPECT_TRUE(in.multiTouchEnabled());

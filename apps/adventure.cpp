@@ -1,0 +1,124 @@
+#include "apps/adventure.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <CLI/CLI.hpp>
+
+#include "apps/input_script.h"
+#include "apps/run_command.h"
+#include "apps/types_command.h"
+#include "gameplay_types.h"
+#include "platform/reflect/type_registry.h"
+
+namespace adv {
+namespace {
+
+// Numbers are taken as text and checked here, so that every bad value gets the same kind
+// of message.
+template <class T>
+bool parseWhole(const std::string& text, T& out) {
+  auto end = text.data() + text.size();
+  auto r = std::from_chars(text.data(), end, out);
+  return r.ec == std::errc() && r.ptr == end;
+}
+
+struct RunArgs {
+  std::string frames, frameTime, seed;
+};
+
+// Turns the run command's option text into options; an error names the option.
+Result<void> finishRunOptions(const RunArgs& args, RunOptions& options) {
+  if (!args.frames.empty()) {
+    int64_t n = 0;
+    if (!parseWhole(args.frames, n) || n < 1 || n > kMaxFrames)
+      return fail("--frames: expected a whole number from 1 to " + std::to_string(kMaxFrames) +
+                  ", got " + args.frames);
+    options.frames = n;
+  }
+  if (!args.frameTime.empty()) {
+    double s = 0;
+    if (!parseWhole(args.frameTime, s) || !std::isfinite(s) || s <= 0)
+      return fail("--frame-time: expected a number of seconds above 0, got " + args.frameTime);
+    options.frameTime = s;
+  }
+  if (!args.seed.empty()) {
+    uint64_t seed = 0;
+    if (!parseWhole(args.seed, seed))
+      return fail("--seed: expected a whole number from 0 to 18446744073709551615, got " +
+                  args.seed);
+    options.seed = seed;
+  }
+  return {};
+}
+
+}  // namespace
+
+int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Runs adventure scenes headless and lists the types content can use."};
+  app.name("adventure");
+  app.require_subcommand(1);
+
+  RunOptions options;
+  RunArgs runArgs;
+  CLI::App* run = app.add_subcommand("run", "Runs a scene headless from scripted input.");
+  run->add_option("scene", options.scene, "Scene file (JSON)")->required()->type_name("SCENE.json");
+  run->add_option("--input", options.input, "Steps file (JSON): timed input and calls")
+      ->type_name("STEPS.json");
+  run->add_option("--frames", runArgs.frames, "Frames to run (default: through the last step)")
+      ->type_name("N");
+  run->add_option("--frame-time", runArgs.frameTime, "Seconds per frame (default 1/60)")
+      ->type_name("S");
+  run->add_option("--seed", runArgs.seed, "Seed of the engine's random numbers (default 0)")
+      ->type_name("N");
+  run->add_option("--dump", options.dump, "Write the state after the last frame here (JSON)")
+      ->type_name("STATE.json");
+  run->add_option("--log", options.log, "Write the log here instead of the standard output")
+      ->type_name("FILE");
+  run->add_option("--data", options.data, "The read-only data folder")->type_name("DIR");
+
+  std::string typeName;
+  CLI::App* types = app.add_subcommand("types", "Lists the registered types, or one type.");
+  types->add_option("name", typeName, "A type to describe")->type_name("NAME");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return 0;
+  } catch (const CLI::CallForAllHelp&) {
+    out << app.help("", CLI::AppFormatMode::All);
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    err << "adventure: " << e.what() << '\n';
+    return 2;
+  }
+
+  try {
+    TypeRegistry registry;
+    registerAllTypes(registry);
+    if (*types) {
+      if (typeName.empty()) {
+        listTypes(registry, out);
+        return 0;
+      }
+      return describeType(registry, typeName, out, err);
+    }
+    if (auto r = finishRunOptions(runArgs, options); !r) {
+      err << "adventure: " << r.error() << '\n';
+      return 2;
+    }
+    return runScene(options, registry, out, err);
+  } catch (const std::exception& e) {
+    err << "adventure: internal error: " << e.what() << '\n';
+    return 1;
+  }
+}
+
+int adventureMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::vector<const char*> argv{"adventure"};
+  for (auto& a : args) argv.push_back(a.c_str());
+  return adventureMain(static_cast<int>(argv.size()), argv.data(), out, err);
+}
+
+}  // namespace adv

@@ -1,0 +1,87 @@
+#pragma once
+// The scripted input of a headless run: a JSON array of steps, each {"frame": N, ...} with
+// exactly one action. The whole file is checked against the loaded scene before the first
+// frame (keys, frames, targets, methods, fields, argument counts and kinds), so a bad file
+// fails at once instead of in the middle of a run.
+//
+// Steps run in frame order, those of one frame in file order. "timeScale" takes effect at
+// the start of its frame, before the frame's clock is set, so the whole frame runs at the
+// new scale. The other steps are applied after the frame's input is cleared and before its
+// updates. "click" presses the left button at the position in its frame and releases it
+// at the start of the next frame (before that frame's own steps), so pointer handling sees
+// a press and then a release, as from a real mouse.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/result.h"
+#include "platform/input/input.h"
+#include "platform/reflect/value.h"
+#include "platform/scene/object.h"
+
+namespace adv {
+
+class Scene;
+class TypeRegistry;
+
+// Runs longer than this many frames are refused.
+inline constexpr int64_t kMaxFrames = 10'000'000;
+
+class InputScript {
+ public:
+  // Reads and checks a steps file against the scene.
+  static Result<InputScript> load(const std::string& path, Scene& scene, const TypeRegistry& types);
+
+  bool empty() const { return steps_.empty(); }
+  // The last frame at which a step acts (a click's release included); -1 without steps.
+  int64_t lastFrame() const;
+  // How many steps act after `frame`.
+  size_t stepsAfter(int64_t frame) const;
+
+  // Before Scene::beginFrame of `frame`: the frame's time-scale changes.
+  void applyBeforeFrame(int64_t frame, Scene& scene);
+  // After Scene::beginFrame of `frame`: its input and its calls, sets, events, destructions
+  // and activations. A step whose target is gone logs an error and the run goes on.
+  void applyInFrame(int64_t frame, Scene& scene, const TypeRegistry& types);
+
+  enum class Action {
+    Mouse,
+    MouseDown,
+    MouseUp,
+    Click,
+    Release,
+    Touch,
+    Key,
+    Wheel,
+    Call,
+    Set,
+    Event,
+    TimeScale,
+    Destroy,
+    Active
+  };
+  struct Step {
+    size_t index = 0;  // in the file
+    int64_t frame = 0;
+    Action action = Action::Mouse;
+    Vector2 position;
+    int button = 0;
+    Touch touch;
+    std::string name;    // key, method, field or event name
+    float amount = 0;    // wheel, time scale
+    bool flag = false;   // "active" value
+    std::string target;  // as written, for messages
+    Ref<SceneObject> object;
+    Ref<Component> component;
+    bool targetsComponent = false;
+    std::vector<Value> args;  // call arguments, or the value of a set
+  };
+
+ private:
+  void apply(const Step& step, Scene& scene, const TypeRegistry& types);
+
+  std::vector<Step> steps_;     // sorted by frame
+  size_t before_ = 0, in_ = 0;  // cursors of the two passes
+};
+
+}  // namespace adv

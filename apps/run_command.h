@@ -1,0 +1,29 @@
+#pragma once
+// `adventure run`: loads a scene, checks the scripted input, runs the frames headless and
+// writes the log (and the state dump when asked).
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace adv {
+
+class TypeRegistry;
+
+struct RunOptions {
+  std::string scene;
+  std::string input;              // steps file, "" for none
+  std::optional<int64_t> frames;  // default: through the last step's frame
+  double frameTime = 1.0 / 60.0;
+  uint64_t seed = 0;
+  std::string dump;  // "" for none
+  std::string log;   // "" for `out`
+  std::string data;  // read-only data folder, "" for none
+};
+
+// Returns the exit status: 0, or 2 with one message on `err` for a bad scene, steps file,
+// option or output file. The log goes to `out` unless options.log names a file.
+int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream& out,
+             std::ostream& err);
+
+}  // namespace adv

@@ -1,0 +1,16 @@
+#pragma once
+// Counts heap allocations of the whole benchmark binary: alloc_counter.cpp replaces the
+// global operator new and delete with versions that count. A benchmark reads the count
+// around the work it measures:
+//
+//   uint64_t before = allocationCount();
+//   scene.runFrame(...);
+//   allocations += allocationCount() - before;
+#include <cstdint>
+
+namespace adv {
+
+// Allocations made through any form of operator new since the process started.
+uint64_t allocationCount();
+
+}  // namespace adv

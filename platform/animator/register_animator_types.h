@@ -1,0 +1,6 @@
+#pragma once
+namespace adv {
+class TypeRegistry;
+// Registers the Animator component.
+void registerAnimatorTypes(TypeRegistry& registry);
+}  // namespace adv

@@ -1,0 +1,52 @@
+#pragma once
+// Sound clips and the per-scene library that names them.
+//
+// A clip is a name and a playing time; there is no sound output, so nothing else is kept.
+// Content declares a scene's clips in the scene section "audioClips", by length or by the
+// header of a WAV file (a relative path is taken from the data folder, or from the working
+// directory when no data folder is set):
+//   "audioClips": {"step": {"length": 0.4}, "door": {"file": "sounds/door.wav"}}
+// Fields and operations refer to a clip by its name.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/result.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+
+namespace adv {
+
+class AudioClip final : public Object {
+ public:
+  AudioClip(std::string name, double length) : name_(std::move(name)), length_(length) {}
+  const std::string& name() const { return name_; }
+  // Seconds; kept in double so that play times compare exactly with the frame clock.
+  double length() const { return length_; }
+
+ private:
+  std::string name_;
+  double length_;
+};
+
+class AudioClipLibrary : public SceneService {
+ public:
+  explicit AudioClipLibrary(Scene&) {}
+
+  // Adds a clip; a name already taken, an empty name, or a negative or non-finite length
+  // is an error.
+  Result<AudioClip*> add(std::string name, double length);
+  // Adds a clip whose length comes from a WAV file's header.
+  Result<AudioClip*> addWav(std::string name, const std::string& path);
+  AudioClip* find(std::string_view name) const;
+  const std::vector<std::unique_ptr<AudioClip>>& clips() const { return clips_; }
+
+ private:
+  std::vector<std::unique_ptr<AudioClip>> clips_;
+};
+
+// The clip named `name` in the scene, or an error saying that there is none.
+Result<AudioClip*> findAudioClip(Scene& scene, std::string_view name);
+
+}  // namespace adv

@@ -1,0 +1,32 @@
+#pragma once
+// Loads a scene from its JSON file (format: objects with name, tag, layer, active, position,
+// rotation, scale, components and children; top-level "screen", "layers", "sortingLayers",
+// "objects", and the sections other modules register with TypeRegistry::addSceneSection).
+//
+// Loading runs in phases: every object and component is created (no callbacks yet), then
+// the registered sections are read, then every field is set (so a reference may name any
+// object of the file), then deferred work runs, and only then do the components get
+// onCreate and onEnable. A file with any error gives one message naming the file, the
+// object path, the component (index and type) and the field, and the half-built scene is
+// destroyed without ever running.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/result.h"
+#include "platform/scene/scene.h"
+
+namespace adv {
+
+class TypeRegistry;
+
+Result<std::unique_ptr<Scene>> loadSceneFile(const std::string& path, const TypeRegistry& types);
+Result<std::unique_ptr<Scene>> loadSceneText(std::string_view json, std::string_view fileName,
+                                             const TypeRegistry& types);
+// From JSON already parsed with parseJson (json_text.h).
+Result<std::unique_ptr<Scene>> loadSceneJson(const nlohmann::json& root, std::string_view fileName,
+                                             const TypeRegistry& types);
+
+}  // namespace adv

@@ -1,0 +1,135 @@
+#pragma once
+// Registers an action type and its parameters, in declaration order:
+//
+//   defineAction<SetFSMSBool>(registry)
+//       .param("target", &SetFSMSBool::target)
+//       .param("variableName", &SetFSMSBool::variableName)
+//       .param("setValue", &SetFSMSBool::setValue)
+//       .param("everyFrame", &SetFSMSBool::everyFrame);
+//
+// The type's name is the one its ADV_ACTION declares. A member may be a parameter of
+// fsm_params.h, a list of such parameters (std::vector), or a plain field of a kind the
+// reflection knows (bool, int, float, an enumeration...). output() declares a parameter the
+// action writes: content must give it a variable or null. Defaults are what reset() sets; the
+// runtime calls reset() on every new action before content sets its parameters.
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/fsm/action.h"
+#include "platform/fsm/param_json.h"
+#include "platform/reflect/type_registry.h"
+
+namespace adv {
+
+template <class P>
+concept FsmParameter = requires(P& p, const P& cp, const Value& v) {
+  { P::fieldType() } -> std::same_as<FieldType>;
+  { cp.toValue() } -> std::same_as<Value>;
+  { p.assign(v) } -> std::same_as<Result<void>>;
+};
+
+template <class T>
+struct IsParamList : std::false_type {};
+template <FsmParameter P>
+struct IsParamList<std::vector<P>> : std::true_type {};
+
+namespace detail {
+
+inline ActionLoadContext* actionContext(ContentContext& context) {
+  return dynamic_cast<ActionLoadContext*>(&context);
+}
+Error notInStateMachine(const std::string& name);
+
+template <class T, class M, class C>
+FieldInfo actionField(std::string name, M C::*member, bool variableOnly) {
+  FieldInfo f;
+  f.name = std::move(name);
+  if constexpr (FsmParameter<M>) {
+    f.type = M::fieldType();
+    f.get = [member](const Object& o) { return (static_cast<const T&>(o).*member).toValue(); };
+    f.set = [member](Object& o, const Value& v) { return (static_cast<T&>(o).*member).assign(v); };
+    f.loadJson = [member, variableOnly, n = f.name](Object& o, const nlohmann::json& json,
+                                                    ContentContext& context) -> Result<void> {
+      ActionLoadContext* ac = actionContext(context);
+      if (!ac) return notInStateMachine(n);
+      return loadParam(static_cast<T&>(o).*member, json, *ac, variableOnly);
+    };
+  } else if constexpr (IsParamList<M>::value) {
+    using P = typename M::value_type;
+    f.type = FieldType{ValueKind::Array};
+    f.type.element = std::make_shared<FieldType>(P::fieldType());
+    f.get = [member](const Object& o) {
+      ValueArray a;
+      for (auto& p : static_cast<const T&>(o).*member) a.items.push_back(p.toValue());
+      return Value(std::move(a));
+    };
+    f.set = [member](Object& o, const Value& v) -> Result<void> {
+      const ValueArray* a = v.get<ValueArray>();
+      if (!a) return fail("expected a list, got " + std::string(kindName(v.kind())));
+      M list(a->items.size());
+      for (size_t i = 0; i < list.size(); ++i)
+        if (auto r = list[i].assign(a->items[i]); !r)
+          return fail("item " + std::to_string(i) + ": " + r.error());
+      static_cast<T&>(o).*member = std::move(list);
+      return {};
+    };
+    f.loadJson = [member, variableOnly, n = f.name](Object& o, const nlohmann::json& json,
+                                                    ContentContext& context) -> Result<void> {
+      ActionLoadContext* ac = actionContext(context);
+      if (!ac) return notInStateMachine(n);
+      if (!json.is_array()) return fail("expected a list, got " + json.dump());
+      M list(json.size());
+      for (size_t i = 0; i < list.size(); ++i)
+        if (auto r = loadParam(list[i], json[i], *ac, variableOnly); !r)
+          return fail("item " + std::to_string(i) + ": " + r.error());
+      static_cast<T&>(o).*member = std::move(list);
+      return {};
+    };
+  } else {
+    f.type = ValueCodec<M>::type();
+    f.get = [member](const Object& o) {
+      return ValueCodec<M>::to(static_cast<const T&>(o).*member);
+    };
+    f.set = [member](Object& o, const Value& v) {
+      return ValueCodec<M>::from(v, static_cast<T&>(o).*member);
+    };
+  }
+  return f;
+}
+
+}  // namespace detail
+
+template <class T>
+class ActionBuilder {
+ public:
+  explicit ActionBuilder(TypeRegistry& registry)
+      : types_(registry.action<T>(std::string(T::kTypeName))) {}
+
+  ActionBuilder& summary(std::string text) {
+    types_.summary(std::move(text));
+    return *this;
+  }
+  template <class M, class C>
+  requires std::is_base_of_v<C, T> ActionBuilder& param(std::string name, M C::*member) {
+    types_.rawField(detail::actionField<T>(std::move(name), member, false));
+    return *this;
+  }
+  template <class M, class C>
+  requires std::is_base_of_v<C, T> &&
+      (std::is_base_of_v<FsmParam, M> ||
+       IsParamList<M>::value) ActionBuilder& output(std::string name, M C::*member) {
+    types_.rawField(detail::actionField<T>(std::move(name), member, true));
+    return *this;
+  }
+
+ private:
+  TypeBuilder<T> types_;
+};
+
+template <class T>
+requires std::is_base_of_v<Action, T> ActionBuilder<T> defineAction(TypeRegistry& registry) {
+  return ActionBuilder<T>(registry);
+}
+
+}  // namespace adv

@@ -1,0 +1,36 @@
+#pragma once
+// Log: writes one entry to the engine log: `text`, followed by the readable form of `value`
+// when it is given, at `level`. Then finishes.
+#include "platform/fsm/action.h"
+#include "platform/reflect/value_codec.h"
+
+namespace adv::actions {
+
+enum class FsmLogLevel { Normal, Warning, Error };
+
+}  // namespace adv::actions
+
+namespace adv {
+template <>
+struct EnumTraits<actions::FsmLogLevel> {
+  static const EnumInfo& info() {
+    static const EnumInfo i{"FsmLogLevel", {{"Normal", 0}, {"Warning", 1}, {"Error", 2}}};
+    return i;
+  }
+};
+}  // namespace adv
+
+namespace adv::actions {
+
+class Log : public Action {
+  ADV_ACTION(Log)
+ public:
+  FsmString text;
+  FsmVar value;
+  FsmLogLevel level = FsmLogLevel::Normal;
+
+  void reset() override;
+  void onEnter() override;
+};
+
+}  // namespace adv::actions

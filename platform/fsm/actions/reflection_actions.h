@@ -1,0 +1,58 @@
+#pragma once
+// Actions that reach components by name: call an operation, read or write a field. The
+// component is `target` when it names one ("/Dialog#TypeWriter"), else the component of type
+// `component` on the target object. Failures (no such component, operation or field, bad
+// arguments) are logged as the action's errors; the action goes on as usual.
+#include <vector>
+
+#include "platform/fsm/repeating_action.h"
+
+namespace adv::actions {
+
+class ComponentAction : public RepeatingAction {
+ public:
+  FsmTarget target;
+  FsmString component;
+
+  void reset() override;
+
+ protected:
+  // The component, or nullptr after logging why there is none.
+  Component* findComponent();
+};
+
+// Calls `method` with `args`; the result goes to `storeResult` when given.
+class CallMethod : public ComponentAction {
+  ADV_ACTION(CallMethod)
+ public:
+  FsmString method;
+  std::vector<FsmVar> args;
+  FsmVar storeResult;
+
+  void reset() override;
+  void onRun() override;
+};
+
+// storeResult := the field `property`.
+class GetProperty : public ComponentAction {
+  ADV_ACTION(GetProperty)
+ public:
+  FsmString property;
+  FsmVar storeResult;
+
+  void reset() override;
+  void onRun() override;
+};
+
+// The field `property` := value.
+class SetProperty : public ComponentAction {
+  ADV_ACTION(SetProperty)
+ public:
+  FsmString property;
+  FsmVar value;
+
+  void reset() override;
+  void onRun() override;
+};
+
+}  // namespace adv::actions

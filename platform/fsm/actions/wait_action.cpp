@@ -1,0 +1,34 @@
+#include "platform/fsm/actions/wait_action.h"
+
+#include "platform/scene/scene.h"
+
+namespace adv::actions {
+
+void Wait::reset() {
+  time = 1.0f;
+  finishEvent = {};
+  realTime = false;
+}
+
+void Wait::onEnter() {
+  elapsed_ = 0;
+  startedAt_ = scene().time().realtimeAsDouble();
+  if (time.value() <= 0) done();
+}
+
+void Wait::onUpdate() {
+  const Time& clock = scene().time();
+  if (realTime)
+    elapsed_ = clock.realtimeAsDouble() - startedAt_;
+  else
+    elapsed_ += clock.deltaTime();
+  // Compared in single precision, the precision of the time given.
+  if (static_cast<float>(elapsed_) >= time.value()) done();
+}
+
+void Wait::done() {
+  finish();
+  raiseEvent(finishEvent);
+}
+
+}  // namespace adv::actions

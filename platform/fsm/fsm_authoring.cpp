@@ -1,0 +1,246 @@
+#include "platform/fsm/fsm_authoring.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/content_context.h"
+#include "platform/content/json_text.h"
+#include "platform/fsm/fsm.h"
+#include "platform/fsm/fsm_scene.h"
+#include "platform/fsm/param_json.h"
+#include "platform/fsm/typed_value_json.h"
+#include "platform/reflect/type_registry.h"
+#include "platform/text/utf.h"
+
+namespace adv {
+namespace {
+
+using nlohmann::json;
+
+std::string inQuotes(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
+
+std::string stateNames(const Fsm& fsm) {
+  std::string out;
+  for (auto& s : fsm.states()) out += (out.empty() ? "" : ", ") + s->name();
+  return out.empty() ? "none" : out;
+}
+
+Result<FsmState*> stateNamed(const Fsm& fsm, const json& name) {
+  if (!name.is_string()) return fail("expected a state name, got " + name.dump());
+  const std::string& n = name.get_ref<const std::string&>();
+  if (FsmState* s = fsm.findState(n)) return s;
+  return fail(inQuotes(n) + " is not a state (states: " + stateNames(fsm) + ")");
+}
+
+Result<void> declareVariables(FsmVariables& variables, const json& j, ContentContext& context,
+                              const char* what) {
+  if (!j.is_object())
+    return fail("expected an object of name: {kind: value}, got " + std::string(jsonKindName(j)));
+  for (auto& [name, declaration] : j.items()) {
+    auto typed = typedValueFromJson(declaration, context);
+    if (!typed) return fail(std::string(what) + " " + inQuotes(name) + ": " + typed.error());
+    if (auto v = variables.declare(name, typed->type, typed->value); !v) return fail(v.error());
+  }
+  return {};
+}
+
+Result<void> setParameter(Action& action, const FieldInfo& field, const json& value,
+                          ActionLoadContext& context) {
+  if (field.loadJson) return field.loadJson(action, value, context);
+  auto v = context.valueFromJson(value, field.type);
+  if (!v) return fail(v.error());
+  return field.set(action, v.value());
+}
+
+Result<void> loadAction(FsmState& state, const json& j, size_t index, ActionLoadContext& context) {
+  std::string where = "action " + std::to_string(index);
+  if (!j.is_object())
+    return fail(where + ": expected {\"type\": action type, ...}, got " + j.dump());
+  auto typeIt = j.find("type");
+  if (typeIt == j.end() || !typeIt->is_string())
+    return fail(where + ": \"type\" must name the action type");
+  const std::string& typeName = typeIt->get_ref<const std::string&>();
+  const TypeInfo* type = context.types().find(typeName);
+  if (!type) return fail(where + ": unknown action type " + inQuotes(typeName));
+  if (type->category != TypeCategory::Action)
+    return fail(where + ": " + typeName + " is a component, not an action");
+  std::unique_ptr<Object> made = type->create ? type->create() : nullptr;
+  auto* raw = dynamic_cast<Action*>(made.get());
+  if (!raw) return fail(where + ": " + typeName + " cannot be created");
+  made.release();
+  Action& action = state.addAction(std::unique_ptr<Action>(raw));
+  where += " (" + typeName + ")";
+
+  for (auto& [key, value] : j.items()) {
+    if (key == "type") continue;
+    const FieldInfo* field = type->field(key);
+    if (!field) {
+      std::string names;
+      for (auto& f : type->fields) names += (names.empty() ? "" : ", ") + f.name;
+      return fail(where + ": unknown parameter " + inQuotes(key) +
+                  " (parameters: " + (names.empty() ? "none" : names) + ")");
+    }
+    if (auto r = setParameter(action, *field, value, context); !r)
+      return fail(where + ", parameter " + inQuotes(key) + ": " + r.error());
+  }
+  return {};
+}
+
+Result<void> loadState(FsmState& state, const json& j, ActionLoadContext& context) {
+  if (!j.is_object())
+    return fail("expected {\"actions\": [...], \"transitions\": {...}}, got " + j.dump());
+  for (auto& [key, value] : j.items())
+    if (key != "actions" && key != "transitions")
+      return fail("unknown key " + inQuotes(key) +
+                  " (a state has \"actions\" and \"transitions\")");
+  if (auto it = j.find("actions"); it != j.end()) {
+    if (!it->is_array()) return fail("\"actions\" must be a list");
+    for (size_t i = 0; i < it->size(); ++i)
+      if (auto r = loadAction(state, (*it)[i], i, context); !r) return r;
+  }
+  if (auto it = j.find("transitions"); it != j.end()) {
+    if (!it->is_object()) return fail("\"transitions\" must map event names to states");
+    for (auto& [event, target] : it->items()) {
+      if (event.empty()) return fail("a transition needs an event name");
+      auto s = stateNamed(state.fsm(), target);
+      if (!s) return fail("transition " + inQuotes(event) + ": " + s.error());
+      state.addTransition(event, *s.value());
+    }
+  }
+  return {};
+}
+
+Result<void> loadStates(Fsm& fsm, const json& j, ContentContext& context) {
+  if (!j.is_object())
+    return fail("expected an object of state name: state, got " + std::string(jsonKindName(j)));
+  // All states first, so that transitions may name any of them.
+  for (auto& [name, value] : j.items()) {
+    if (name.empty()) return fail("a state needs a name");
+    fsm.addState(name);
+  }
+  ActionLoadContext actionContext(context, fsm);
+  for (auto& [name, value] : j.items())
+    if (auto r = loadState(*fsm.findState(name), value, actionContext); !r)
+      return fail("state " + inQuotes(name) + ": " + r.error());
+  // "start" is read after "states"; check it once every field is set.
+  context.defer([ref = Ref<Fsm>(&fsm)]() -> Result<void> {
+    if (ref && ref->states().size() > 1 && !ref->startStateSet())
+      return fail("\"start\" must name the start state (states: " + stateNames(*ref) + ")");
+    return {};
+  });
+  return {};
+}
+
+Result<void> loadGlobalTransitions(Fsm& fsm, const json& j) {
+  if (!j.is_object()) return fail("expected an object of event: state");
+  for (auto& [event, target] : j.items()) {
+    if (event.empty()) return fail("a transition needs an event name");
+    auto s = stateNamed(fsm, target);
+    if (!s) return fail("transition " + inQuotes(event) + ": " + s.error());
+    fsm.addGlobalTransition(event, *s.value());
+  }
+  return {};
+}
+
+json variablesJson(const FsmVariables& variables) {
+  json out = json::object();
+  for (auto& v : variables.all()) out[v->name()] = valueToJson(v->value(), &v->type());
+  return out;
+}
+
+Value variablesValue(const FsmVariables& variables) {
+  ValueRecord record;
+  for (auto& v : variables.all()) record.fields.emplace_back(v->name(), v->value());
+  return Value(std::move(record));
+}
+
+Fsm& asFsm(Object& o) {
+  return static_cast<Fsm&>(o);
+}
+const Fsm& asFsm(const Object& o) {
+  return static_cast<const Fsm&>(o);
+}
+
+FieldInfo contentField(std::string name, FieldType type,
+                       std::function<Result<void>(Fsm&, const json&, ContentContext&)> load) {
+  FieldInfo f;
+  f.name = std::move(name);
+  f.type = std::move(type);
+  f.loadJson = [load](Object& o, const json& j, ContentContext& context) {
+    return load(asFsm(o), j, context);
+  };
+  return f;
+}
+
+}  // namespace
+
+void registerFsmComponent(TypeRegistry& registry) {
+  // Fields load in this order: variables before the states whose actions bind to them, the
+  // states before the transitions and start state that name them.
+  auto fsm = registry.component<Fsm>().summary(
+      "A state machine: states with actions and transitions, own variables.");
+  fsm.property<std::string>(
+      "name", [](const Fsm& f) { return f.name(); },
+      [](Fsm& f, std::string name) { f.setName(std::move(name)); });
+
+  FieldInfo variables = contentField("variables", FieldType{ValueKind::Record},
+                                     [](Fsm& f, const json& j, ContentContext& c) {
+                                       return declareVariables(f.variables(), j, c, "variable");
+                                     });
+  variables.get = [](const Object& o) { return variablesValue(asFsm(o).variables()); };
+  variables.saveJson = [](const Object& o, json& out) {
+    out = variablesJson(asFsm(o).variables());
+  };
+  fsm.rawField(std::move(variables));
+
+  fsm.rawField(contentField("states", FieldType{ValueKind::Record}, loadStates));
+  fsm.rawField(contentField(
+      "globalTransitions", FieldType{ValueKind::Record},
+      [](Fsm& f, const json& j, ContentContext&) { return loadGlobalTransitions(f, j); }));
+  fsm.rawField(contentField("start", FieldType{ValueKind::Text},
+                            [](Fsm& f, const json& j, ContentContext&) -> Result<void> {
+                              auto s = stateNamed(f, j);
+                              if (!s) return fail(s.error());
+                              f.setStartState(*s.value());
+                              return {};
+                            }));
+
+  FieldInfo state;
+  state.name = "state";
+  state.type = FieldType{ValueKind::Text};
+  state.get = [](const Object& o) {
+    const FsmState* s = asFsm(o).currentState();
+    return s ? Value::text(s->name()) : Value();
+  };
+  fsm.rawField(std::move(state));
+
+  OperationInfo send;
+  send.name = "sendEvent";
+  send.params = {{"event", FieldType{ValueKind::Text}}};
+  send.call = [](Object& o, std::span<const Value> args) -> Result<Value> {
+    if (args.size() != 1)
+      return fail("sendEvent takes 1 argument (the event name), got " +
+                  std::to_string(args.size()));
+    const std::u16string* name = args[0].get<std::u16string>();
+    if (!name)
+      return fail("sendEvent: the event name must be text, got " +
+                  std::string(kindName(args[0].kind())));
+    asFsm(o).sendEvent(u8(*name));
+    return Value();
+  };
+  fsm.rawOp(std::move(send));
+
+  registry.addSceneSection(
+      "globals",
+      [](const json& j, ContentContext& context) {
+        return declareVariables(context.scene().service<FsmGlobals>().variables(), j, context,
+                                "global");
+      },
+      [](const Scene& scene, json& out) {
+        const FsmGlobals* globals = scene.findService<FsmGlobals>();
+        out = globals ? variablesJson(globals->variables()) : json::object();
+      });
+}
+
+}  // namespace adv

@@ -1,0 +1,99 @@
+#include "platform/fsm/param_json.h"
+
+#include "platform/fsm/fsm.h"
+#include "platform/fsm/fsm_scene.h"
+#include "platform/fsm/typed_value_json.h"
+
+namespace adv {
+
+SceneObject* ActionLoadContext::currentObject() {
+  return &fsm_.sceneObject();
+}
+
+Result<FsmVariable*> variableFromJson(const nlohmann::json& json, ActionLoadContext& context,
+                                      VariableScope& scope) {
+  if (!json.is_object() || json.size() != 1) return static_cast<FsmVariable*>(nullptr);
+  const std::string& key = json.begin().key();
+  if (key != "var" && key != "global") return static_cast<FsmVariable*>(nullptr);
+  const auto& name = json.begin().value();
+  if (!name.is_string()) return fail("\"" + key + "\" takes a variable name, got " + name.dump());
+  const std::string n = name.get<std::string>();
+  if (key == "var") {
+    scope = VariableScope::Own;
+    if (FsmVariable* v = context.fsm().variables().find(n)) return v;
+    return fail("no variable \"" + n + "\" in this state machine");
+  }
+  scope = VariableScope::Global;
+  if (FsmVariable* v = context.scene().service<FsmGlobals>().find(n)) return v;
+  return fail("global variable \"" + n + "\" is not declared (declare it under \"globals\")");
+}
+
+Result<void> loadConstant(FsmObject& p, const nlohmann::json& json, ActionLoadContext& context) {
+  auto v = referenceFromJson(json, context);
+  if (!v) return fail(v.error());
+  return p.assign(v.value());
+}
+
+Result<void> loadConstant(FsmArray& p, const nlohmann::json& json, ActionLoadContext& context) {
+  if (json.is_object()) {
+    auto typed = typedValueFromJson(json, context);
+    if (!typed) return fail(typed.error());
+    if (typed->type.kind != ValueKind::Array)
+      return fail("expected an array, got " + typed->type.describe());
+    FieldType expected = p.expectedType();
+    if (expected.element && expected.element->kind != typed->type.element->kind)
+      return fail("expected " + expected.describe() + ", got " + typed->type.describe());
+    p.setConstant(std::move(*typed->value.get<ValueArray>()), *typed->type.element);
+    return {};
+  }
+  FieldType expected = p.expectedType();
+  if (!expected.element)
+    return fail("write the element kind: {\"array\": kind, \"values\": [...]}, got " + json.dump());
+  auto v = context.valueFromJson(json, expected);
+  if (!v) return fail(v.error());
+  return p.assign(v.value());
+}
+
+Result<void> loadConstant(FsmVar& p, const nlohmann::json& json, ActionLoadContext& context) {
+  if (json.is_boolean()) return p.assign(Value(json.get<bool>()));
+  if (json.is_number_integer()) {
+    auto i = context.valueFromJson(json, FieldType{ValueKind::Int});
+    if (!i) return fail(i.error());
+    return p.assign(i.value());
+  }
+  if (json.is_number()) return p.assign(Value(json.get<float>()));
+  if (json.is_string()) return p.assign(Value::text(json.get<std::string>()));
+  if (json.is_object()) {
+    auto typed = typedValueFromJson(json, context);
+    if (!typed) return fail(typed.error());
+    return p.assign(typed->value);
+  }
+  return fail("write the kind of this value, like {\"vector3\": [1, 2, 3]}, got " + json.dump());
+}
+
+Result<void> loadParam(FsmEvent& p, const nlohmann::json& json, ActionLoadContext&, bool) {
+  if (json.is_null()) return p = FsmEvent(), Result<void>{};
+  if (!json.is_string()) return fail("expected an event name or null, got " + json.dump());
+  p = FsmEvent(json.get<std::string>());
+  return {};
+}
+
+Result<void> loadParam(FsmTarget& p, const nlohmann::json& json, ActionLoadContext& context, bool) {
+  if (json.is_string() && json.get<std::string>() == "owner")
+    return p = FsmTarget(), Result<void>{};
+  FsmObject given;
+  auto r = loadParam(given, json, context, false);
+  if (!r) return r;
+  p.setGiven(std::move(given));
+  return {};
+}
+
+}  // namespace adv
+
+namespace adv::detail {
+
+Error notInStateMachine(const std::string& name) {
+  return fail("parameter \"" + name + "\" can only be read as part of a state machine");
+}
+
+}  // namespace adv::detail

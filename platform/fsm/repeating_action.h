@@ -1,0 +1,44 @@
+#pragma once
+// RepeatingAction: base of actions that do one piece of work when their state is entered
+// and, with `everyFrame`, again on every update of the kind chosen by `updateType` until the
+// state is left. Without `everyFrame` the action finishes right after the work on entering.
+// Derived actions implement onRun(); a derived reset() calls RepeatingAction::reset().
+#include "platform/fsm/action.h"
+#include "platform/reflect/value_codec.h"
+
+namespace adv {
+
+enum class FsmUpdateType { Update = 0, AfterUpdate = 1, PhysicsStep = 2 };
+
+template <>
+struct EnumTraits<FsmUpdateType> {
+  static const EnumInfo& info() {
+    static const EnumInfo i{"FsmUpdateType",
+                            {{"Update", 0}, {"AfterUpdate", 1}, {"PhysicsStep", 2}}};
+    return i;
+  }
+};
+
+class RepeatingAction : public Action {
+ public:
+  bool everyFrame = false;
+  FsmUpdateType updateType = FsmUpdateType::Update;
+
+  void reset() override {
+    everyFrame = false;
+    updateType = FsmUpdateType::Update;
+  }
+  virtual void onRun() = 0;
+
+  void onPrepare() override { requestUpdates(); }
+  void onEnter() override;
+  void onUpdate() override { runIf(FsmUpdateType::Update); }
+  void onAfterUpdate() override { runIf(FsmUpdateType::AfterUpdate); }
+  void onPhysicsStep() override { runIf(FsmUpdateType::PhysicsStep); }
+
+ private:
+  void requestUpdates();
+  void runIf(FsmUpdateType type);
+};
+
+}  // namespace adv

@@ -1,0 +1,72 @@
+#include "platform/fsm/typed_value_json.h"
+
+#include "platform/fsm/fsm_variable.h"
+
+namespace adv {
+namespace {
+
+constexpr const char* kKinds =
+    "bool, int, float, string, color, vector2, vector3, quaternion, object or array";
+constexpr const char* kElementKinds =
+    "bool, int, float, string, color, vector2, vector3, quaternion or object";
+
+}  // namespace
+
+Result<Value> referenceFromJson(const nlohmann::json& json, ContentContext& context) {
+  if (json.is_null()) return Value();
+  if (!json.is_string()) return fail("expected an object path or null, got " + json.dump());
+  const std::string path = json.get<std::string>();
+  if (path.find('#') != std::string::npos) {
+    auto c = context.resolveComponent(path);
+    if (!c) return fail(c.error());
+    return Value(c.value());
+  }
+  auto o = context.resolveObject(path);
+  if (!o) return fail(o.error());
+  return Value(o.value());
+}
+
+Result<TypedValue> typedValueFromJson(const nlohmann::json& json, ContentContext& context) {
+  if (!json.is_object() || json.empty())
+    return fail(std::string("expected a kind and a value, like {\"float\": 2} (kinds: ") + kKinds +
+                "), got " + json.dump());
+  const std::string key = json.begin().key();
+  ValueKind kind;
+  if (!kindFromName(key, kind) || !isVariableKind(kind))
+    return fail("unknown kind \"" + key + "\" (kinds: " + kKinds + ")");
+
+  if (kind == ValueKind::Array) {
+    for (auto it = json.begin(); it != json.end(); ++it)
+      if (it.key() != "array" && it.key() != "values")
+        return fail("an array takes \"array\" (the element kind) and \"values\", not \"" +
+                    it.key() + "\"");
+    const auto& elementName = json.at("array");
+    ValueKind element;
+    if (!elementName.is_string() || !kindFromName(elementName.get<std::string>(), element) ||
+        !isVariableKind(element) || element == ValueKind::Array)
+      return fail(std::string("\"array\" names the element kind (") + kElementKinds + "), got " +
+                  elementName.dump());
+    FieldType type{ValueKind::Array};
+    type.element = std::make_shared<FieldType>(FieldType{element});
+    auto values = json.find("values");
+    if (values == json.end()) return TypedValue{type, Value(ValueArray{})};
+    if (!values->is_array()) return fail("\"values\" must be a list, got " + values->dump());
+    ValueArray items;
+    for (size_t i = 0; i < values->size(); ++i) {
+      auto item = element == ValueKind::Object ? referenceFromJson((*values)[i], context)
+                                               : context.valueFromJson((*values)[i], *type.element);
+      if (!item) return fail("item " + std::to_string(i) + ": " + item.error());
+      items.items.push_back(std::move(item.value()));
+    }
+    return TypedValue{type, Value(std::move(items))};
+  }
+
+  if (json.size() != 1) return fail("give one kind and its value, got " + json.dump());
+  FieldType type{kind};
+  auto value = kind == ValueKind::Object ? referenceFromJson(json.begin().value(), context)
+                                         : context.valueFromJson(json.begin().value(), type);
+  if (!value) return fail(key + ": " + value.error());
+  return TypedValue{type, std::move(value.value())};
+}
+
+}  // namespace adv

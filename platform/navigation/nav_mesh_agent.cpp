@@ -1,0 +1,90 @@
+#include "platform/navigation/nav_mesh_agent.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/log/log.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/scene/scene_object.h"
+
+namespace adv {
+
+namespace {
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+bool finite(Vector3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+}  // namespace
+
+Vector3 NavMeshAgent::destination() const {
+  if (state_ != PathState::None) return target_;
+  // Read before the agent is part of a scene (the registry's defaults): nowhere yet.
+  return inScene_ ? transform().position() : target_;
+}
+
+Result<void> NavMeshAgent::requestDestination(Vector3 target) {
+  if (!finite(target)) return fail("a destination must be a finite point");
+  if (!isActiveAndEnabled()) {
+    if (everLive_) return fail("a disabled agent cannot take a destination");
+    // Set before the agent first runs (by its scene file): planned once it is on the mesh.
+    requested_ = target_ = target;
+    state_ = PathState::Requested;
+    return {};
+  }
+  NavMesh* mesh = scene().findService<NavMesh>();
+  if (!mesh || !isOnNavMesh()) return fail("the agent is not on a navigation mesh");
+  requested_ = target;
+  target_ = mesh->nearestPoint(target).value_or(target);
+  state_ = PathState::Requested;
+  return {};
+}
+
+bool NavMeshAgent::setDestination(Vector3 target) {
+  auto r = requestDestination(target);
+  if (!r) engineLog().warningf("NavMeshAgent on {}: {}", sceneObject().path(), r.error());
+  return r.ok();
+}
+
+bool NavMeshAgent::pathPending() const {
+  return state_ == PathState::Requested || state_ == PathState::Computing;
+}
+
+bool NavMeshAgent::hasPath() const {
+  return state_ == PathState::Walking || (state_ == PathState::Arrived && remaining_ > 0);
+}
+
+float NavMeshAgent::remainingDistance() const {
+  switch (state_) {
+    case PathState::None:
+      return isOnNavMesh() ? 0 : kInfinity;
+    case PathState::Requested:
+    case PathState::Computing:
+      return kInfinity;
+    default:
+      return remaining_;
+  }
+}
+
+bool NavMeshAgent::warp(Vector3 position) {
+  if (!isActiveAndEnabled() || !finite(position)) return false;
+  NavMesh* mesh = scene().findService<NavMesh>();
+  return mesh && mesh->warp(*this, position);
+}
+
+void NavMeshAgent::resetPath() {
+  if (NavMesh* mesh = isActiveAndEnabled() ? scene().findService<NavMesh>() : nullptr)
+    mesh->resetPath(*this);
+  else
+    state_ = PathState::None, remaining_ = 0;
+}
+
+void NavMeshAgent::onEnable() {
+  everLive_ = true;
+  scene().service<NavMesh>().add(*this);
+}
+
+void NavMeshAgent::onDisable() {
+  if (NavMesh* mesh = scene().findService<NavMesh>()) mesh->remove(*this);
+}
+
+}  // namespace adv

@@ -1,0 +1,134 @@
+#include "platform/navigation/navigation_section.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/content_context.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/reflect/value_codec.h"
+#include "platform/scene/scene.h"
+#include "platform/sprites/mesh_filter.h"
+
+namespace adv {
+
+namespace {
+
+void collect(const SceneObject& o, Mesh& out) {
+  if (!o.activeInHierarchy()) return;
+  Matrix4x4 toWorld = o.transform().localToWorldMatrix();
+  auto* collider = o.getComponent<MeshCollider>();
+  auto* filter = o.getComponent<MeshFilter>();
+  if (collider && collider->enabled()) {
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    collider->effectiveMesh(vertices, triangles);
+    out.append(vertices, triangles, toWorld);
+  } else if (filter && filter->enabled()) {
+    out.append(filter->mesh.vertices, filter->mesh.triangles, toWorld);
+  }
+  for (const SceneObject* child : o.children()) collect(*child, out);
+}
+
+template <class T>
+Result<T> read(const nlohmann::json& json, ContentContext& ctx) {
+  auto v = ctx.valueFromJson(json, ValueCodec<T>::type());
+  if (!v) return fail(v.error());
+  T out{};
+  if (auto r = ValueCodec<T>::from(*v, out); !r) return fail(r.error());
+  return out;
+}
+
+}  // namespace
+
+Mesh groundMesh(const SceneObject& ground) {
+  Mesh out;
+  collect(ground, out);
+  return out;
+}
+
+Mesh rectangleMesh(float minX, float minZ, float maxX, float maxZ, float y) {
+  return {{{minX, y, minZ}, {minX, y, maxZ}, {maxX, y, maxZ}, {maxX, y, minZ}}, {0, 1, 2, 0, 2, 3}};
+}
+
+Result<void> loadNavigationSection(const nlohmann::json& json, ContentContext& ctx) {
+  if (!json.is_object()) return fail("expected an object");
+  NavMeshSettings settings;
+  float* numbers[] = {&settings.agentRadius, &settings.agentHeight, &settings.agentClimb,
+                      &settings.agentSlope,  &settings.cellSize,    &settings.cellHeight};
+  const char* numberKeys[] = {"agentRadius", "agentHeight", "agentClimb",
+                              "agentSlope",  "cellSize",    "cellHeight"};
+  SceneObject* ground = nullptr;
+  Mesh given;
+  bool hasVertices = false, hasTriangles = false;
+  Vector4 box;
+  bool hasBox = false;
+  float y = 0;
+  for (auto& [key, value] : json.items()) {
+    auto at = [&](const std::string& why) { return fail(key + ": " + why); };
+    auto number = std::find(std::begin(numberKeys), std::end(numberKeys), key);
+    if (number != std::end(numberKeys)) {
+      auto v = read<float>(value, ctx);
+      if (!v) return at(v.error());
+      *numbers[number - std::begin(numberKeys)] = *v;
+    } else if (key == "ground") {
+      if (!value.is_string()) return at("expected an object path");
+      auto o = ctx.resolveObject(value.get<std::string>());
+      if (!o) return at(o.error());
+      ground = *o;
+    } else if (key == "vertices") {
+      auto v = read<std::vector<Vector3>>(value, ctx);
+      if (!v) return at(v.error());
+      given.vertices = std::move(*v);
+      hasVertices = true;
+    } else if (key == "triangles") {
+      auto v = read<std::vector<int>>(value, ctx);
+      if (!v) return at(v.error());
+      given.triangles = std::move(*v);
+      hasTriangles = true;
+    } else if (key == "box") {
+      auto v = read<Vector4>(value, ctx);
+      if (!v) return at(v.error());
+      box = *v;
+      hasBox = true;
+    } else if (key == "y") {
+      auto v = read<float>(value, ctx);
+      if (!v) return at(v.error());
+      y = *v;
+    } else {
+      return fail("unknown key \"" + key + "\"");
+    }
+  }
+  if (std::string why = settings.problem(); !why.empty()) return fail(why);
+  if (hasVertices != hasTriangles) return fail("vertices and triangles go together");
+  int sources = (ground != nullptr) + hasVertices + hasBox;
+  if (sources != 1)
+    return fail("give the ground as exactly one of ground, vertices/triangles or box");
+  if (hasBox) {
+    bool finiteBox = std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.z) &&
+                     std::isfinite(box.w) && std::isfinite(y);
+    if (!finiteBox || box.x >= box.z || box.y >= box.w)
+      return fail("box: expected [minX, minZ, maxX, maxZ] with each minimum below its maximum");
+    given = rectangleMesh(box.x, box.y, box.z, box.w, y);
+  }
+  if (hasVertices) {
+    if (std::string why = given.problem(); !why.empty()) return fail(why);
+  }
+  Scene& scene = ctx.scene();
+  ctx.defer([&scene, ground, mesh = std::move(given), settings]() -> Result<void> {
+    Mesh geometry = ground ? groundMesh(*ground) : mesh;
+    if (ground && geometry.triangles.empty())
+      return fail("navigation: ground " + ground->path() +
+                  " has no MeshCollider or MeshFilter triangles");
+    auto r = scene.service<NavMesh>().build(geometry, settings);
+    if (!r) return fail("navigation: " + r.error());
+    return {};
+  });
+  return {};
+}
+
+}  // namespace adv

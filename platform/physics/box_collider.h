@@ -1,0 +1,18 @@
+#pragma once
+// A box collider: `size` along the object's local axes around `center` (local units), scaled
+// by the object's lossy scale. Negative sizes count as their magnitude.
+#include "platform/math/math.h"
+#include "platform/physics/collider.h"
+
+namespace adv {
+
+class BoxCollider : public Collider {
+  ADV_COMPONENT(BoxCollider)
+ public:
+  Vector3 size = Vector3::one();
+  Vector3 center;
+
+  std::unique_ptr<ColliderShape> makeShape() const override;
+};
+
+}  // namespace adv

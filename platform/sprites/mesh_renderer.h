@@ -1,0 +1,15 @@
+#pragma once
+// Draws the mesh of its object: the MeshFilter's, else the shape of the object's
+// MeshCollider or BoxCollider.
+#include "platform/sprites/renderer.h"
+
+namespace adv {
+
+class MeshRenderer : public Renderer {
+  ADV_COMPONENT(MeshRenderer)
+ public:
+  // The world box of that mesh; an empty box at the object's origin when there is none.
+  Bounds bounds() const override;
+};
+
+}  // namespace adv

@@ -1,0 +1,26 @@
+#pragma once
+// What every renderer has: a sorting layer by name, an order within the layer, the enabled
+// switch (drawn or not) and a world-space box around what it draws. Renderers draw their
+// sorting layers in the order the scene declares them (its LayerTable), and within a layer
+// by ascending sorting order. A renderer keeps whatever layer name it is given, declared or
+// not.
+#include <optional>
+#include <string>
+
+#include "platform/math/math.h"
+#include "platform/scene/component.h"
+
+namespace adv {
+
+class Renderer : public Component {
+ public:
+  std::string sortingLayerName{"Default"};
+  int sortingOrder = 0;
+
+  virtual Bounds bounds() const = 0;
+  // The drawing order of sortingLayerName among the scene's sorting layers; nothing when the
+  // scene does not declare that name.
+  std::optional<int> sortingLayerIndex() const;
+};
+
+}  // namespace adv

@@ -1,0 +1,84 @@
+#include "platform/sprites/sprite_library.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/content_context.h"
+#include "platform/reflect/value_codec.h"
+
+namespace adv {
+
+namespace {
+
+bool finite(Vector2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+std::string spriteProblem(const Sprite& s) {
+  const Rect& r = s.rect;
+  if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
+      !std::isfinite(r.height))
+    return "rect must be finite";
+  if (r.width < 0 || r.height < 0) return "rect must not have a negative size";
+  if (!finite(s.pivot)) return "pivot must be finite";
+  if (!(s.pixelsPerUnit > 0) || !std::isfinite(s.pixelsPerUnit))
+    return "pixelsPerUnit must be a positive number";
+  return {};
+}
+
+}  // namespace
+
+Result<SpritePtr> SpriteLibrary::add(Sprite sprite) {
+  if (sprite.name.empty()) return fail("a sprite needs a name");
+  if (sprites_.count(sprite.name)) return fail("sprite \"" + sprite.name + "\" already exists");
+  if (std::string why = spriteProblem(sprite); !why.empty())
+    return fail("sprite \"" + sprite.name + "\": " + why);
+  auto ptr = std::make_shared<const Sprite>(std::move(sprite));
+  sprites_.emplace(ptr->name, ptr);
+  return SpritePtr(ptr);
+}
+
+SpritePtr SpriteLibrary::find(std::string_view name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : it->second;
+}
+
+Result<void> SpriteLibrary::loadSection(const nlohmann::json& json, ContentContext& ctx) {
+  if (!json.is_object()) return fail("sprites: expected an object of sprites by name");
+  SpriteLibrary& library = ctx.scene().service<SpriteLibrary>();
+  for (auto& [name, entry] : json.items()) {
+    std::string where = "sprites." + name;
+    if (!entry.is_object()) return fail(where + ": expected an object");
+    if (!entry.contains("texture")) return fail(where + ": texture is missing");
+    if (!entry.contains("rect")) return fail(where + ": rect is missing");
+    Sprite sprite;
+    sprite.name = name;
+    for (auto& [key, value] : entry.items()) {
+      std::string field = where + "." + key;
+      if (key == "texture") {
+        if (!value.is_string()) return fail(field + ": expected a string");
+        sprite.texture = value.get<std::string>();
+      } else if (key == "rect") {
+        auto v = ctx.valueFromJson(value, ValueCodec<Rect>::type());
+        if (!v) return fail(field + ": " + v.error());
+        sprite.rect = *v->get<Rect>();
+      } else if (key == "pivot") {
+        auto v = ctx.valueFromJson(value, ValueCodec<Vector2>::type());
+        if (!v) return fail(field + ": " + v.error());
+        sprite.pivot = *v->get<Vector2>();
+      } else if (key == "pixelsPerUnit") {
+        auto v = ctx.valueFromJson(value, ValueCodec<float>::type());
+        if (!v || !v->asFloat(sprite.pixelsPerUnit))
+          return fail(field + ": " + (v ? "expected a number" : v.error()));
+      } else {
+        return fail(where + ": unknown field " + key);
+      }
+    }
+    auto added = library.add(std::move(sprite));
+    if (!added) return fail("sprites: " + added.error());
+  }
+  return {};
+}
+
+}  // namespace adv

@@ -1,0 +1,62 @@
+#include "platform/ui/canvas.h"
+
+#include <cmath>
+
+#include "platform/scene/scene.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+
+namespace adv {
+
+bool Canvas::isRootCanvas() const {
+  for (const SceneObject* o = sceneObject().parent(); o; o = o->parent())
+    if (const Canvas* c = o->getComponent<Canvas>(); c && c->enabled()) return false;
+  return true;
+}
+
+Rect Canvas::rect() const {
+  return screenCanvasRect(sceneObject());
+}
+
+void Canvas::applyPlacement() {
+  if (!isRootCanvas()) return;
+  Transform& t = transform();
+  const Screen& s = scene().screen();
+  Vector3 centre{static_cast<float>(s.width) / 2, static_cast<float>(s.height) / 2, 0};
+  if (t.position() != centre) t.setPosition(centre);
+  if (t.rotation() != Quaternion::identity()) t.setRotation(Quaternion::identity());
+  // Undo the parents' scale where it can be undone, so that canvas units stay pixels.
+  Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::one();
+  auto undo = [](float p) { return p != 0 && std::isfinite(p) ? 1 / p : 1.0f; };
+  Vector3 scale{undo(parentScale.x), undo(parentScale.y), undo(parentScale.z)};
+  if (t.localScale() != scale) t.setLocalScale(scale);
+}
+
+namespace {
+void placeTree(SceneObject& o) {
+  if (auto* rt = o.getComponent<RectTransform>()) rt->applyPlacement();
+  for (SceneObject* child : o.children()) placeTree(*child);
+}
+}  // namespace
+
+void Canvas::placeElements() {
+  applyPlacement();
+  placeTree(sceneObject());
+}
+
+void Canvas::onEnable() {
+  EventSystem::of(scene()).addCanvas(*this);
+}
+
+void Canvas::onDisable() {
+  if (auto* events = scene().findService<EventSystem>()) events->removeCanvas(*this);
+}
+
+Canvas* rootCanvasOf(const SceneObject& object) {
+  Canvas* root = nullptr;
+  for (const SceneObject* o = &object; o; o = o->parent())
+    if (Canvas* c = o->getComponent<Canvas>(); c && c->enabled()) root = c;
+  return root;
+}
+
+}  // namespace adv

@@ -1,0 +1,261 @@
+#include "platform/ui/event_system.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_dispatch.h"
+#include "platform/ui/interface_raycast.h"
+#include "platform/ui/scene_raycast.h"
+
+namespace adv {
+
+struct EventSystem::PointerState {
+  PointerEventData data;
+  bool touch = false;
+  bool down = false;  // a press is in progress
+};
+
+EventSystem::EventSystem(Scene& scene) : scene_(scene) {}
+EventSystem::~EventSystem() = default;
+
+EventSystem& EventSystem::of(Scene& scene) {
+  return scene.service<EventSystem>();
+}
+
+void EventSystem::addCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+  if (std::find(canvases_.begin(), canvases_.end(), Ref<Canvas>(&canvas)) == canvases_.end())
+    canvases_.emplace_back(&canvas);
+}
+
+void EventSystem::removeCanvas(Canvas& canvas) {
+  Ref<Canvas> gone(&canvas);
+  std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c == gone; });
+}
+
+std::vector<RaycastResult> EventSystem::raycastAll(Vector2 screenPoint) {
+  std::vector<RaycastResult> out;
+  raycastInterface(scene_, canvases_, screenPoint, out);
+  raycastSceneObjects(scene_, screenPoint, out);
+  return out;
+}
+
+std::vector<RaycastResult> EventSystem::raycastInterfaceAll(Vector2 screenPoint) {
+  std::vector<RaycastResult> out;
+  raycastInterface(scene_, canvases_, screenPoint, out);
+  return out;
+}
+
+RaycastResult EventSystem::raycast(Vector2 screenPoint) {
+  std::vector<RaycastResult> hits;
+  raycastInterface(scene_, canvases_, screenPoint, hits);
+  if (hits.empty()) raycastSceneObjects(scene_, screenPoint, hits);
+  return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+const PointerEventData* EventSystem::pointer(int pointerId) const {
+  auto it = pointers_.find(pointerId);
+  return it == pointers_.end() ? nullptr : &it->second->data;
+}
+
+bool EventSystem::isPointerOverInterface(int pointerId) const {
+  const PointerEventData* p = pointer(pointerId);
+  return p && p->pointerCurrentRaycast.isValid() &&
+         p->pointerCurrentRaycast.source == RaycastSource::Interface;
+}
+
+EventSystem::PointerState& EventSystem::state(int pointerId, Vector2 position) {
+  auto& slot = pointers_[pointerId];
+  if (!slot) {
+    slot = std::make_unique<PointerState>();
+    slot->data.pointerId = pointerId;
+    slot->data.position = position;
+    slot->touch = pointerId >= 0;
+  }
+  return *slot;
+}
+
+void EventSystem::beforeUpdate() {
+  for (Canvas* c : canvasesInDrawingOrder(canvases_)) c->placeElements();
+  processMouse();
+  processTouches();
+}
+
+void EventSystem::processMouse() {
+  const Input& in = scene_.input();
+  Vector2 position = in.mousePosition();
+  Vector2 wheel = in.mouseScrollDelta();
+  if (!mouseSeen_) {
+    // The mouse takes part from the first frame it moves, presses or scrolls, so that a
+    // touch-only game gets no hover at the corner where an unused mouse rests.
+    bool buttons = false;
+    for (int b = 0; b < Input::kMouseButtons; ++b)
+      buttons =
+          buttons || in.getMouseButton(b) || in.getMouseButtonDown(b) || in.getMouseButtonUp(b);
+    if (position == Vector2{} && wheel == Vector2{} && !buttons) return;
+    mouseSeen_ = true;
+  }
+  RaycastResult hit = raycast(position);
+  constexpr std::array<int, Input::kMouseButtons> ids = {PointerEventData::kMouseLeftId,
+                                                         PointerEventData::kMouseRightId,
+                                                         PointerEventData::kMouseMiddleId};
+  std::array<PointerState*, Input::kMouseButtons> buttons{};
+  for (int b = 0; b < Input::kMouseButtons; ++b) {
+    PointerState& p = state(ids[b], position);
+    p.data.button = static_cast<PointerButton>(b);
+    p.data.delta = position - p.data.position;
+    p.data.position = position;
+    p.data.scrollDelta = b == 0 ? wheel : Vector2{};
+    p.data.pointerCurrentRaycast = hit;
+    buttons[b] = &p;
+  }
+  PointerState& left = *buttons[0];
+  updateHover(left, hit.object.get());
+  for (int b = 1; b < Input::kMouseButtons; ++b) {
+    buttons[b]->data.pointerEnter = left.data.pointerEnter;
+    buttons[b]->data.hovered = left.data.hovered;
+  }
+  for (int b = 0; b < Input::kMouseButtons; ++b)
+    processPointer(*buttons[b], in.getMouseButtonDown(b), in.getMouseButtonUp(b),
+                   in.getMouseButton(b), false);
+  if (left.data.isScrolling())
+    sendPointerEventUpwards(left.data.objectUnderPointer(), PointerEventKind::Scroll, left.data);
+}
+
+void EventSystem::processTouches() {
+  const std::vector<Touch> touches = scene_.input().touches();  // handlers may feed input
+  for (const Touch& t : touches) {
+    PointerState& p = state(t.fingerId, t.position);
+    bool ended = t.phase == TouchPhase::Ended;
+    bool cancelled = t.phase == TouchPhase::Canceled;
+    if (cancelled && !p.down) continue;  // nothing of it was seen
+    // A touch that begins (or begins and ends within the frame) is a new press.
+    bool fresh = t.phase == TouchPhase::Began || (ended && !p.down);
+    if (fresh && p.down) release(p, true);  // its earlier press never ended
+    p.data.button = PointerButton::Left;
+    p.data.delta = fresh ? Vector2{} : t.position - p.data.position;
+    p.data.position = t.position;
+    p.data.scrollDelta = {};
+    p.data.pointerCurrentRaycast = raycast(t.position);
+    processPointer(p, fresh, ended || cancelled, !(ended || cancelled), cancelled);
+  }
+  // Touches that vanished from the input while pressed end as cancelled.
+  for (auto& [id, p] : pointers_) {
+    if (!p->touch || !p->down) continue;
+    bool present = std::any_of(touches.begin(), touches.end(),
+                               [&](const Touch& t) { return t.fingerId == id; });
+    if (!present) release(*p, true);
+  }
+}
+
+void EventSystem::processPointer(PointerState& p, bool pressed, bool released, bool held,
+                                 bool cancelled) {
+  if (p.down && released) {  // the press under way ended (and perhaps a new one began)
+    move(p);
+    release(p, cancelled);
+  }
+  if (pressed) {
+    press(p);
+    if (!held) release(p, cancelled);
+  } else if (p.down) {
+    move(p);
+    if (!held) release(p, cancelled);
+  }
+}
+
+void EventSystem::updateHover(PointerState& p, SceneObject* target) {
+  PointerEventData& e = p.data;
+  std::vector<Ref<SceneObject>> chain;
+  for (SceneObject* o = target; o; o = o->parent()) chain.emplace_back(o);
+  auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& o) {
+    return std::find(list.begin(), list.end(), o) != list.end();
+  };
+  std::vector<Ref<SceneObject>> left, entered;
+  for (auto& o : e.hovered)
+    if (o && !contains(chain, o)) left.push_back(o);
+  for (auto& o : chain)
+    if (!contains(e.hovered, o)) entered.push_back(o);
+  for (auto& o : left)
+    if (o) sendPointerEvent(*o, PointerEventKind::Exit, e);
+  e.pointerEnter = target;
+  e.hovered = std::move(chain);
+  for (auto& o : entered)
+    if (o) sendPointerEvent(*o, PointerEventKind::Enter, e);
+}
+
+void EventSystem::press(PointerState& p) {
+  PointerEventData& e = p.data;
+  if (p.touch) updateHover(p, e.objectUnderPointer());
+  p.down = true;
+  e.eligibleForClick = true;
+  e.delta = {};
+  e.dragging = false;
+  e.useDragThreshold = true;
+  e.pressPosition = e.position;
+  e.pointerPressRaycast = e.pointerCurrentRaycast;
+  Ref<SceneObject> hit = e.pointerCurrentRaycast.object;
+
+  Ref<SceneObject> pressed = sendPointerEventUpwards(hit.get(), PointerEventKind::Down, e);
+  Ref<SceneObject> click = pointerEventHandler(hit.get(), PointerEventKind::Click);
+  if (!pressed) pressed = click;
+
+  float now = scene_.time().realtimeSinceStartup();
+  bool again = pressed && pressed == e.lastPress && now - e.clickTime < kMultiClickInterval;
+  e.clickCount = again ? e.clickCount + 1 : 1;
+  e.clickTime = now;
+  e.pointerPress = pressed;
+  e.rawPointerPress = hit;
+  e.pointerClick = click;
+  e.pointerDrag = pointerEventHandler(hit.get(), PointerEventKind::Drag);
+  if (Ref<SceneObject> drag = e.pointerDrag)
+    sendPointerEvent(*drag, PointerEventKind::InitializePotentialDrag, e);
+}
+
+void EventSystem::move(PointerState& p) {
+  PointerEventData& e = p.data;
+  if (p.touch) updateHover(p, e.objectUnderPointer());
+  if (!e.isPointerMoving() || !e.pointerDrag) return;
+  if (!e.dragging) {
+    float threshold = e.useDragThreshold ? static_cast<float>(std::max(dragThreshold, 0)) : 0;
+    Vector2 d = e.position - e.pressPosition;
+    if (Vector2::dot(d, d) < threshold * threshold) return;
+    Ref<SceneObject> drag = e.pointerDrag;
+    sendPointerEvent(*drag, PointerEventKind::BeginDrag, e);
+    e.dragging = true;
+  }
+  // A drag taken by another object than the press ends the press without a click.
+  if (Ref<SceneObject> press = e.pointerPress; press && press != e.pointerDrag) {
+    sendPointerEvent(*press, PointerEventKind::Up, e);
+    e.eligibleForClick = false;
+    e.lastPress = press;
+    e.pointerPress = nullptr;
+    e.rawPointerPress = nullptr;
+  }
+  if (Ref<SceneObject> drag = e.pointerDrag) sendPointerEvent(*drag, PointerEventKind::Drag, e);
+}
+
+void EventSystem::release(PointerState& p, bool cancelled) {
+  PointerEventData& e = p.data;
+  p.down = false;
+  Ref<SceneObject> press = e.pointerPress;
+  if (press) sendPointerEvent(*press, PointerEventKind::Up, e);
+  Ref<SceneObject> clickNow = pointerEventHandler(e.objectUnderPointer(), PointerEventKind::Click);
+  if (!cancelled && e.eligibleForClick && e.pointerClick && e.pointerClick == clickNow) {
+    sendPointerEvent(*clickNow, PointerEventKind::Click, e);
+  } else if (!cancelled && e.dragging && e.pointerDrag) {
+    sendPointerEventUpwards(e.objectUnderPointer(), PointerEventKind::Drop, e);
+  }
+  e.eligibleForClick = false;
+  if (press) e.lastPress = press;
+  e.pointerPress = nullptr;
+  e.rawPointerPress = nullptr;
+  e.pointerClick = nullptr;
+  if (Ref<SceneObject> drag = e.pointerDrag; drag && e.dragging)
+    sendPointerEvent(*drag, PointerEventKind::EndDrag, e);
+  e.dragging = false;
+  e.pointerDrag = nullptr;
+  if (p.touch) updateHover(p, nullptr);
+}
+
+}  // namespace adv

@@ -1,0 +1,97 @@
+#pragma once
+// The scene's pointer event system: turns the frame's mouse and touch input into pointer,
+// drag, drop and scroll events on interface elements and scene objects.
+//
+// When: at the start of the update phase (the services' beforeUpdate), after the physics
+// steps and before any component's onUpdate, so that components see this frame's pointer
+// events already handled. It first places the elements of every live canvas.
+//
+// It is created on first use (EventSystem::of); canvases and pointer bindings create it
+// when they are enabled, and a component handling pointer events on scene objects outside
+// any canvas calls EventSystem::of(scene()) when it is enabled.
+//
+// What is under a pointer: the topmost interface element, else the nearest scene object
+// with a collider (interface elements block the scene behind them); see raycastAll.
+//
+// One pointer model for the mouse and for touches. Each frame, for every pointer:
+//   - hover: the pointer enters the hit object and all its ancestors and leaves the objects
+//     it is no longer over (exit before enter, deepest first). The mouse hovers all the time;
+//     a touch enters when it begins and leaves everything when it ends.
+//   - press (button down, touch began): "down" goes to the nearest down handler from the hit
+//     object up; the press target is that object, else the nearest click handler. The click
+//     handler is chosen now, and a drag handler is offered a potential drag.
+//   - movement while pressed: once the pointer is `dragThreshold` pixels from where it was
+//     pressed, the drag begins (begin drag), then every movement is a drag. When the drag
+//     goes to another object than the press, the press target gets "up" and no click
+//     follows.
+//   - release (button up, touch ended): "up" to the press target; "click" when the pointer
+//     is released over the click handler it was pressed on, else "drop" to the object under
+//     the pointer (when dragging); then "end drag". A cancelled touch ends like a release but
+//     neither clicks nor drops.
+//   - scroll: the wheel's movement goes to the nearest scroll handler under the mouse.
+// A button pressed and released within one frame (or a touch that began and ended within
+// it) is a press followed by a release. The mouse takes part from the first frame it moves,
+// presses or scrolls. Click counting: a press on the same target as the previous press,
+// within 0.3 s of real time, counts one more; any other press counts 1.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/scene/scene.h"
+#include "platform/ui/pointer_event_data.h"
+#include "platform/ui/raycast_result.h"
+
+namespace adv {
+
+class Canvas;
+
+class EventSystem : public SceneService {
+ public:
+  static constexpr int kDefaultDragThreshold = 10;    // pixels
+  static constexpr float kMultiClickInterval = 0.3f;  // seconds of real time
+
+  explicit EventSystem(Scene& scene);
+  ~EventSystem() override;
+
+  // The scene's event system, created on first use.
+  static EventSystem& of(Scene& scene);
+
+  int dragThreshold = kDefaultDragThreshold;
+
+  // Everything under a screen point: interface elements topmost first, then scene objects
+  // nearest first.
+  std::vector<RaycastResult> raycastAll(Vector2 screenPoint);
+  // The first of those (what the pointer events go to), or an invalid result.
+  RaycastResult raycast(Vector2 screenPoint);
+  // Interface elements only, topmost first.
+  std::vector<RaycastResult> raycastInterfaceAll(Vector2 screenPoint);
+
+  // The data of a pointer that has been seen (mouse ids -1 to -3, touches their finger id),
+  // or nullptr.
+  const PointerEventData* pointer(int pointerId) const;
+  // Whether the pointer is over an interface element.
+  bool isPointerOverInterface(int pointerId = PointerEventData::kMouseLeftId) const;
+
+  void addCanvas(Canvas& canvas);
+  void removeCanvas(Canvas& canvas);
+
+  void beforeUpdate() override;
+
+ private:
+  struct PointerState;
+  PointerState& state(int pointerId, Vector2 position);
+  void processMouse();
+  void processTouches();
+  void processPointer(PointerState& p, bool pressed, bool released, bool held, bool cancelled);
+  void updateHover(PointerState& p, SceneObject* target);
+  void press(PointerState& p);
+  void move(PointerState& p);
+  void release(PointerState& p, bool cancelled);
+
+  Scene& scene_;
+  bool mouseSeen_ = false;
+  std::vector<Ref<Canvas>> canvases_;
+  std::map<int, std::unique_ptr<PointerState>> pointers_;
+};
+
+}  // namespace adv

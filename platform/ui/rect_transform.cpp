@@ -1,0 +1,137 @@
+#include "platform/ui/rect_transform.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+
+namespace adv {
+namespace {
+
+// The canvas whose rectangle an object's rectangle is: an enabled root canvas on it.
+const Canvas* overlayCanvasOn(const SceneObject& o) {
+  const Canvas* c = o.getComponent<Canvas>();
+  return c && c->enabled() && c->isRootCanvas() ? c : nullptr;
+}
+
+}  // namespace
+
+Rect screenCanvasRect(const SceneObject& anyObject) {
+  const Screen& s = anyObject.scene().screen();
+  auto w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+  return {-w / 2, -h / 2, w, h};
+}
+
+Rect RectTransform::rect() const {
+  if (const Canvas* c = overlayCanvasOn(sceneObject())) return c->rect();
+  Vector2 parent = parentRect().size();
+  float w = parent.x * (anchorMax.x - anchorMin.x) + sizeDelta.x;
+  float h = parent.y * (anchorMax.y - anchorMin.y) + sizeDelta.y;
+  return {-pivot.x * w, -pivot.y * h, w, h};
+}
+
+Rect RectTransform::parentRect() const {
+  const SceneObject* p = sceneObject().parent();
+  if (!p) return screenCanvasRect(sceneObject());
+  if (auto* rt = p->getComponent<RectTransform>()) return rt->rect();
+  if (const Canvas* c = overlayCanvasOn(*p)) return c->rect();
+  return screenCanvasRect(sceneObject());
+}
+
+Vector2 RectTransform::anchorReference() const {
+  Rect pr = parentRect();
+  Vector2 at{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
+             anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
+  return {pr.x + pr.width * at.x, pr.y + pr.height * at.y};
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+  if (!placed_) return anchoredPosition_;
+  Vector3 local = transform().localPosition();
+  Vector2 now{local.x, local.y};
+  // A move made to the transform since the last placement stays where it was put.
+  return now == placedAt_ ? anchoredPosition_ : now - anchorReference();
+}
+
+void RectTransform::setAnchoredPosition(Vector2 position) {
+  anchoredPosition_ = position;
+  placed_ = false;  // the new value wins over whatever the transform holds
+  applyPlacement();
+}
+
+RectLayout RectTransform::layout() const {
+  return {anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition()};
+}
+
+void RectTransform::setLayout(const RectLayout& layout) {
+  anchorMin = layout.anchorMin;
+  anchorMax = layout.anchorMax;
+  pivot = layout.pivot;
+  sizeDelta = layout.sizeDelta;
+  setAnchoredPosition(layout.anchoredPosition);
+}
+
+void RectTransform::applyPlacement() {
+  if (overlayCanvasOn(sceneObject())) return;  // the canvas places its own object
+  anchoredPosition_ = anchoredPosition();
+  Vector2 ref = anchorReference();
+  Vector2 at = ref + anchoredPosition_;
+  Transform& t = transform();
+  Vector3 local = t.localPosition();
+  if (local.x != at.x || local.y != at.y) t.setLocalPosition({at.x, at.y, local.z});
+  placedAt_ = at;
+  placed_ = true;
+}
+
+void RectTransform::placeInHierarchy() {
+  std::vector<SceneObject*> chain;
+  for (SceneObject* o = &sceneObject(); o; o = o->parent()) chain.push_back(o);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (auto* c = (*it)->getComponent<Canvas>()) c->applyPlacement();
+    if (auto* rt = (*it)->getComponent<RectTransform>()) rt->applyPlacement();
+  }
+}
+
+std::array<Vector3, 4> RectTransform::localCorners() const {
+  Rect r = rect();
+  return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0},
+          Vector3{r.xMax(), r.yMax(), 0}, Vector3{r.xMax(), r.yMin(), 0}};
+}
+
+std::array<Vector3, 4> RectTransform::worldCorners() {
+  placeInHierarchy();
+  Matrix4x4 m = transform().localToWorldMatrix();
+  auto corners = localCorners();
+  for (auto& c : corners) c = m.multiplyPoint3x4(c);
+  return corners;
+}
+
+bool RectTransform::containsScreenPoint(Vector2 screenPoint, Vector3* worldPoint) {
+  placeInHierarchy();
+  return containsScreenPointAsPlaced(screenPoint, worldPoint);
+}
+
+bool RectTransform::containsScreenPointAsPlaced(Vector2 screenPoint, Vector3* worldPoint) const {
+  Matrix4x4 toWorld = transform().localToWorldMatrix();
+  // The element's plane in the world: its origin and its local x and y axes.
+  Vector3 origin = toWorld.multiplyPoint3x4(Vector3::zero());
+  Vector3 ax = toWorld.multiplyVector(Vector3::right());
+  Vector3 ay = toWorld.multiplyVector(Vector3::up());
+  Vector3 n = Vector3::cross(ax, ay);
+  // The screen looks along +z: the point's line is (x, y, z) for any z.
+  if (!(std::fabs(n.z) > 1e-6f * n.magnitude())) return false;  // edge-on, flat or NaN
+  float dx = screenPoint.x - origin.x, dy = screenPoint.y - origin.y;
+  Vector3 d{dx, dy, -(n.x * dx + n.y * dy) / n.z};
+  // Local x and y of the point: d = u * ax + v * ay.
+  float xx = Vector3::dot(ax, ax), xy = Vector3::dot(ax, ay), yy = Vector3::dot(ay, ay);
+  float det = xx * yy - xy * xy;
+  if (!(std::fabs(det) > 0)) return false;
+  float dax = Vector3::dot(d, ax), day = Vector3::dot(d, ay);
+  Vector2 local{(dax * yy - day * xy) / det, (day * xx - dax * xy) / det};
+  if (!rect().contains(local)) return false;
+  if (worldPoint) *worldPoint = origin + d;
+  return true;
+}
+
+}  // namespace adv

@@ -1,0 +1,99 @@
+#pragma once
+// The rectangle of an interface element, in the anchored-rectangle model, in canvas units
+// (screen pixels on an overlay canvas).
+//
+//   - The parent rectangle is the parent's RectTransform rectangle; for an element whose
+//     parent has none, it is the canvas (or, outside every canvas, the screen) centred on
+//     the parent's origin.
+//   - The anchors are fractions of the parent rectangle: anchorMin and anchorMax mark where
+//     the element's lower-left and upper-right corners are pinned; equal anchors pin a point.
+//   - The element's size is the span between its anchors plus sizeDelta; the pivot is the
+//     fraction of its own rectangle around which it is placed, turned and scaled.
+//   - anchoredPosition is the pivot's offset from the anchor reference point, the point
+//     between the anchors at the pivot's fractions.
+//
+// The rectangle places its object: the transform's local x and y follow the anchored
+// position (z, rotation and scale are the transform's own). A transform moved directly
+// stays where it was put and the anchored position follows from it, so code that sets an
+// element's position in the world and code that sets its anchored position agree. Placement is
+// brought up to date by the event system at the start of each update phase, by setAnchoredPosition
+// and by the calls that read the element's place in the world (worldCorners, containsScreenPoint).
+//
+// Content sets all five values through the record field "rect" (the object's "rect" in a
+// scene file); values left out keep what they were.
+#include <array>
+#include <string_view>
+
+#include "platform/math/math.h"
+#include "platform/scene/component.h"
+
+namespace adv {
+
+// The five values of a rectangle, as content reads and writes them.
+struct RectLayout {
+  static constexpr std::string_view kRecordName = "RectLayout";
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
+  Vector2 sizeDelta{100, 100};
+  Vector2 anchoredPosition;
+
+  template <class B>
+  static void reflect(B& b) {
+    b.field("anchorMin", &RectLayout::anchorMin);
+    b.field("anchorMax", &RectLayout::anchorMax);
+    b.field("pivot", &RectLayout::pivot);
+    b.field("sizeDelta", &RectLayout::sizeDelta);
+    b.field("anchoredPosition", &RectLayout::anchoredPosition);
+  }
+};
+
+class RectTransform : public Component {
+  ADV_COMPONENT(RectTransform)
+ public:
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
+  Vector2 sizeDelta{100, 100};
+
+  Vector2 anchoredPosition() const;
+  void setAnchoredPosition(Vector2 position);
+
+  RectLayout layout() const;
+  void setLayout(const RectLayout& layout);
+
+  // The element's rectangle in its own local space (the pivot at the origin). On the object
+  // of an overlay canvas it is the whole canvas, whatever the fields say.
+  Rect rect() const;
+  // The rectangle the anchors refer to, in the parent's local space.
+  Rect parentRect() const;
+  // Corners in the object's local space and in the world: bottom-left, top-left, top-right,
+  // bottom-right.
+  std::array<Vector3, 4> localCorners() const;
+  std::array<Vector3, 4> worldCorners();
+
+  // Whether a point of the screen falls inside the element as an overlay canvas draws it
+  // (the screen seen straight on, world units are pixels). An element turned edge-on to
+  // the screen contains nothing. `worldPoint`, when given, receives where the point meets
+  // the element's plane.
+  bool containsScreenPoint(Vector2 screenPoint, Vector3* worldPoint = nullptr);
+  // The same without placing the hierarchy first (for callers that have just placed it).
+  bool containsScreenPointAsPlaced(Vector2 screenPoint, Vector3* worldPoint = nullptr) const;
+
+  // Writes the placement into the transform (and first adopts a move made to the transform
+  // directly). placeInHierarchy does the same for every rectangle and canvas above first.
+  void applyPlacement();
+  void placeInHierarchy();
+
+ private:
+  Vector2 anchorReference() const;
+
+  Vector2 anchoredPosition_;
+  Vector2 placedAt_;     // the local x and y last written into the transform
+  bool placed_ = false;  // nothing written yet: the first placement takes over
+};
+
+// The rectangle of the screen as a canvas sees it: the screen's size around its centre.
+Rect screenCanvasRect(const SceneObject& anyObject);
+
+}  // namespace adv

@@ -1,0 +1,127 @@
+// Audio as content sees it: clips declared in the scene, sources set up by fields, the
+// operations called by name, and the listener's volume.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/register_audio_types.h"
+#include "platform/content/scene_dump.h"
+#include "platform/content/scene_loader.h"
+#include "platform/reflect/type_registry.h"
+
+namespace adv {
+namespace {
+
+TypeRegistry audioTypes() {
+  TypeRegistry registry;
+  registerAudioTypes(registry);
+  return registry;
+}
+
+std::string scene(const std::string& clips, const std::string& source) {
+  return R"({"audioClips": )" + clips + R"(, "objects": [{"name": "Speaker", "components": [)" +
+         source + "]}]}";
+}
+
+TEST(AudioContent, ClipsAndSourcesFromTheSceneFile) {
+  TypeRegistry types = audioTypes();
+  auto loaded = loadSceneText(
+      R"({"audioClips": {"step": {"length": 0.25}, "blip": {"length": 0.1}},
+          "audioListener": {"volume": 0.5},
+          "objects": [{"name": "Speaker", "components": [
+            {"type": "AudioSource", "clip": "step", "volume": 0.8, "loop": false}]}]})",
+      "speaker.json", types);
+  ASSERT_TRUE(loaded) << loaded.error();
+  Scene& s = **loaded;
+  auto* source = s.find("Speaker")->getComponent<AudioSource>();
+  EXPECT_EQ(source->clip()->name(), "step");
+  EXPECT_EQ(source->volume(), 0.8f);
+  EXPECT_EQ(s.service<AudioListener>().volume(), 0.5f);
+  EXPECT_TRUE(source->isPlaying()) << "playOnAwake";
+
+  // Operations by name: a clip goes by its name.
+  Value blip[] = {Value(u"blip"), Value(0.5f)};
+  ASSERT_TRUE(types.call(*source, "stop", {}));
+  EXPECT_FALSE(source->isPlaying());
+  ASSERT_TRUE(types.call(*source, "playOneShot", blip));
+  EXPECT_TRUE(source->isPlaying());
+  Value unknown[] = {Value(u"thud")};
+  auto r = types.call(*source, "playOneShot", unknown);
+  ASSERT_FALSE(r);
+  EXPECT_NE(r.error().find("no audio clip named 'thud'"), std::string::npos) << r.error();
+  Value none[] = {Value()};
+  EXPECT_FALSE(types.call(*source, "playOneShot", none));
+  ASSERT_TRUE(types.call(*source, "play", {}));
+  EXPECT_FALSE(types.setField(*source, "clip", Value(u"thud")));
+  EXPECT_EQ(source->clip()->name(), "step") << "a refused clip changes nothing";
+  EXPECT_FALSE(types.setField(*source, "isPlaying", Value(false)));
+
+  for (int f = 0; f < 20; ++f) s.runFrame(f, f / 60.0, 1 / 60.0);
+  auto dump = dumpScene(s, types);
+  auto& fields = dump["objects"][0]["components"][0];
+  EXPECT_EQ(fields["clip"], "step");
+  EXPECT_EQ(fields["isPlaying"], false) << "a quarter second has passed";
+  EXPECT_EQ(dump["audioListener"]["volume"], 0.5);
+}
+
+TEST(AudioContent, BadContentIsRefusedWithItsPlace) {
+  struct Row {
+    const char* name;
+    std::string json;
+    const char* error;
+  };
+  const std::string source = R"({"type": "AudioSource"})";
+  const Row rows[] = {
+      {"unknown clip in a field",
+       scene(R"({"step": {"length": 1}})", R"({"type": "AudioSource", "clip": "thud"})"),
+       "Speaker: component 0 (AudioSource): field \"clip\": no audio clip named 'thud'"},
+      {"clip name of the wrong kind", scene("{}", R"({"type": "AudioSource", "clip": 3})"),
+       "field \"clip\""},
+      {"negative length", scene(R"({"step": {"length": -1}})", source), "0 seconds or more"},
+      {"length not a number", scene(R"({"step": {"length": "long"}})", source),
+       "number of seconds"},
+      {"neither length nor file", scene(R"({"step": {}})", source), "expected {\"length\""},
+      {"both length and file", scene(R"({"step": {"length": 1, "file": "a.wav"}})", source),
+       "expected {\"length\""},
+      {"missing file", scene(R"({"step": {"file": "no/such/file.wav"}})", source), "cannot open"},
+      {"section not an object", scene("[]", source), "audioClips"},
+      {"listener volume out of range", R"({"audioListener": {"volume": 2}, "objects": []})",
+       "from 0 to 1"},
+      {"unknown listener key", R"({"audioListener": {"pitch": 1}, "objects": []})", "unknown key"},
+  };
+  TypeRegistry types = audioTypes();
+  for (const Row& row : rows) {
+    auto loaded = loadSceneText(row.json, "bad.json", types);
+    ASSERT_FALSE(loaded) << row.name;
+    EXPECT_NE(loaded.error().find(row.error), std::string::npos)
+        << row.name << ": " << loaded.error();
+    EXPECT_EQ(loaded.error().rfind("bad.json", 0), 0u) << row.name << ": " << loaded.error();
+  }
+}
+
+TEST(AudioContent, ClipLengthFromAWavFile) {
+  auto path = std::filesystem::temp_directory_path() / "audio_content_test.wav";
+  {
+    // 0.5 s of 8-bit mono at 1000 Hz.
+    std::string wav =
+        std::string("RIFF") + std::string("\x18\x02\0\0", 4) + "WAVEfmt " +
+        std::string("\x10\0\0\0\x01\0\x01\0\xe8\x03\0\0\xe8\x03\0\0\x01\0\x08\0", 20) + "data" +
+        std::string("\xf4\x01\0\0", 4) + std::string(500, '\x80');
+    std::ofstream(path, std::ios::binary) << wav;
+  }
+  TypeRegistry types = audioTypes();
+  auto loaded = loadSceneText(scene(R"({"door": {"file": ")" + path.string() + R"("}})",
+                                    R"({"type": "AudioSource", "clip": "door"})"),
+                              "wav.json", types);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(loaded) << loaded.error();
+  auto* source = (*loaded)->find("Speaker")->getComponent<AudioSource>();
+  EXPECT_DOUBLE_EQ(source->clip()->length(), 0.5);
+}
+
+}  // namespace
+}  // namespace adv

@@ -1,0 +1,89 @@
+#pragma once
+// Scenes with state machines written as scene files: a registry with the state-machine
+// types and a small component that content can call, read and write.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/scene_loader.h"
+#include "platform/fsm/action_builder.h"
+#include "platform/fsm/register_fsm_types.h"
+#include "platform/fsm/repeating_action.h"
+#include "platform/reflect/type_registry.h"
+#include "platform/scene/scene.h"
+#include "platform/text/utf.h"
+
+namespace adv::testkit {
+
+// Keeps what content asked of it.
+class Recorder : public Component {
+  ADV_COMPONENT(Recorder)
+ public:
+  float level = 0;
+  std::u16string words;
+  std::vector<std::string> calls;
+
+  void typeText(std::u16string text, float delay) {
+    calls.push_back("typeText " + u8(text) + " " + std::to_string(static_cast<int>(delay)));
+  }
+  int add(int a, int b) { return a + b; }
+};
+
+// An action holding one parameter of each kind, for reading them from scene files.
+class Holder : public RepeatingAction {
+  ADV_ACTION(Holder)
+ public:
+  FsmColor color;
+  FsmVector2 v2;
+  FsmVector3 v3;
+  FsmQuaternion rotation;
+  FsmArray ints{FieldType{ValueKind::Int}};
+  FsmArray anyList;
+  FsmEnum<FsmUpdateType> when;
+  FsmObject thing;
+  FsmTarget target;
+  std::vector<FsmString> names;
+  FsmFloat delay;
+
+  void reset() override {
+    RepeatingAction::reset();
+    color = {};
+    when = FsmUpdateType::PhysicsStep;
+    delay = 0.25f;
+  }
+  void onRun() override {}
+};
+
+inline TypeRegistry& fsmTypes() {
+  static TypeRegistry types = [] {
+    TypeRegistry t;
+    registerFsmTypes(t);
+    t.component<Recorder>()
+        .field("level", &Recorder::level)
+        .field("words", &Recorder::words)
+        .op("typeText", &Recorder::typeText)
+        .op("add", &Recorder::add);
+    defineAction<Holder>(t)
+        .param("color", &Holder::color)
+        .param("v2", &Holder::v2)
+        .param("v3", &Holder::v3)
+        .param("rotation", &Holder::rotation)
+        .param("ints", &Holder::ints)
+        .param("anyList", &Holder::anyList)
+        .param("when", &Holder::when)
+        .param("thing", &Holder::thing)
+        .param("target", &Holder::target)
+        .param("names", &Holder::names)
+        .param("delay", &Holder::delay)
+        .param("updateType", &Holder::updateType);
+    return t;
+  }();
+  return types;
+}
+
+inline Result<std::unique_ptr<Scene>> loadScene(std::string_view json) {
+  return loadSceneText(json, "test.json", fsmTypes());
+}
+
+}  // namespace adv::testkit

@@ -1,0 +1,241 @@
+// State machines written in scene files: a scene running end to end through the loader,
+// what a dump shows, and the errors bad content gets.
+#include <gtest/gtest.h>
+
+#include "platform/content/scene_dump.h"
+#include "platform/fsm/fsm.h"
+#include "platform/fsm/fsm_events.h"
+#include "platform/log/log.h"
+#include "tests/platform/fsm/fsm_content_kit.h"
+#include "tests/platform/fsm/fsm_test_kit.h"
+
+namespace adv {
+namespace {
+
+using testkit::loadScene;
+using testkit::Recorder;
+using testkit::runFrames;
+
+constexpr std::string_view kDoorScene = R"({
+  "globals": {"海外版": {"bool": false}, "visits": {"int": 0}},
+  "objects": [
+    {"name": "Dialog", "components": [{"type": "Recorder"}]},
+    {"name": "Door",
+     "components": [
+       {"type": "Fsm", "name": "State", "start": "Idle",
+        "variables": {"spd": {"float": 2}, "said": {"string": ""}},
+        "globalTransitions": {"reset": "Idle"},
+        "states": {
+          "Idle": {"transitions": {"quit": "Talk"}},
+          "Talk": {"actions": [
+                     {"type": "CallMethod", "target": "/Dialog#Recorder", "method": "typeText",
+                      "args": ["Hello\\nthere", 0]},
+                     {"type": "IntAdd", "variable": {"global": "visits"}, "add": 1},
+                     {"type": "SetString", "variable": {"var": "said"}, "value": "hello"}],
+                   "transitions": {"type done": "Idle"}}}}]}
+  ]
+})";
+
+TEST(FsmContent, ASceneRunsEndToEnd) {
+  auto loaded = loadScene(kDoorScene);
+  ASSERT_TRUE(loaded) << loaded.error();
+  Scene& scene = **loaded;
+  Fsm* fsm = scene.find("Door")->getComponent<Fsm>();
+  Recorder* dialog = scene.find("Dialog")->getComponent<Recorder>();
+  runFrames(scene, 0, 0);
+  EXPECT_EQ(fsm->currentStateName(), "Idle");
+
+  // As the runner's "event" step does it: the operation "sendEvent" by name.
+  const TypeRegistry& types = testkit::fsmTypes();
+  Value quit[] = {Value(u"quit")};
+  ASSERT_TRUE(types.call(*fsm, "sendEvent", quit));
+  EXPECT_EQ(fsm->currentStateName(), "Talk");
+  EXPECT_EQ(dialog->calls, (std::vector<std::string>{"typeText Hello\\nthere 0"}));
+  runFrames(scene, 1, 1);
+  fsm->sendEvent("type done");
+  sendEventToObject(*scene.find("Door"), "quit", false);
+  EXPECT_EQ(dialog->calls.size(), 2u);
+
+  auto dump = dumpScene(scene, types);
+  const auto& door = dump["objects"][1]["components"][0];
+  EXPECT_EQ(door.dump(), R"({"type":"Fsm","enabled":true,"name":"State","variables":)"
+                         R"({"said":"hello","spd":2},"state":"Talk"})");
+  EXPECT_EQ(dump["globals"].dump(), R"({"visits":2,"海外版":false})");
+}
+
+TEST(FsmContent, ParametersTakeConstantsVariablesGlobalsAndNone) {
+  auto loaded = loadScene(R"({
+    "globals": {"gain": {"float": 0.5}},
+    "objects": [{"name": "Meter", "components": [
+      {"type": "Recorder"},
+      {"type": "Fsm", "variables": {"level": {"float": 1}, "sum": {"int": 0},
+                                    "items": {"array": "int", "values": [1, 2]}},
+       "states": {"Run": {"actions": [
+         {"type": "FloatAdd", "variable": {"var": "level"}, "add": {"global": "gain"},
+          "everyFrame": true},
+         {"type": "CallMethod", "target": "owner", "component": "Recorder", "method": "add",
+          "args": [{"var": "sum"}, 40], "storeResult": {"var": "sum"}},
+         {"type": "SetProperty", "component": "Recorder", "property": "level",
+          "value": {"var": "level"}, "everyFrame": true},
+         {"type": "SetBool", "variable": null, "value": true}]}}}]}]
+  })");
+  ASSERT_TRUE(loaded) << loaded.error();
+  Scene& scene = **loaded;
+  Fsm* fsm = scene.find("Meter")->getComponent<Fsm>();
+  Recorder* meter = scene.find("Meter")->getComponent<Recorder>();
+  runFrames(scene, 0, 1);  // enter + update, then one more update
+  EXPECT_EQ(fsm->variables().find("level")->value(), Value(2.5f));
+  EXPECT_EQ(fsm->variables().find("sum")->value(), Value(40));
+  EXPECT_EQ(meter->level, 2.5f);  // SetProperty reads the variable afresh every frame
+}
+
+TEST(FsmContent, EveryParameterKindLoadsAndOmittedOnesKeepTheirDefaults) {
+  auto loaded = loadScene(R"({"objects": [
+    {"name": "Lamp"},
+    {"name": "Rig", "components": [{"type": "Fsm",
+      "variables": {"list": {"array": "int", "values": [4, 5]}, "mode": {"int": 1},
+                    "x": {"object": "/Lamp"}, "s": {"string": "m"}},
+      "states": {"A": {"actions": [
+        {"type": "Holder", "color": [1, 0, 0, 0.5], "v2": [1, 2], "v3": [1, 2, 3],
+         "rotation": [0, 0, 0, 1], "ints": [1, 2], "anyList": {"array": "string",
+         "values": ["a"]}, "when": "AfterUpdate", "thing": "/Lamp", "target": {"var": "x"},
+         "names": ["n", {"var": "s"}]},
+        {"type": "Holder", "ints": {"var": "list"}, "when": {"var": "mode"},
+         "target": "/Lamp", "updateType": "PhysicsStep"},
+        {"type": "Holder"}]}}}]}]})");
+  ASSERT_TRUE(loaded) << loaded.error();
+  Scene& scene = **loaded;
+  Fsm* fsm = scene.find("Rig")->getComponent<Fsm>();
+  SceneObject* lamp = scene.find("Lamp");
+  auto holder = [&](int i) {
+    return dynamic_cast<testkit::Holder*>(fsm->states()[0]->actions()[i].get());
+  };
+  testkit::Holder& full = *holder(0);
+  EXPECT_EQ(full.color.value(), (Color{1, 0, 0, 0.5f}));
+  EXPECT_EQ(full.v2.value(), (Vector2{1, 2}));
+  EXPECT_EQ(full.v3.value(), (Vector3{1, 2, 3}));
+  EXPECT_EQ(full.rotation.value(), Quaternion::identity());
+  EXPECT_EQ(full.ints.items()->items, (std::vector<Value>{Value(1), Value(2)}));
+  EXPECT_EQ(full.anyList.elementType()->kind, ValueKind::Text);
+  EXPECT_EQ(full.when.value(), FsmUpdateType::AfterUpdate);
+  EXPECT_EQ(full.thing.value(), lamp);
+  EXPECT_EQ(full.resolve(full.target), lamp);
+  ASSERT_EQ(full.names.size(), 2u);
+  EXPECT_EQ(full.names[1].value(), u"m");
+
+  testkit::Holder& bound = *holder(1);
+  EXPECT_EQ(bound.ints.items(), fsm->variables().find("list")->storage().get<ValueArray>());
+  EXPECT_EQ(bound.when.value(), FsmUpdateType::AfterUpdate);  // the int variable holds 1
+  EXPECT_EQ(bound.updateType, FsmUpdateType::PhysicsStep);
+  EXPECT_FALSE(fsm->wantsPhysicsStep());
+  runFrames(scene, 0, 0);
+  EXPECT_TRUE(fsm->wantsPhysicsStep());  // asked for in the action's preparation
+  EXPECT_FALSE(fsm->wantsAfterUpdate());
+
+  // Parameters left out keep what reset() gave them; they read by name like fields.
+  testkit::Holder& plain = *holder(2);
+  EXPECT_TRUE(plain.color.isNone());
+  EXPECT_EQ(plain.when.value(), FsmUpdateType::PhysicsStep);
+  EXPECT_TRUE(plain.target.isOwner());
+  const TypeInfo& type = *testkit::fsmTypes().find("Holder");
+  EXPECT_EQ(testkit::fsmTypes().getField(plain, type, "delay").value(), Value(0.25f));
+  EXPECT_EQ(testkit::fsmTypes().getField(plain, type, "target").value(), Value(u"owner"));
+}
+
+struct BadCase {
+  const char* what;
+  const char* fsm;      // the Fsm component's fields
+  const char* globals;  // the "globals" section
+  const char* message;  // part of the error
+};
+
+class FsmContentErrors : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(FsmContentErrors, GiveAClearMessage) {
+  const BadCase& c = GetParam();
+  std::string scene = std::string(R"({"globals": )") + c.globals +
+                      R"(, "objects": [{"name": "Door", "components": [{"type": "Fsm", )" + c.fsm +
+                      "}]}]}";
+  auto loaded = loadScene(scene);
+  ASSERT_FALSE(loaded) << c.what;
+  EXPECT_NE(loaded.error().find(c.message), std::string::npos)
+      << c.what << "\n  got: " << loaded.error();
+  EXPECT_EQ(loaded.error().rfind("test.json: ", 0), 0u) << loaded.error();
+}
+
+constexpr const char* kNoGlobals = "{}";
+INSTANTIATE_TEST_SUITE_P(
+    Table, FsmContentErrors,
+    ::testing::Values(
+        BadCase{"unknown action type", R"("states": {"A": {"actions": [{"type": "Jump"}]}})",
+                kNoGlobals, R"(field "states": state "A": action 0: unknown action type "Jump")"},
+        BadCase{"a component named as an action",
+                R"("states": {"A": {"actions": [{"type": "Recorder"}]}})", kNoGlobals,
+                "action 0: Recorder is a component, not an action"},
+        BadCase{"unknown parameter",
+                R"("states": {"A": {"actions": [{"type": "Wait", "time": 1, "tiem": 2}]}})",
+                kNoGlobals,
+                R"(state "A": action 0 (Wait): unknown parameter "tiem" (parameters: time, )"
+                R"(finishEvent, realTime))"},
+        BadCase{"parameter of the wrong kind",
+                R"("states": {"A": {"actions": [{"type": "Wait", "time": "long"}]}})", kNoGlobals,
+                R"(action 0 (Wait), parameter "time": expected float, got string)"},
+        BadCase{"transition to a state that does not exist",
+                R"("states": {"A": {"transitions": {"go": "Nowhere"}}})", kNoGlobals,
+                R"(state "A": transition "go": "Nowhere" is not a state (states: A))"},
+        BadCase{"global transition to a state that does not exist",
+                R"("states": {"A": {}}, "globalTransitions": {"go": "B"})", kNoGlobals,
+                R"(field "globalTransitions": transition "go": "B" is not a state)"},
+        BadCase{"start state that does not exist", R"("states": {"A": {}}, "start": "B")",
+                kNoGlobals, R"(field "start": "B" is not a state)"},
+        BadCase{"two states and no start", R"("states": {"A": {}, "B": {}})", kNoGlobals,
+                R"("start" must name the start state (states: A, B))"},
+        BadCase{"unknown key in a state", R"("states": {"A": {"transition": {}}})", kNoGlobals,
+                R"(state "A": unknown key "transition")"},
+        BadCase{"variable of the wrong kind", R"("variables": {"spd": {"float": "fast"}})",
+                kNoGlobals, R"(variable "spd": float: expected float, got string)"},
+        BadCase{"variable of an unknown kind", R"("variables": {"spd": {"double": 1}})", kNoGlobals,
+                R"(variable "spd": unknown kind "double")"},
+        BadCase{"array without an element kind", R"("variables": {"l": {"array": "list"}})",
+                kNoGlobals, R"(variable "l": "array" names the element kind)"},
+        BadCase{"global that is not declared",
+                R"("states": {"A": {"actions": [{"type": "SetBool",
+                   "variable": {"global": "open"}, "value": true}]}})",
+                kNoGlobals, R"(parameter "variable": global variable "open" is not declared)"},
+        BadCase{"own variable that is not declared",
+                R"("states": {"A": {"actions": [{"type": "SetBool",
+                   "variable": {"var": "open"}, "value": true}]}})",
+                kNoGlobals, R"(parameter "variable": no variable "open" in this state machine)"},
+        BadCase{"variable bound to a parameter of another kind",
+                R"("variables": {"spd": {"float": 1}}, "states": {"A": {"actions": [
+                   {"type": "SetBool", "variable": {"var": "spd"}, "value": true}]}})",
+                kNoGlobals, R"(variable "spd" is float, expected bool)"},
+        BadCase{"constant where the action writes a variable",
+                R"("states": {"A": {"actions": [{"type": "SetBool", "variable": true}]}})",
+                kNoGlobals, R"(parameter "variable": takes a variable)"},
+        BadCase{"global of the wrong kind", R"("states": {})", R"({"open": {"bool": 3}})",
+                R"(globals: global "open": bool: expected bool, got int)"},
+        BadCase{"unknown object as a target",
+                R"("states": {"A": {"actions": [{"type": "ActivateObject",
+                   "target": "/Window"}]}})",
+                kNoGlobals, R"(parameter "target": reference "/Window": no such object)"}));
+
+TEST(FsmContent, ActionErrorsAtRunTimeGoToTheLogTagged) {
+  ScopedLogCapture log;
+  auto loaded = loadScene(R"({"objects": [
+    {"name": "Dialog", "components": [{"type": "Recorder"}]},
+    {"name": "Door", "components": [{"type": "Fsm", "name": "State", "states": {"Talk": {
+      "actions": [{"type": "CallMethod", "target": "/Dialog#Recorder", "method": "typeTxt"},
+                  {"type": "CallMethod", "target": "/Dialog", "method": "typeText"}]}}}]}]})");
+  ASSERT_TRUE(loaded) << loaded.error();
+  runFrames(**loaded, 0, 0);
+  EXPECT_EQ(log->texts(),
+            (std::vector<std::string>{
+                "[/Door#Fsm:State] Talk / CallMethod: Recorder has no operation typeTxt",
+                "[/Door#Fsm:State] Talk / CallMethod: name the component of /Dialog in "
+                "\"component\""}));
+  EXPECT_EQ(log->entries[0].level, LogLevel::Error);
+}
+
+}  // namespace
+}  // namespace adv

@@ -1,0 +1,238 @@
+// The state machine's own rules: the order of hooks, transitions, FINISHED, events raised
+// by actions, disabling, the per-frame transition cap and failing actions.
+#include <gtest/gtest.h>
+
+#include "platform/fsm/fsm.h"
+#include "platform/log/log.h"
+#include "tests/platform/fsm/fsm_test_kit.h"
+
+namespace adv {
+namespace {
+
+using testkit::addStep;
+using testkit::Journal;
+using testkit::runFrames;
+using testkit::Step;
+
+class FsmRuntime : public ::testing::Test {
+ protected:
+  Fsm& makeFsm(std::string name = "State") {
+    Fsm* f = scene.createObject(name)->addComponent<Fsm>();
+    f->setName(std::move(name));
+    return *f;
+  }
+  Scene scene;
+  Journal journal;
+};
+
+TEST_F(FsmRuntime, HooksRunInFrameOrderAndTransitionsRunAtOnce) {
+  Fsm& fsm = makeFsm();
+  FsmState& a = fsm.addState("A");
+  FsmState& b = fsm.addState("B");
+  a.addTransition("go", b);
+  addStep(a, journal, "a1");
+  addStep(a, journal, "a2");
+  Step& b1 = addStep(b, journal, "b1");
+  b1.wantsAfterUpdate = true;
+
+  EXPECT_FALSE(fsm.active());
+  runFrames(scene, 0, 0);
+  EXPECT_TRUE(fsm.active());
+  // b1 asked for after-update calls in its preparation: they are the state machine's, so
+  // the actions of every state get them.
+  EXPECT_EQ(journal, (Journal{"a1.prepare", "a2.prepare", "b1.prepare", "a1.enter", "a2.enter",
+                              "a1.update", "a2.update", "a1.after", "a2.after"}));
+
+  journal.clear();
+  fsm.sendEvent("go");
+  EXPECT_EQ(fsm.currentStateName(), "B");
+  EXPECT_EQ(fsm.lastEvent().name, "go");
+  EXPECT_EQ(journal, (Journal{"a1.exit", "a2.exit", "b1.enter"}));
+
+  journal.clear();
+  runFrames(scene, 1, 1);
+  EXPECT_EQ(journal, (Journal{"b1.update", "b1.after"}));
+}
+
+TEST_F(FsmRuntime, PhysicsStepsOnlyWhenRequested) {
+  Fsm& fsm = makeFsm();
+  FsmState& a = fsm.addState("A");
+  Step& asks = addStep(a, journal, "asks");
+  asks.wantsPhysicsStep = true;
+  runFrames(scene, 0, 6);  // 0.1 s of scaled time: five fixed steps of 0.02 s
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "asks.physics"), 5);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "asks.after"), 0);
+
+  Fsm& other = makeFsm("Other");
+  addStep(other.addState("A"), journal, "quiet");
+  journal.clear();
+  runFrames(scene, 7, 12);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "quiet.physics"), 0);
+}
+
+TEST_F(FsmRuntime, FinishedIsRaisedOnceAllActionsHaveFinished) {
+  Fsm& fsm = makeFsm();
+  FsmState& a = fsm.addState("A");
+  FsmState& b = fsm.addState("B");
+  FsmState& c = fsm.addState("C");
+  a.addTransition("FINISHED", b);
+  b.addTransition("FINISHED", c);  // B has no actions: it finishes on entering
+  addStep(a, journal, "quick").finishOnEnter = true;
+  addStep(a, journal, "slow").finishAfterUpdates = 2;
+
+  runFrames(scene, 0, 0);
+  EXPECT_EQ(fsm.currentStateName(), "A");
+  EXPECT_EQ(journal, (Journal{"quick.prepare", "slow.prepare", "quick.enter", "slow.enter",
+                              "slow.update"}));  // a finished action gets no updates
+  journal.clear();
+  runFrames(scene, 1, 1);
+  EXPECT_EQ(journal, (Journal{"slow.update", "quick.exit", "slow.exit"}));
+  EXPECT_EQ(fsm.currentStateName(), "C");
+  EXPECT_EQ(fsm.lastEvent().name, "FINISHED");
+  EXPECT_EQ(fsm.lastEvent().sender.get(), &fsm);
+
+  // C has no FINISHED transition: it stays, and re-entering A clears the finished flags.
+  c.addTransition("again", a);
+  journal.clear();
+  fsm.sendEvent("again");
+  runFrames(scene, 2, 2);
+  EXPECT_EQ(journal, (Journal{"quick.enter", "slow.enter", "slow.update"}));
+}
+
+TEST_F(FsmRuntime, EventRaisedByAnActionTakesTheCurrentStatesTransition) {
+  Fsm& fsm = makeFsm();
+  FsmState& a = fsm.addState("A");
+  FsmState& b = fsm.addState("B");
+  a.addTransition("leave", b);
+  addStep(a, journal, "raiser").raiseOnEnter = "leave";
+  addStep(a, journal, "skipped");
+  addStep(b, journal, "b1");
+
+  runFrames(scene, 0, 0);
+  // The transition is taken when the raising hook returns: the later action never enters,
+  // so it does not exit either.
+  EXPECT_EQ(journal, (Journal{"raiser.prepare", "skipped.prepare", "b1.prepare", "raiser.enter",
+                              "raiser.exit", "b1.enter", "b1.update"}));
+  EXPECT_EQ(fsm.lastEvent().sender.get(), &fsm);
+}
+
+TEST_F(FsmRuntime, StateTransitionsComeBeforeGlobalOnesAndUnknownEventsAreIgnored) {
+  Fsm& fsm = makeFsm();
+  FsmState& idle = fsm.addState("Idle");
+  FsmState& talk = fsm.addState("Talk");
+  FsmState& menu = fsm.addState("Menu");
+  fsm.setStartState(talk);
+  fsm.addGlobalTransition("menu", menu);
+  fsm.addGlobalTransition("idle", idle);
+  talk.addTransition("menu", idle);
+  runFrames(scene, 0, 0);
+
+  fsm.sendEvent("no such event");
+  EXPECT_EQ(fsm.currentStateName(), "Talk");
+  fsm.sendEvent("menu");
+  EXPECT_EQ(fsm.currentStateName(), "Idle");  // Talk's own transition wins
+  fsm.sendEvent("menu");
+  EXPECT_EQ(fsm.currentStateName(), "Menu");
+  fsm.sendEvent("");
+  EXPECT_EQ(fsm.currentStateName(), "Menu");
+}
+
+TEST_F(FsmRuntime, DisabledStateMachineRunsNothingAndDropsEvents) {
+  Fsm& fsm = makeFsm();
+  FsmState& a = fsm.addState("A");
+  FsmState& b = fsm.addState("B");
+  a.addTransition("go", b);
+  addStep(a, journal, "a1");
+  runFrames(scene, 0, 0);
+
+  fsm.setEnabled(false);
+  journal.clear();
+  fsm.sendEvent("go");
+  runFrames(scene, 1, 2);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_FALSE(fsm.active());
+  EXPECT_EQ(fsm.currentStateName(), "A");
+
+  // Enabled again, it goes on where it was.
+  fsm.setEnabled(true);
+  EXPECT_TRUE(fsm.active());
+  runFrames(scene, 3, 3);
+  EXPECT_EQ(journal, (Journal{"a1.update"}));
+
+  // The object's active flag counts the same way.
+  fsm.sceneObject().setActive(false);
+  fsm.sendEvent("go");
+  EXPECT_EQ(fsm.currentStateName(), "A");
+}
+
+TEST_F(FsmRuntime, EventsSentBeforeTheStartWaitForTheStartState) {
+  Fsm& fsm = makeFsm();
+  FsmState& a = fsm.addState("A");
+  FsmState& b = fsm.addState("B");
+  a.addTransition("go", b);
+  addStep(a, journal, "a1");
+  addStep(b, journal, "b1");
+  fsm.sendEvent("go");
+  EXPECT_EQ(fsm.currentState(), nullptr);
+  runFrames(scene, 0, 0);
+  EXPECT_EQ(journal,
+            (Journal{"a1.prepare", "b1.prepare", "a1.enter", "a1.exit", "b1.enter", "b1.update"}));
+}
+
+TEST_F(FsmRuntime, AnEventLoopIsCutOffWithOneErrorPerFrame) {
+  ScopedLogCapture log;
+  Fsm& fsm = makeFsm("Looper");
+  FsmState& a = fsm.addState("A");
+  FsmState& b = fsm.addState("B");
+  a.addTransition("ping", b);
+  b.addTransition("pong", a);
+  Step& pinger = addStep(a, journal, "a");
+  Step& ponger = addStep(b, journal, "b");
+  pinger.raiseOnEnter = "ping";
+  ponger.raiseOnEnter = "pong";
+
+  runFrames(scene, 0, 0);  // returns: the loop is stopped
+  size_t enters = std::count(journal.begin(), journal.end(), "a.enter") +
+                  std::count(journal.begin(), journal.end(), "b.enter");
+  EXPECT_EQ(enters, static_cast<size_t>(Fsm::kMaxTransitionsPerFrame) + 1);
+  ASSERT_EQ(log->entries.size(), 1u);
+  EXPECT_EQ(log->entries[0].level, LogLevel::Error);
+  EXPECT_NE(log->entries[0].text.find("[/Looper#Fsm:Looper]"), std::string::npos);
+  EXPECT_NE(log->entries[0].text.find("more than 100 transitions in one frame"), std::string::npos);
+
+  // The next frame takes events again.
+  const std::string stuckIn = fsm.currentStateName();
+  runFrames(scene, 1, 1);
+  fsm.sendEvent(stuckIn == "A" ? "ping" : "pong");
+  EXPECT_EQ(log->entries.size(), 2u);
+}
+
+TEST_F(FsmRuntime, AFailingActionIsLoggedAndCountsAsFinished) {
+  ScopedLogCapture log;
+  Fsm& fsm = makeFsm("Door");
+  FsmState& a = fsm.addState("Open");
+  FsmState& b = fsm.addState("Done");
+  a.addTransition("FINISHED", b);
+  addStep(a, journal, "thrower").react = [](std::string_view hook) {
+    if (hook == "enter") throw std::runtime_error("no hinge");
+  };
+  runFrames(scene, 0, 1);
+  EXPECT_EQ(fsm.currentStateName(), "Done");
+  ASSERT_EQ(log->entries.size(), 1u);
+  EXPECT_EQ(log->entries[0].level, LogLevel::Error);
+  EXPECT_EQ(log->entries[0].text, "[/Door#Fsm:Door] Open / Step: onEnter failed: no hinge");
+}
+
+TEST_F(FsmRuntime, AFinishFromOutsideTheHooksIsNoticedAtOnce) {
+  Fsm& fsm = makeFsm();
+  FsmState& a = fsm.addState("A");
+  FsmState& b = fsm.addState("B");
+  a.addTransition("FINISHED", b);
+  Step& waiting = addStep(a, journal, "waiting");
+  runFrames(scene, 0, 0);
+  waiting.finish();  // as a callback of another system would
+  EXPECT_EQ(fsm.currentStateName(), "B");
+}
+
+}  // namespace
+}  // namespace adv

@@ -1,0 +1,138 @@
+#include "platform/reflect/type_registry.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/scene.h"
+#include "tests/platform/reflect/dial.h"
+
+namespace adv {
+namespace {
+
+using testkit::Dial;
+using testkit::Facing;
+
+class Registry : public ::testing::Test {
+ protected:
+  Registry() {
+    testkit::registerDial(types);
+    dial = scene.createObject("D")->addComponent<Dial>();
+  }
+  Result<Value> call(std::string_view op, std::vector<Value> args = {}) {
+    return types.call(*dial, op, args);
+  }
+  TypeRegistry types;
+  Scene scene;
+  Dial* dial;
+};
+
+TEST_F(Registry, FieldsAndOperationsByName) {
+  ASSERT_TRUE(types.setField(*dial, "level", Value(2.5f)));
+  ASSERT_TRUE(types.setField(*dial, "clicks", Value(3)));
+  EXPECT_EQ(types.getField(*dial, "level").value(), Value(2.5f));
+  ASSERT_TRUE(types.setField(*dial, "level", Value(4)));  // an int widens to a float
+  EXPECT_EQ(dial->level, 4.0f);
+  ASSERT_TRUE(types.setField(*dial, "facing", Value(4)));
+  EXPECT_EQ(dial->facing, Facing::Left);
+  EXPECT_EQ(types.getField(*dial, "count").value(), Value(3));
+
+  auto r = call("turn", {Value(2), Value(0.5f)});
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_TRUE(r->isNone());
+  EXPECT_EQ(dial->clicks, 5);
+  EXPECT_EQ(call("count").value(), Value(5));
+
+  // Every component type has "enabled".
+  ASSERT_TRUE(types.setField(*dial, "enabled", Value(false)));
+  EXPECT_FALSE(dial->enabled());
+  EXPECT_EQ(types.getField(*dial, "enabled").value(), Value(false));
+
+  const TypeInfo* info = types.find("Dial");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->operation("turn")->params[1].name, "by");
+  EXPECT_EQ(info->field("facing")->type.describe(), "enum Facing");
+  EXPECT_EQ(info->field("steps")->type.describe(), "array of int");
+  auto defaults = types.defaults(*info);
+  ASSERT_FALSE(defaults.empty());
+  EXPECT_EQ(defaults.front(), (std::pair<std::string, Value>{"enabled", Value(true)}));
+}
+
+TEST_F(Registry, BadAccessIsAnErrorAndChangesNothing) {
+  struct Case {
+    const char* what;
+    std::function<std::string()> attempt;  // the error message, or "" when it succeeded
+    std::string error;
+  };
+  auto setError = [&](std::string_view field, Value v) {
+    auto r = types.setField(*dial, field, v);
+    return r ? std::string() : r.error();
+  };
+  auto getError = [&](std::string_view field) {
+    auto r = types.getField(*dial, field);
+    return r ? std::string() : r.error();
+  };
+  auto callError = [&](std::string_view op, std::vector<Value> args) {
+    auto r = call(op, std::move(args));
+    return r ? std::string() : r.error();
+  };
+  const Case cases[] = {
+      {"unknown field read", [&] { return getError("nope"); }, "Dial has no field nope"},
+      {"unknown field write", [&] { return setError("nope", Value(1)); }, "Dial has no field nope"},
+      {"wrong kind", [&] { return setError("level", Value::text("high")); },
+       "Dial.level: expected float, got string"},
+      {"no narrowing", [&] { return setError("clicks", Value(1.5f)); },
+       "Dial.clicks: expected int, got float"},
+      {"read-only", [&] { return setError("count", Value(1)); }, "Dial.count is read-only"},
+      {"enum member", [&] { return setError("facing", Value(2)); },
+       "Dial.facing: no member 2 in enum Facing"},
+      {"array element",
+       [&] {
+         return setError("steps", Value(ValueArray{{Value(1), Value(true)}}));
+       },
+       "Dial.steps: element 1: expected int, got bool"},
+      {"record field",
+       [&] {
+         return setError("hint",
+                         Value(ValueRecord{{{"delay", Value(2.0f)}, {"colour", Value(1)}}}));
+       },
+       "Dial.hint: record Hint has no field colour"},
+      {"component type",
+       [&] {
+         auto* s = dial->sceneObject().addComponent<testkit::Stranger>();
+         return setError("partner", Value(static_cast<Component*>(s)));
+       },
+       "Dial.partner: expected a component of type Dial, got Stranger"},
+      {"throwing getter", [&] { return getError("broken"); }, "Dial.broken failed: unreadable"},
+      {"throwing setter", [&] { return setError("broken", Value(1.0f)); },
+       "Dial.broken failed: unwritable"},
+      {"unknown operation", [&] { return callError("spin", {}); }, "Dial has no operation spin"},
+      {"too few arguments", [&] { return callError("turn", {Value(1)}); },
+       "turn takes 2 arguments, got 1"},
+      {"too many arguments", [&] { return callError("count", {Value(1)}); },
+       "count takes 0 arguments, got 1"},
+      {"argument kind",
+       [&] {
+         return callError("turn", {Value(1.0f), Value(1.0f)});
+       },
+       "argument 0 of turn: expected int, got float"},
+      {"throwing operation", [&] { return callError("jam", {}); }, "Dial.jam failed: jammed"},
+      {"throwing something odd", [&] { return callError("jamOddly", {}); },
+       "Dial.jamOddly failed: unknown error"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.attempt(), c.error) << c.what;
+    EXPECT_EQ(dial->level, 1.0f) << c.what;
+    EXPECT_EQ(dial->clicks, 0) << c.what;
+    EXPECT_EQ(dial->facing, Facing::Down) << c.what;
+    EXPECT_EQ(dial->hint.delay, 0.5f) << c.what;
+    EXPECT_EQ(dial->steps, (std::vector<int>{1, 2})) << c.what;
+  }
+
+  auto* stranger = dial->sceneObject().getComponent<testkit::Stranger>();
+  ASSERT_NE(stranger, nullptr);
+  auto r = types.getField(*stranger, "enabled");
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "unregistered component type Stranger");
+}
+
+}  // namespace
+}  // namespace adv

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/scene.h"
+#include "tests/platform/scene/probe.h"
+
+namespace adv {
+namespace {
+
+using testkit::Journal;
+using testkit::Probe;
+
+// Room/Shelf/Key, Room/Lamp, Hall/Key, Attic/Key with Attic inactive; Shelf and every Key
+// are tagged "up".
+class Hierarchy : public ::testing::Test {
+ protected:
+  Hierarchy() {
+    room = scene.createObject("Room");
+    shelf = scene.createObject("Shelf", room);
+    roomKey = scene.createObject("Key", shelf);
+    lamp = scene.createObject("Lamp", room);
+    hall = scene.createObject("Hall");
+    hallKey = scene.createObject("Key", hall);
+    attic = scene.createObject("Attic");
+    atticKey = scene.createObject("Key", attic);
+    attic->setActive(false);
+    for (auto* o : {shelf, roomKey, hallKey, atticKey}) o->setTag("up");
+  }
+  Journal j;  // outlives the scene, which writes to it when it unloads
+  Scene scene;
+  SceneObject *room, *shelf, *roomKey, *lamp, *hall, *hallKey, *attic, *atticKey;
+};
+
+TEST_F(Hierarchy, FindGoesDepthFirstAndSeesOnlyActiveObjects) {
+  EXPECT_EQ(scene.find("Key"), roomKey);  // depth first: Room's subtree before Hall
+  EXPECT_EQ(scene.findWithTag("up"), shelf);
+  EXPECT_EQ(scene.findAllWithTag("up"), (std::vector<SceneObject*>{shelf, roomKey, hallKey}));
+  EXPECT_EQ(scene.find("Attic"), nullptr);
+  EXPECT_EQ(scene.find("Nothing"), nullptr);
+  EXPECT_TRUE(scene.findAllWithTag("none").empty());
+
+  shelf->setActive(false);
+  EXPECT_EQ(scene.find("Key"), hallKey);
+  EXPECT_EQ(scene.findWithTag("up"), hallKey);
+  attic->setActive(true);
+  EXPECT_EQ(scene.findAllWithTag("up"), (std::vector<SceneObject*>{hallKey, atticKey}));
+
+  hall->setSiblingIndex(0);  // searches follow sibling order
+  shelf->setActive(true);
+  EXPECT_EQ(scene.find("Key"), hallKey);
+}
+
+TEST_F(Hierarchy, PathsNameObjectsFromTheRoot) {
+  EXPECT_EQ(roomKey->path(), "/Room/Shelf/Key");
+  EXPECT_EQ(hall->path(), "/Hall");
+  EXPECT_EQ(scene.find("Room/Shelf/Key"), roomKey);
+  EXPECT_EQ(scene.find("/Hall/Key"), hallKey);
+  EXPECT_EQ(room->findChild("Shelf/Key"), roomKey);
+  EXPECT_EQ(room->findChild("Key"), nullptr);  // only direct children by name
+  EXPECT_EQ(room->findChild(""), nullptr);
+  // A path search needs the object active; findByPath does not.
+  EXPECT_EQ(scene.find("Attic/Key"), nullptr);
+  EXPECT_EQ(scene.findByPath("/Attic/Key"), atticKey);
+  EXPECT_EQ(scene.findByPath("/Room/Nothing"), nullptr);
+  EXPECT_EQ(scene.findByPath("/"), nullptr);
+}
+
+TEST_F(Hierarchy, SiblingIndexMovesAmongSiblingsClamped) {
+  auto* extra = scene.createObject("Extra", room);
+  EXPECT_EQ(room->children(), (std::vector<SceneObject*>{shelf, lamp, extra}));
+  EXPECT_EQ(extra->siblingIndex(), 2);
+  extra->setSiblingIndex(0);
+  EXPECT_EQ(room->children(), (std::vector<SceneObject*>{extra, shelf, lamp}));
+  extra->setSiblingIndex(99);
+  EXPECT_EQ(room->children(), (std::vector<SceneObject*>{shelf, lamp, extra}));
+  extra->setSiblingIndex(-3);
+  EXPECT_EQ(extra->siblingIndex(), 0);
+
+  EXPECT_EQ(attic->siblingIndex(), 2);
+  attic->setSiblingIndex(1);
+  EXPECT_EQ(scene.roots(), (std::vector<SceneObject*>{room, attic, hall}));
+  EXPECT_EQ(room->child(5), nullptr);
+  EXPECT_EQ(room->child(-1), nullptr);
+}
+
+TEST_F(Hierarchy, RootIndexOfAChildIsRefused) {
+  // Only roots have a root index; asking to move a child among the roots changes nothing.
+  EXPECT_EQ(scene.rootIndex(*shelf), -1);
+  scene.setRootIndex(*shelf, 0);
+  EXPECT_EQ(scene.roots(), (std::vector<SceneObject*>{room, hall, attic}));
+  EXPECT_EQ(shelf->parent(), room);
+  EXPECT_EQ(scene.findAllWithTag("up"), (std::vector<SceneObject*>{shelf, roomKey, hallKey}));
+}
+
+TEST_F(Hierarchy, ReparentingKeepsTheWorldPlacement) {
+  hall->transform().setPosition({10, 0, 0});
+  hall->transform().setEulerAngles({0, 90, 0});
+  hall->transform().setLocalScale({2, 2, 2});
+  lamp->transform().setPosition({10, 1, -4});
+  lamp->transform().setEulerAngles({0, 45, 0});
+
+  ASSERT_TRUE(lamp->setParent(hall));
+  EXPECT_EQ(lamp->parent(), hall);
+  EXPECT_EQ(hall->children().back(), lamp);
+  EXPECT_EQ(room->children(), std::vector<SceneObject*>{shelf});
+  Vector3 local = lamp->transform().localPosition();
+  EXPECT_NEAR(local.x, 2, 1e-5);
+  EXPECT_NEAR(local.y, 0.5, 1e-5);
+  EXPECT_NEAR(local.z, 0, 1e-5);
+  Vector3 world = lamp->transform().position();
+  EXPECT_NEAR(world.x, 10, 1e-5);
+  EXPECT_NEAR(world.y, 1, 1e-5);
+  EXPECT_NEAR(world.z, -4, 1e-5);
+  EXPECT_NEAR(lamp->transform().eulerAngles().y, 45, 1e-3);
+  EXPECT_NEAR(lamp->transform().localEulerAngles().y, 315, 1e-3);
+  EXPECT_NEAR(lamp->transform().localScale().x, 0.5, 1e-6);
+  EXPECT_NEAR(lamp->transform().lossyScale().x, 1, 1e-6);
+
+  ASSERT_TRUE(lamp->setParent(nullptr));  // back to a root, appended last
+  EXPECT_EQ(scene.roots().back(), lamp);
+  EXPECT_NEAR(lamp->transform().localPosition().z, -4, 1e-5);
+
+  ASSERT_TRUE(lamp->setParent(hall, false));  // local values stay
+  EXPECT_NEAR(lamp->transform().localPosition().z, -4, 1e-5);
+  EXPECT_NEAR(lamp->transform().position().x, 10 - 8, 1e-5);
+}
+
+TEST_F(Hierarchy, ReparentingRefusesCyclesAndFollowsTheNewParentsActiveState) {
+  EXPECT_FALSE(room->setParent(roomKey));
+  EXPECT_FALSE(room->setParent(room));
+  EXPECT_EQ(room->parent(), nullptr);
+
+  lamp->addComponent<Probe>(j, "Lamp")->recordPhysics = false;
+  ASSERT_TRUE(lamp->setParent(attic));
+  EXPECT_FALSE(lamp->activeInHierarchy());
+  ASSERT_TRUE(lamp->setParent(hall));
+  EXPECT_TRUE(lamp->activeInHierarchy());
+  EXPECT_EQ(j, (Journal{"Lamp.create@-1", "Lamp.enable@-1", "Lamp.disable@-1", "Lamp.enable@-1"}));
+}
+
+TEST_F(Hierarchy, TagAndLayerDefaultsAndLimits) {
+  EXPECT_EQ(room->tag(), "Untagged");
+  room->setTag("");
+  EXPECT_TRUE(room->compareTag("Untagged"));
+  EXPECT_TRUE(room->setLayer(31));
+  EXPECT_FALSE(room->setLayer(32));
+  EXPECT_FALSE(room->setLayer(-1));
+  EXPECT_EQ(room->layer(), 31);
+}
+
+}  // namespace
+}  // namespace adv
