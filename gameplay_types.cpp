@@ -1,12 +1,18 @@
 #include "gameplay_types.h"
 
+#include "bridge/register_bridge_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
+#include "widgets/register_widget_types.h"
+#include "world/register_world_types.h"
 
 namespace adv {
 
 void registerAllTypes(TypeRegistry& registry) {
   registerPlatformTypes(registry);
+  registerBridgeTypes(registry);
+  registerWidgetTypes(registry);
+  registerWorldTypes(registry);
 }
 
 }  // namespace adv

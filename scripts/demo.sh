@@ -3,7 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target adventure -j"$(nproc)" >/dev/null
+mkdir -p build
+if ! { cmake --preset release && cmake --build --preset release --target adventure -j"$(nproc)"; } \
+    >build/demo-build.log 2>&1; then
+  cat build/demo-build.log >&2
+  echo "demo: the build failed (log above)" >&2
+  exit 1
+fi
 exec build/release/adventure run content/demo/room.json --input content/demo/room.steps.json \
   --dump build/release/demo-dump.json "$@"

@@ -13,15 +13,17 @@
 //   3. the current state's time advances by the scaled frame delta x the state's speed x
 //      the animator's `speed`;
 //   4. the clip events whose times were reached fire, in time order: once per pass through
-//      the clip (each loop of a looping clip; the first pass includes time 0). A non-looping
-//      clip holds its end while its time counts on;
+//      the clip (each loop of a looping clip, at most 1000 loops a frame; the first pass
+//      includes time 0). A non-looping clip holds its end while its time counts on. An
+//      event that changes the state ends the firing for the frame;
 //   5. the hooks of this frame's state changes are called: exit of the state left, then
 //      enter of the state entered.
 // play() changes the state at once and calls the hooks at once. Parameters and the current
 // state are kept while the animator is disabled.
 //
-// An event calls its operation on the first component of the animator's own object (the
-// animator itself left out) whose type has an operation of that name; when none has it,
+// An event calls its operation, through the registry the scene was loaded with, on the
+// first component of the animator's own object (the animator itself left out) whose type
+// has an operation of that name; when none has it,
 // or the call fails, a warning goes to the log. Asking for a parameter that is not declared,
 // or declared as another kind, logs a warning (once per name) and does nothing.
 #include <memory>

@@ -74,7 +74,14 @@ TEST(AdventureRun, DemoRunIsDeterministicAndLogsWhereAsked) {
             "Knock, knock.\n"
             "The door creaks open.\n"
             "The player looks around (1.5 s).\n"
+            "on click -1 on Chest\n"
+            "The chest rattles.\n"
+            "on click -1 on Chest\n"
+            "The chest rattles.\n"
+            "on double click -1 on Chest\n"
+            "The chest opens.\n"
             "One second of game time later: two real seconds at half speed.\n"
+            "The player reaches the door.\n"
             "The end.\n");
   EXPECT_EQ(readFile(dir.file("b.log")), first.out);
   std::string dump = readFile(dir.file("a.json"));

@@ -1,0 +1,39 @@
+#include "bridge/actions/get_event_properties_plus.h"
+
+#include <fmt/format.h>
+
+#include "platform/fsm/fsm_runtime.h"
+#include "platform/text/utf.h"
+
+namespace adv {
+namespace {
+
+constexpr std::string_view kFailurePrefix = "no properties found ";
+
+}  // namespace
+
+void GetEventPropertiesPlus::reset() {
+  keys.assign(1, FsmString{});
+  datas.assign(1, FsmVar{});
+}
+
+void GetEventPropertiesPlus::onEnter() {
+  finish();
+  const auto& table = fsmRuntime().eventProperties;
+  if (!table) return logWarning(fmt::format("{}no properties", kFailurePrefix));
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const std::u16string key = keys[i].value();
+    const std::optional<Value> entry = table->get(key);
+    if (!entry) continue;
+    if (i >= datas.size() || !datas[i].isVariable())
+      return logWarning(
+          fmt::format("{}key \"{}\" (index {}) has no variable", kFailurePrefix, u8(key), i));
+    // An array variable takes the entry as its new list of items (each converted to the
+    // element kind); any other variable takes it converted to its kind. An entry that does
+    // not convert leaves the variable as it was.
+    if (auto stored = datas[i].set(*entry); !stored)
+      return logWarning(fmt::format("{}key \"{}\": {}", kFailurePrefix, u8(key), stored.error()));
+  }
+}
+
+}  // namespace adv

@@ -1,0 +1,70 @@
+#pragma once
+// Small conversions and tests on variables.
+#include "platform/fsm/action.h"
+#include "platform/fsm/repeating_action.h"
+
+namespace adv {
+
+// storeResult := fromColor + (toColor - fromColor) x amount, amount clamped to 0..1 (a NaN
+// amount counts as 0). Finishes on entering.
+class ColorLerp : public Action {
+  ADV_ACTION(ColorLerp)
+ public:
+  FsmColor fromColor;
+  FsmColor toColor;
+  FsmFloat amount;
+  FsmColor storeResult;
+
+  void reset() override;
+  void onEnter() override;
+};
+
+// intVariable := its absolute value. The most negative int, which has no positive
+// counterpart, becomes the largest int.
+class IntAbs : public RepeatingAction {
+  ADV_ACTION(IntAbs)
+ public:
+  FsmInt intVariable;
+
+  void reset() override;
+  void onRun() override;
+};
+
+// vector3 := (vector2.x, vector2.y, zValue); z is 0 without a zValue.
+class Vector2toVector3 : public RepeatingAction {
+  ADV_ACTION(Vector2toVector3)
+ public:
+  FsmVector2 vector2;
+  FsmVector3 vector3;
+  FsmFloat zValue;
+
+  void reset() override;
+  void onRun() override;
+};
+
+// Raises isNull when the object is missing or has been destroyed, else isNotNull; the
+// outcome also goes to storeResult when given.
+class ObjectIsNull : public RepeatingAction {
+  ADV_ACTION(ObjectIsNull)
+ public:
+  FsmObject object;  // content's parameter "Object"
+  FsmEvent isNull;
+  FsmEvent isNotNull;
+  FsmBool storeResult;
+
+  void reset() override;
+  void onRun() override;
+};
+
+// Carries an achievement id for platforms that record achievements; this one records none,
+// so the action only finishes.
+class SendAchievement : public Action {
+  ADV_ACTION(SendAchievement)
+ public:
+  FsmString ID;
+
+  void reset() override { ID = {}; }
+  void onEnter() override { finish(); }
+};
+
+}  // namespace adv

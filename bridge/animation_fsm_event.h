@@ -1,0 +1,22 @@
+#pragma once
+// Called by animation clip events: sends a named event to one state machine, `fsm`, whatever
+// state it is in. sendEvent() sends `FSMEvent`; sendEventString(e) sends `e` and leaves
+// `FSMEvent` as it is. Without `fsm` both do nothing.
+#include <string>
+
+#include "platform/fsm/fsm.h"
+#include "platform/scene/component.h"
+
+namespace adv {
+
+class AnimationFSMEvent : public Component {
+  ADV_COMPONENT(AnimationFSMEvent)
+ public:
+  Ref<Fsm> fsm;
+  std::string FSMEvent;
+
+  void sendEvent();
+  void sendEventString(const std::string& event);
+};
+
+}  // namespace adv

@@ -1,0 +1,20 @@
+#include "bridge/animation_fsm_event_plus.h"
+
+#include <vector>
+
+#include "platform/fsm/fsm.h"
+#include "platform/fsm/fsm_events.h"
+
+namespace adv {
+
+void AnimationFSMEventPlus::sendEventString(const std::string& event) {
+  SceneObject* object = sceneObjectFSM.get();
+  if (!object) return;
+  // Gathered first: a receiver's actions may add or remove state machines while this runs.
+  std::vector<Ref<Fsm>> targets;
+  for (Fsm* f : fsmsOf(*object, false)) targets.emplace_back(f);
+  for (auto& t : targets)
+    if (Fsm* f = t.get(); f && f->active()) f->sendEvent(event);
+}
+
+}  // namespace adv

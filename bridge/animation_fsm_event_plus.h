@@ -1,0 +1,22 @@
+#pragma once
+// Called by animation clip events: sendEventString(e) sends `e` to each state machine on
+// `sceneObjectFSM` (not its descendants), in their order on the object, that is running at
+// that moment; the others are skipped. Without `sceneObjectFSM` it does nothing. `FSMEvent`
+// is kept for content; no operation reads it.
+#include <string>
+
+#include "platform/scene/component.h"
+#include "platform/scene/scene_object.h"
+
+namespace adv {
+
+class AnimationFSMEventPlus : public Component {
+  ADV_COMPONENT(AnimationFSMEventPlus)
+ public:
+  Ref<SceneObject> sceneObjectFSM;
+  std::string FSMEvent;
+
+  void sendEventString(const std::string& event);
+};
+
+}  // namespace adv

@@ -1,0 +1,18 @@
+#pragma once
+// Every click on its object sends `onClickEvent` ("Click") to `eventTarget`.
+#include "bridge/pointer_event_proxy.h"
+#include "platform/ui/pointer_handlers.h"
+
+namespace adv {
+
+class ClickFsmProxy : public PointerEventProxy, public PointerClickHandler {
+  ADV_COMPONENT(ClickFsmProxy)
+ public:
+  static constexpr std::string_view kClickLabel = "on click ";
+
+  NamedEvent onClickEvent{"Click"};
+
+  void onPointerClick(PointerEventData& event) override;
+};
+
+}  // namespace adv

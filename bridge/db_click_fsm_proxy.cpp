@@ -1,0 +1,22 @@
+#include "bridge/db_click_fsm_proxy.h"
+
+#include "platform/ui/pointer_event_data.h"
+
+namespace adv {
+
+void DBClickFsmProxy::onPointerClick(PointerEventData& event) {
+  const float t = event.clickTime;
+  if (lastCilckTime == 0) {
+    lastCilckTime = t;
+    return;
+  }
+  const float since = t - lastCilckTime;
+  if (since >= 0 && since <= kDoubleClickWindow) {
+    fireEvent(kDoubleClickLabel, event, onDoubleClickEvent);
+    lastCilckTime = 0;
+  } else {
+    lastCilckTime = t;
+  }
+}
+
+}  // namespace adv

@@ -1,0 +1,30 @@
+#include "bridge/pointer_event_proxy.h"
+
+#include <memory>
+
+#include "platform/fsm/fsm_runtime.h"
+#include "platform/log/log.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/pointer_event_data.h"
+
+namespace adv {
+
+void PointerEventProxy::onCreate() {
+  if (eventTarget.mode == EventTargetMode::Owner && !eventTarget.targetObject)
+    eventTarget.targetObject = &sceneObject();
+}
+
+void PointerEventProxy::onEnable() {
+  EventSystem::of(scene());
+}
+
+void PointerEventProxy::fireEvent(std::string_view label, const PointerEventData& pointer,
+                                  const NamedEvent& event) {
+  if (debug) engineLog().logf("{}{} on {}", label, pointer.pointerId, sceneObject().name());
+  FsmRuntime& runtime = fsmRuntime();
+  runtime.lastPointerEvent = std::make_shared<const PointerEventData>(pointer);
+  event.SendEvent(runtime.sceneSender.get(), eventTarget, scene());
+}
+
+}  // namespace adv

@@ -1,0 +1,115 @@
+// Sibling order by height: a lower object is moved after the one above it; close heights and
+// equal heights stay as they are, equal heights in the order they were registered.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/world/depth/world_scene.h"
+#include "world/depth/scene_object_sort_layer_arrangement.h"
+
+namespace adv {
+namespace {
+
+using testing::WorldScene;
+
+// Children of "/Panel", named A, B, C, ... in file order, at the given heights; the
+// arrangement sits on "/Sorter" and is given the children listed in `registered`.
+struct SiblingScene {
+  SiblingScene(const std::vector<float>& heights, const std::string& registered,
+               float distance = 0.01f)
+      : w(sceneText(heights)) {
+    sorter = &w.component<SceneObjectSortLayerArrangement>("/Sorter");
+    sorter->distance = distance;
+    for (char name : registered) sorter->add(&w.object(std::string("/Panel/") + name));
+  }
+
+  static std::string sceneText(const std::vector<float>& heights) {
+    std::string children;
+    for (size_t i = 0; i < heights.size(); ++i)
+      children += std::string(i ? ", " : "") + R"({"name": ")" + char('A' + i) +
+                  R"(", "position": [0, )" + std::to_string(heights[i]) + ", 0]}";
+    return R"({"objects": [
+      {"name": "Sorter", "components": [{"type": "SceneObjectSortLayerArrangement"}]},
+      {"name": "Panel", "children": [)" +
+           children + "]}]}";
+  }
+
+  std::string siblings() const {
+    std::string out;
+    for (SceneObject* c : w.object("/Panel").children()) out += c->name();
+    return out;
+  }
+  std::string listed() const {
+    std::string out;
+    for (auto& o : sorter->inViewObjects) out += o ? o->name() : "-";
+    return out;
+  }
+
+  WorldScene w;
+  SceneObjectSortLayerArrangement* sorter;
+};
+
+struct SiblingCase {
+  const char* name;
+  std::vector<float> heights;  // of A, B, C, ...
+  std::string registered;
+  std::string listed;    // highest first, ties in registration order
+  std::string siblings;  // the children once the moves have settled
+};
+
+TEST(SiblingOrder, LowerObjectsMoveAfterTheirPredecessorTiesKeepRegistrationOrder) {
+  const SiblingCase cases[] = {
+      {"already in order", {2, 1, 0}, "ABC", "ABC", "ABC"},
+      {"reversed", {0, 1, 2}, "ABC", "CBA", "CBA"},
+      {"within the distance stays put", {0.0f, 0.005f}, "AB", "BA", "AB"},
+      {"exactly the distance moves", {0.0f, 0.01f}, "AB", "BA", "BA"},
+      {"equal heights, registered in file order", {1, 1, 1}, "ABC", "ABC", "ABC"},
+      {"equal heights, registered out of order", {1, 1, 1}, "CAB", "CAB", "ABC"},
+      // B and D tie at the top; the lower C goes right after whichever of them is listed
+      // last, so the registration order decides where it lands (and always the same way).
+      {"a tie decides the place of the next", {1, 3, 0, 3}, "BDAC", "BDAC", "BDAC"},
+      // Here C first lands after D, and one frame later after A.
+      {"the same tie registered the other way", {1, 3, 0, 3}, "DBAC", "DBAC", "BACD"},
+      {"unlisted siblings are only shifted", {0, 5, 1}, "AC", "CA", "BCA"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SiblingScene s(c.heights, c.registered);
+    s.w.step(2);
+    EXPECT_EQ(s.listed(), c.listed);
+    EXPECT_EQ(s.siblings(), c.siblings);
+    // Further frames change nothing: the sort is stable and the moves have settled.
+    s.w.step();
+    EXPECT_EQ(s.listed(), c.listed);
+    EXPECT_EQ(s.siblings(), c.siblings);
+  }
+}
+
+TEST(SiblingOrder, DestroyedEntriesAreDroppedAndDuplicatesRefused) {
+  SiblingScene s({2, 1, 0}, "ABCA");
+  EXPECT_EQ(s.listed(), "ABC");
+  s.w.object("/Panel/B").destroy();
+  s.w.step(2);
+  EXPECT_EQ(s.listed(), "AC");
+  EXPECT_EQ(s.siblings(), "AC");
+  s.sorter->remove(&s.w.object("/Panel/A"));
+  EXPECT_EQ(s.listed(), "C");
+}
+
+TEST(SiblingOrder, ContentRegistersThroughTheOperations) {
+  WorldScene w(R"({"objects": [
+    {"name": "Sorter", "components": [{"type": "SceneObjectSortLayerArrangement",
+                                       "inViewObjects": ["/Panel/Low", "/Panel/High"]}]},
+    {"name": "Panel", "children": [{"name": "Low", "position": [0, -1, 0]},
+                                   {"name": "High", "position": [0, 1, 0]}]}]})");
+  w.step();
+  EXPECT_EQ(w.object("/Panel").child(0)->name(), "High");
+  auto& sorter = w.component<SceneObjectSortLayerArrangement>("/Sorter");
+  std::vector<Value> args{Value(&w.object("/Panel/Low"))};
+  ASSERT_TRUE(testing::allTypes().call(sorter, "remove", args));
+  EXPECT_EQ(sorter.inViewObjects.size(), 1u);
+}
+
+}  // namespace
+}  // namespace adv

@@ -1,0 +1,233 @@
+// Sorting-layer groups: markers collect their sprites, register with the arrangement, and the
+// arrangement moves each group to "g0", "g1", ... by height.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/sprites/particle_system.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "tests/world/depth/world_scene.h"
+#include "world/depth/scene_object_sort_layer_arrangement_sprite.h"
+#include "world/depth/sort_layer_marker.h"
+
+namespace adv {
+namespace {
+
+using testing::WorldScene;
+
+// One group per height: "/G<i>" carries the marker, its child "Sprite" a sprite tagged
+// "layer". The arrangement comes first unless `sorterLast`.
+std::string groupsScene(const std::vector<float>& heights, float distance = 0.01f) {
+  std::string objects = R"({"name": "Sorter", "components": [
+      {"type": "SceneObjectSortLayerArrangementSprite", "distance": )" +
+                        std::to_string(distance) + "}]}";
+  for (size_t i = 0; i < heights.size(); ++i)
+    objects += R"(, {"name": "G)" + std::to_string(i) + R"(", "position": [0, )" +
+               std::to_string(heights[i]) + R"(, 0],
+        "components": [{"type": "SortLayerMarker"}],
+        "children": [{"name": "Sprite", "tag": "layer",
+                      "components": [{"type": "SpriteRenderer"}]}]})";
+  return R"({"sortingLayers": ["Default", "g0", "g1", "g2", "g3"], "objects": [)" + objects + "]}";
+}
+
+std::string layerOf(WorldScene& w, size_t group) {
+  return w.component<SpriteRenderer>("/G" + std::to_string(group) + "/Sprite").sortingLayerName;
+}
+
+std::vector<std::string> layersOf(WorldScene& w, size_t groups) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < groups; ++i) out.push_back(layerOf(w, i));
+  return out;
+}
+
+// The registered groups in the arrangement's order, as group numbers ("201").
+std::string listedOrder(WorldScene& w) {
+  std::string out;
+  for (auto& o : w.component<SceneObjectSortLayerArrangementSprite>("/Sorter").inViewObjects)
+    out += o->name().substr(1);
+  return out;
+}
+
+struct LayerCase {
+  const char* name;
+  std::vector<float> heights;
+  float distance;
+  std::vector<std::string> layers;
+  // Highest first; equal heights in the order the groups registered (file order).
+  std::string order;
+};
+
+TEST(SortLayerGroups, ALayerBeginsWhereTheHeightDropsByAtLeastTheDistance) {
+  const LayerCase cases[] = {
+      {"one step apart", {2.0f, 1.0f, 0.0f}, 0.01f, {"g0", "g1", "g2"}, "012"},
+      {"listed low to high", {0.0f, 1.0f, 2.0f}, 0.01f, {"g2", "g1", "g0"}, "210"},
+      {"a chain of close neighbours", {0.012f, 0.006f, 0.0f}, 0.01f, {"g0", "g0", "g0"}, "012"},
+      {"exactly the distance apart", {0.01f, 0.0f}, 0.01f, {"g0", "g1"}, "01"},
+      {"just under the distance", {0.0099f, 0.0f}, 0.01f, {"g0", "g0"}, "01"},
+      {"equal heights share a layer",
+       {1.0f, 0.0f, 1.0f, 0.0f},
+       0.01f,
+       {"g0", "g1", "g0", "g1"},
+       "0213"},
+      {"equal heights keep file order",
+       {3.0f, 3.0f, 5.0f, 3.0f},
+       0.01f,
+       {"g1", "g1", "g0", "g1"},
+       "2013"},
+      {"negative heights", {-1.0f, -3.0f, -2.0f}, 0.01f, {"g0", "g2", "g1"}, "021"},
+      {"a wider distance", {1.0f, 0.6f, 0.0f, 2.0f}, 0.5f, {"g1", "g1", "g2", "g0"}, "3012"},
+      {"a single group", {5.0f}, 0.01f, {"g0"}, "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorldScene w(groupsScene(c.heights, c.distance));
+    w.step(2);
+    EXPECT_EQ(layersOf(w, c.heights.size()), c.layers);
+    EXPECT_EQ(listedOrder(w), c.order);
+    w.step(3);  // the same every frame
+    EXPECT_EQ(layersOf(w, c.heights.size()), c.layers);
+    EXPECT_EQ(listedOrder(w), c.order);
+  }
+}
+
+TEST(SortLayerGroups, GroupsFollowTheirHeightFrameByFrame) {
+  WorldScene w(groupsScene({2.0f, 1.0f, 0.0f}));
+  w.step(2);
+  w.object("/G0").transform().setPosition({0, -1, 0});
+  w.step();
+  EXPECT_EQ(layersOf(w, 3), (std::vector<std::string>{"g2", "g0", "g1"}));
+  auto& marker = w.component<SortLayerMarker>("/G0");
+  EXPECT_EQ(marker.layers, std::vector<std::string>{"g2"});
+}
+
+TEST(SortLayerGroups, CollectsTaggedDescendantsInPreOrderAndItselfLast) {
+  // Root (tagged, with a sprite) > A (layer, sprite) > A1 (layer, particles)
+  //                              > B (untagged) > B1 (layer, sprite and particles)
+  //                              > C (layer, particle system without a renderer)
+  //                              > D (layer, nothing to draw)
+  WorldScene w(R"({"objects": [
+    {"name": "Sorter", "components": [{"type": "SceneObjectSortLayerArrangementSprite"}]},
+    {"name": "Root", "tag": "layer", "components": [{"type": "SortLayerMarker"},
+                                                    {"type": "SpriteRenderer"}],
+     "children": [
+       {"name": "A", "tag": "layer", "components": [{"type": "SpriteRenderer"}],
+        "children": [{"name": "A1", "tag": "layer",
+                      "components": [{"type": "ParticleSystem"},
+                                     {"type": "ParticleSystemRenderer"}]}]},
+       {"name": "B", "components": [{"type": "SpriteRenderer"}],
+        "children": [{"name": "B1", "tag": "layer",
+                      "components": [{"type": "SpriteRenderer"}, {"type": "ParticleSystem"},
+                                     {"type": "ParticleSystemRenderer"}]}]},
+       {"name": "C", "tag": "layer", "components": [{"type": "ParticleSystem"}]},
+       {"name": "D", "tag": "layer"}]}]})");
+  w.step();
+  auto& marker = w.component<SortLayerMarker>("/Root");
+  std::vector<std::string> paths;
+  for (auto& o : marker.sortObjects) paths.push_back(o->path());
+  EXPECT_EQ(paths, (std::vector<std::string>{"/Root/A", "/Root/A/A1", "/Root/B/B1", "/Root/C",
+                                             "/Root/D", "/Root"}));
+  EXPECT_EQ(marker.layers, std::vector<std::string>(6, ""));
+
+  marker.setSortedLayer("g7");
+  // One name per renderer moved: A, A1, B1's sprite, B1's particles, Root. The read-out
+  // grows rather than overflow when an object carries two renderers.
+  EXPECT_EQ(marker.layers, (std::vector<std::string>{"g7", "g7", "g7", "g7", "g7", ""}));
+  marker.setSortedLayer("g1");
+  EXPECT_EQ(marker.layers, (std::vector<std::string>{"g1", "g1", "g1", "g1", "g1", ""}));
+  EXPECT_EQ(w.component<SpriteRenderer>("/Root/A").sortingLayerName, "g1");
+  EXPECT_EQ(w.component<ParticleSystemRenderer>("/Root/A/A1").sortingLayerName, "g1");
+  EXPECT_EQ(w.component<SpriteRenderer>("/Root/B/B1").sortingLayerName, "g1");
+  EXPECT_EQ(w.component<ParticleSystemRenderer>("/Root/B/B1").sortingLayerName, "g1");
+  EXPECT_EQ(w.component<SpriteRenderer>("/Root").sortingLayerName, "g1");
+  // Untagged sprites are not part of the group.
+  EXPECT_EQ(w.component<SpriteRenderer>("/Root/B").sortingLayerName, "Default");
+}
+
+TEST(SortLayerGroups, RecollectingPicksUpLaterSpritesAndSkipsDestroyedOnes) {
+  WorldScene w(groupsScene({1.0f}));
+  w.step(2);
+  SceneObject& group = w.object("/G0");
+  SceneObject* late = w.scene->createObject("Late", &group);
+  late->setTag("layer");
+  auto* lateSprite = late->addComponent<SpriteRenderer>();
+  w.step();
+  EXPECT_EQ(lateSprite->sortingLayerName, "Default");  // not collected yet
+
+  auto& marker = w.component<SortLayerMarker>("/G0");
+  marker.getSprites();
+  w.step();
+  EXPECT_EQ(lateSprite->sortingLayerName, "g0");
+  EXPECT_EQ(marker.layers, (std::vector<std::string>{"g0", "g0"}));
+
+  // A destroyed entry is skipped: the next name goes to the first live renderer.
+  w.object("/G0/Sprite").destroy();
+  w.step();
+  marker.setSortedLayer("g3");
+  EXPECT_EQ(lateSprite->sortingLayerName, "g3");
+  EXPECT_EQ(marker.layers, (std::vector<std::string>{"g3", "g0"}));
+}
+
+TEST(SortLayerGroups, AMarkerWaitsForAnArrangementAndAGoneGroupKeepsItsLastLayer) {
+  // No arrangement yet: the markers run but register nowhere.
+  WorldScene w(R"({"objects": [
+    {"name": "G0", "position": [0, 1, 0], "components": [{"type": "SortLayerMarker"}],
+     "children": [{"name": "Sprite", "tag": "layer", "components": [{"type": "SpriteRenderer"}]}]},
+    {"name": "G1", "position": [0, 2, 0], "components": [{"type": "SortLayerMarker"}],
+     "children": [{"name": "Sprite", "tag": "layer", "components": [{"type": "SpriteRenderer"}]}]}
+  ]})");
+  w.step(3);
+  EXPECT_FALSE(w.component<SortLayerMarker>("/G0").registered());
+  EXPECT_EQ(layerOf(w, 0), "Default");
+
+  auto* sorter =
+      w.scene->createObject("Sorter")->addComponent<SceneObjectSortLayerArrangementSprite>();
+  EXPECT_EQ(SceneObjectSortLayerArrangementSprite::instance.get(), sorter);
+  w.step();  // the markers register
+  EXPECT_TRUE(w.component<SortLayerMarker>("/G0").registered());
+  w.step();  // the arrangement sorts
+  EXPECT_EQ(layersOf(w, 2), (std::vector<std::string>{"g1", "g0"}));
+
+  // Without its marker the lower group drops out: raised above G1 it keeps "g1".
+  w.component<SortLayerMarker>("/G0").destroy();
+  w.step();
+  EXPECT_EQ(sorter->inViewObjects.size(), 1u);
+  w.object("/G0").transform().setPosition({0, 5, 0});
+  w.step(2);
+  EXPECT_EQ(layersOf(w, 2), (std::vector<std::string>{"g1", "g0"}));
+}
+
+TEST(SortLayerGroups, OnlyTheLastCreatedArrangementReceivesMarkers) {
+  WorldScene w(R"({"objects": [
+    {"name": "First", "components": [{"type": "SceneObjectSortLayerArrangementSprite"}]},
+    {"name": "Second", "components": [{"type": "SceneObjectSortLayerArrangementSprite"}]},
+    {"name": "G0", "components": [{"type": "SortLayerMarker"}]}]})");
+  w.step();
+  EXPECT_TRUE(w.component<SceneObjectSortLayerArrangementSprite>("/First").inViewObjects.empty());
+  EXPECT_EQ(w.component<SceneObjectSortLayerArrangementSprite>("/Second").inViewObjects.size(), 1u);
+
+  // Once it is gone the instance reads as none.
+  w.object("/Second").destroy();
+  w.step();
+  EXPECT_EQ(SceneObjectSortLayerArrangementSprite::instance.get(), nullptr);
+}
+
+TEST(SortLayerGroups, AddAndRemoveKeepTheListFreeOfDuplicates) {
+  WorldScene w(groupsScene({1.0f, 0.0f}));
+  w.step(2);
+  auto& sorter = w.component<SceneObjectSortLayerArrangementSprite>("/Sorter");
+  SceneObject* g0 = &w.object("/G0");
+  SceneObject* g1 = &w.object("/G1");
+  ASSERT_EQ(sorter.inViewObjects.size(), 2u);
+  sorter.add(g0);
+  sorter.add(nullptr);
+  EXPECT_EQ(sorter.inViewObjects.size(), 2u);
+  sorter.remove(g1);
+  sorter.remove(g1);
+  sorter.remove(nullptr);
+  ASSERT_EQ(sorter.inViewObjects.size(), 1u);
+  EXPECT_EQ(sorter.inViewObjects[0].get(), g0);
+}
+
+}  // namespace
+}  // namespace adv

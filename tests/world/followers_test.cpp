@@ -1,0 +1,113 @@
+// The camera's dead-zone follow, the position follower, the velocity meter and the spinner,
+// run in real scenes.
+#include <gtest/gtest.h>
+
+#include "tests/world/world_scene_kit.h"
+#include "world/calculate_velocity.h"
+#include "world/camera_follower.h"
+#include "world/rotate.h"
+
+namespace adv {
+namespace {
+
+const std::string kFollowing = R"({"objects": [
+  {"name": "Player", "position": [0, 0, 0]},
+  {"name": "Eye", "position": [0, 7, 0],
+   "components": [{"type": "CameraFollower", "player": "/Player"}]},
+  {"name": "Shadow", "position": [9, 9, 9], "components": [{"type": "Follower", "obj": "/Player"}]},
+  {"name": "Meter", "components": [{"type": "CalculateVelocity"}]},
+  {"name": "Spinner", "rotation": [0, 30, 0], "components": [{"type": "Rotate"}]}]})";
+
+TEST(CameraFollower, StaysInsideItsDeadZoneAndOtherwiseMovesJustEnough) {
+  struct Case {
+    const char* what;
+    Vector3 player;
+    Vector3 camera;  // after one frame, from (0, 7, 0)
+    const char* fields = "";
+  };
+  const Case cases[] = {
+      {"0.5 right: inside", {0.5f, 3, 0}, {0, 7, 0}},
+      {"1.0 right: on the edge", {1, 0, 0}, {0, 7, 0}},
+      {"1.5 right", {1.5f, 0, 0}, {0.5f, 7, 0}},
+      {"1.5 left", {-1.5f, 0, 0}, {-0.5f, 7, 0}},
+      {"0.8 back: on the edge", {0, 0, 0.8f}, {0, 7, 0}},
+      {"2 forward", {0, 0, -2}, {0, 7, -1.2f}},
+      {"far beyond max x", {100, 0, 0}, {18.4f, 7, 0}},
+      {"far below min z", {0, 0, -50}, {0, 7, -9.7f}},
+      {"with an offset", {0, 0, 0}, {2, 7, 0}, R"("offSet": [3, 5, 0])"},
+      {"a minimum above its maximum wins",
+       {0, 0, 0},
+       {4, 7, 0},
+       R"("min": [5, 0, -10.5], "max": [2, 0, 10.5])"},
+  };
+  for (const Case& c : cases) {
+    std::string scene = kFollowing;
+    if (*c.fields)
+      scene.replace(scene.find(R"("player": "/Player")"), 19,
+                    std::string(R"("player": "/Player", )") + c.fields);
+    testkit::WorldRun run(scene);
+    ASSERT_TRUE(run) << c.what;
+    run.object("/Player").transform().setPosition(c.player);
+    run.step();
+    Vector3 at = run.object("/Eye").transform().position();
+    EXPECT_NEAR(at.x, c.camera.x, 1e-4f) << c.what;
+    EXPECT_EQ(at.y, 7) << c.what;
+    EXPECT_NEAR(at.z, c.camera.z, 1e-4f) << c.what;
+  }
+}
+
+TEST(CameraFollower, CatchesUpOnAWalkBeyondItsBoundsAndStopsWhenThePlayerIsGone) {
+  testkit::WorldRun run(kFollowing);
+  for (float x = 0; x <= 30; x += 0.25f) {
+    run.object("/Player").transform().setPosition({x, 0, 0});
+    run.step();
+  }
+  EXPECT_NEAR(run.object("/Eye").transform().position().x, 18.4f, 1e-4f);
+  run.object("/Player").destroy();
+  run.step(2);
+  EXPECT_NEAR(run.object("/Eye").transform().position().x, 18.4f, 1e-4f);
+}
+
+TEST(Follower, SitsOnTheFollowedWorldPosition) {
+  testkit::WorldRun run(kFollowing);
+  run.object("/Player").transform().setPosition({1, 2, 3});
+  run.step();
+  EXPECT_EQ(run.object("/Shadow").transform().position(), (Vector3{1, 2, 3}));
+  run.object("/Player").destroy();
+  run.step(2);
+  EXPECT_EQ(run.object("/Shadow").transform().position(), (Vector3{1, 2, 3}));
+}
+
+TEST(CalculateVelocity, MeasuresTheLastFrameAndKeepsItWhileTimeStands) {
+  testkit::WorldRun run(kFollowing);
+  run.step();  // starts at the origin
+  auto& meter = run.get<CalculateVelocity>("/Meter");
+  for (int i = 1; i <= 3; ++i) {
+    run.object("/Meter").transform().setPosition({0.1f * i, 0, -0.05f * i});
+    run.step();
+  }
+  EXPECT_NEAR(meter.velocity.x, 6, 1e-3f);
+  EXPECT_NEAR(meter.velocity.z, -3, 1e-3f);
+
+  run.scene->time().setTimeScale(0);
+  run.object("/Meter").transform().setPosition({5, 0, 0});
+  run.step();
+  EXPECT_NEAR(meter.velocity.x, 6, 1e-3f);
+  run.scene->time().setTimeScale(1);
+  run.step();  // standing still since the paused frame
+  EXPECT_EQ(meter.velocity, Vector3{});
+}
+
+TEST(Rotate, TurnsAHundredDegreesPerSecondAboutTheVerticalAxis) {
+  testkit::WorldRun run(kFollowing);
+  run.step(150);  // 2.5 seconds
+  auto& spinner = run.get<Rotate>("/Spinner");
+  EXPECT_NEAR(spinner.angles().y, 30 + 250, 1e-2f);
+  EXPECT_NEAR(run.object("/Spinner").transform().eulerAngles().y, 280, 1e-2f);
+  run.step(150);
+  EXPECT_NEAR(spinner.angles().y, 530, 1e-2f);  // not wrapped
+  EXPECT_NEAR(run.object("/Spinner").transform().eulerAngles().y, 170, 1e-2f);
+}
+
+}  // namespace
+}  // namespace adv

@@ -1,0 +1,104 @@
+// The hover hint: follows the pointer at depth 95, lights up over objects tagged "up", keeps
+// its state over empty space, and casts its ray through the aspect-corrected pointer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ui/image.h"
+#include "tests/world/depth/world_scene.h"
+#include "world/probes/enter_hint.h"
+
+namespace adv {
+namespace {
+
+using testing::WorldScene;
+
+// An orthographic main camera 10 units high looking down +z at the origin: 90 pixels a unit
+// vertically, the screen's centre on x = 0. A door (tagged "up", x 2.5 to 3.5), a patch of
+// untagged ground just left of it (x 2 to 2.5) and a crate (untagged) at x = -3.
+std::string hoverScene(int width, int height) {
+  return R"({"screen": {"width": )" + std::to_string(width) + R"(, "height": )" +
+         std::to_string(height) + R"(},
+    "objects": [
+      {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+       "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 5}]},
+      {"name": "Door", "tag": "up", "position": [3, 0, 0],
+       "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]},
+      {"name": "Ground", "position": [2.25, 0, 0],
+       "components": [{"type": "BoxCollider", "size": [0.5, 1, 1]}]},
+      {"name": "Crate", "position": [-3, 0, 0],
+       "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]},
+      {"name": "Pic", "components": [{"type": "Image", "enabled": false}]},
+      {"name": "Hint", "components": [{"type": "EnterHint", "theCamera": "/Camera",
+                                       "layerMask": -1, "pic": "/Pic"}]}]})";
+}
+
+TEST(EnterHint, LightsOverInteractiveObjectsAndKeepsItsStateOverNothing) {
+  WorldScene w(hoverScene(1600, 900));
+  auto& pic = w.component<Image>("/Pic");
+  struct Move {
+    const char* over;
+    float x;  // pixels
+    bool lit;
+  };
+  const Move moves[] = {
+      {"door", 1070, true},       {"crate", 530, false},  {"nothing", 1400, false},
+      {"door", 1070, true},       {"nothing", 200, true}, {"nothing", 1400, true},
+      {"ground", 1002.5f, false},
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(std::string(m.over) + " at " + std::to_string(m.x));
+    w.pointAt({m.x, 450});
+    EXPECT_EQ(pic.enabled(), m.lit);
+  }
+}
+
+TEST(EnterHint, FollowsTheRawPointerAtDepthNinetyFive) {
+  WorldScene w(hoverScene(1200, 900));
+  w.pointAt({802.5f, 540});
+  Vector3 at = w.object("/Hint").transform().position();
+  EXPECT_NEAR(at.x, 2.25f, 1e-4f);
+  EXPECT_NEAR(at.y, 1.0f, 1e-4f);
+  EXPECT_EQ(at.z, 95.0f);
+}
+
+TEST(EnterHint, CastsThroughTheAspectCorrectedPointer) {
+  // At pixel x 1002.5 of a 16:9 screen the raw ray meets the ground patch. On a 4:3 screen
+  // the same scene point sits at 802.5, and the corrected pointer (scaled by 4/3 about the
+  // centre) lands on the door at x = 3 instead.
+  struct Case {
+    int width;
+    float x;
+    bool lit;
+    float rayX;
+  };
+  const Case cases[] = {
+      {1600, 1002.5f, false, 2.25f},  // exactly 16:9: not corrected
+      {1200, 802.5f, true, 3.0f},     // 4:3: corrected onto the door
+      {2000, 1202.5f, false, 2.25f},  // wider than 16:9: not corrected
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("width " + std::to_string(c.width));
+    WorldScene w(hoverScene(c.width, 900));
+    w.component<Image>("/Pic").setEnabled(!c.lit);
+    w.pointAt({c.x, 450});
+    auto& hint = w.component<EnterHint>("/Hint");
+    EXPECT_NEAR(hint.lastRay().origin.x, c.rayX, 1e-3f);
+    ASSERT_TRUE(hint.lastHit().has_value());
+    EXPECT_EQ(w.component<Image>("/Pic").enabled(), c.lit);
+  }
+}
+
+TEST(EnterHint, WithoutItsCamerasItDoesNothingAndDoesNotFail) {
+  WorldScene w(R"({"objects": [
+      {"name": "Door", "tag": "up", "components": [{"type": "BoxCollider"}]},
+      {"name": "Pic", "components": [{"type": "Image", "enabled": false}]},
+      {"name": "Hint", "position": [1, 2, 3],
+       "components": [{"type": "EnterHint", "pic": "/Pic"}]}]})");
+  w.pointAt({800, 450});
+  EXPECT_FALSE(w.component<Image>("/Pic").enabled());
+  EXPECT_EQ(w.object("/Hint").transform().position(), (Vector3{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace adv

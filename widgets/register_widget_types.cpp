@@ -1,0 +1,11 @@
+#include "widgets/register_widget_types.h"
+
+#include "widgets/type_writer.h"
+
+namespace adv {
+
+void registerWidgetTypes(TypeRegistry& registry) {
+  registerTypeWriterTypes(registry);
+}
+
+}  // namespace adv

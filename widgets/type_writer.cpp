@@ -1,0 +1,95 @@
+#include "widgets/type_writer.h"
+
+#include <cmath>
+
+#include "platform/reflect/type_registry.h"
+#include "platform/text/text_utils.h"
+#include "widgets/typing_tokens.h"
+
+namespace adv {
+namespace {
+
+constexpr std::u16string_view kLineBreak = u"\r\n";
+
+}  // namespace
+
+void TypeWriter::onCreate() {
+  label_ = getComponent<Text>();
+}
+
+void TypeWriter::typeText(std::u16string text, float delay) {
+  Text* shown = label_.get();
+  if (!shown) {
+    sendFinishEvent();
+    return;
+  }
+  storeText_ = std::move(text);
+  shown->setText({});
+  if (delay > 0 && std::isfinite(delay)) defaultDelay_ = delay;
+  analysis();
+  stopAllRoutines();
+  // A component that does not run cannot start a routine: finish now rather than leave
+  // the caller waiting for an event that would never come.
+  if (!isActiveAndEnabled()) {
+    breakType();
+    return;
+  }
+  startRoutine(typing());
+}
+
+void TypeWriter::analysis() {
+  typingText_ = std::make_shared<const Tokens>(typingTokens(storeText_));
+}
+
+void TypeWriter::breakType() {
+  stopAllRoutines();
+  storeText_ = replaceAll(storeText_, kLineBreakEscape, kLineBreak);
+  if (Text* shown = label_.get(); shown && !storeText_.empty()) shown->setText(storeText_);
+  sendFinishEvent();
+}
+
+void TypeWriter::stopType() {
+  stopAllRoutines();
+  if (AudioSource* sound = audioSource.get()) sound->stop();
+}
+
+void TypeWriter::sendFinishEvent() {
+  if (Fsm* target = fsm.get()) target->sendEvent(kTypeDone);
+}
+
+Routine TypeWriter::typing() {
+  std::shared_ptr<const Tokens> tokens = typingText_;
+  for (const std::u16string& token : *tokens) {
+    Text* shown = label_.get();
+    if (!shown) break;
+    std::u16string text = shown->text();
+    if (token == kLineBreakEscape)
+      text += kLineBreak;
+    else
+      text += token;
+    shown->setText(std::move(text));
+    if (AudioSource* sound = audioSource.get()) sound->play();
+    co_await WaitSeconds{defaultDelay_};
+  }
+  co_await NextFrame{};
+  // Last: the event may start a new typing, which stops this routine.
+  sendFinishEvent();
+}
+
+void registerTypeWriterTypes(TypeRegistry& registry) {
+  registry.component<TypeWriter>()
+      .summary("Types dialogue text into the text element on its object, step by step")
+      .property<std::u16string>("storeText", [](const TypeWriter& t) { return t.storeText(); })
+      .property<TypeWriter::Tokens>("typingText",
+                                    [](const TypeWriter& t) { return t.typingText(); })
+      .property<Ref<Text>>("label", [](const TypeWriter& t) { return Ref<Text>(t.label()); })
+      .field("fsm", &TypeWriter::fsm)
+      .property<float>("defaultDelay", [](const TypeWriter& t) { return t.defaultDelay(); })
+      .field("audioSource", &TypeWriter::audioSource)
+      .op("typeText", &TypeWriter::typeText, {"text", "delay"})
+      .op("analysis", &TypeWriter::analysis)
+      .op("breakType", &TypeWriter::breakType)
+      .op("stopType", &TypeWriter::stopType);
+}
+
+}  // namespace adv

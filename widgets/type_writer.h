@@ -1,0 +1,90 @@
+#pragma once
+// TypeWriter: types dialogue text into the text element on its object one step at a time
+// (see typing_tokens.h for the steps), with an optional ticking sound, then sends
+// "type done" to one state machine. Content calls it by name:
+//
+//   typeText(text, delay)  starts typing `text`, one step every `delay` seconds of scaled
+//                          game time. A positive finite delay becomes the delay for this
+//                          and later calls; any other (0, negative, NaN, infinite) keeps
+//                          the delay in force, initially 0.04 s. The label is cleared and
+//                          the first step shown at once; step k shows k delays later;
+//                          "type done" follows one delay and one frame after the last step
+//                          (one frame after the call for a text without steps). A typing
+//                          still running is discarded without its "type done".
+//   breakType()            stops typing, shows the whole text at once with every line-break
+//                          escape as CR LF and markup as written, and sends "type done".
+//   stopType()             stops typing where it is and stops the sound; sends nothing.
+//   analysis()             rebuilds the step list from the stored text.
+//
+// Each step appends to what the label shows (CR LF for the escape) and restarts
+// `audioSource` from its beginning. "type done" goes to `fsm` alone.
+//
+// Cases content may run into:
+//   - No text element on the object when the component is created (it is looked up then,
+//     once), or the element has been destroyed: typeText types nothing and sends
+//     "type done" at once, so the caller never waits forever; breakType still sends it.
+//     An element destroyed while typing ends the typing as if the text had run out.
+//   - The component disabled or its object inactive: it cannot type, so typeText finishes
+//     at once as breakType does. Disabling it while typing ends the typing where it is,
+//     without "type done".
+//   - breakType with nothing stored (before any typeText): the label keeps what it shows;
+//     "type done" is still sent.
+//   - `fsm` not set or gone: "type done" reaches no one; nothing is logged.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/audio_source.h"
+#include "platform/fsm/fsm.h"
+#include "platform/loop/routine.h"
+#include "platform/scene/component.h"
+#include "platform/ui/text.h"
+
+namespace adv {
+
+class TypeRegistry;
+
+class TypeWriter : public Component {
+  ADV_COMPONENT(TypeWriter)
+ public:
+  using Tokens = std::vector<std::u16string>;
+  static constexpr std::string_view kTypeDone = "type done";
+  static constexpr float kInitialDelay = 0.04f;
+
+  void typeText(std::u16string text, float delay);
+  void analysis();
+  void breakType();
+  void stopType();
+
+  // What content and the dump may read but not write.
+  const std::u16string& storeText() const { return storeText_; }
+  const Tokens& typingText() const { return *typingText_; }
+  Text* label() const { return label_.get(); }
+  float defaultDelay() const { return defaultDelay_; }
+
+  void onCreate() override;
+
+ private:
+  void sendFinishEvent();
+  Routine typing();
+
+  std::u16string storeText_;
+  // Shared with the typing routine, which keeps the list it started with when a later
+  // analysis replaces this one.
+  std::shared_ptr<const Tokens> typingText_ = std::make_shared<const Tokens>();
+  Ref<Text> label_;
+
+ public:
+  Ref<Fsm> fsm;
+
+ private:
+  float defaultDelay_ = kInitialDelay;
+
+ public:
+  Ref<AudioSource> audioSource;
+};
+
+void registerTypeWriterTypes(TypeRegistry& registry);
+
+}  // namespace adv

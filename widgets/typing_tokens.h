@@ -1,0 +1,25 @@
+#pragma once
+// Splits dialogue text into typing steps, so that rich-text markup stays well formed at
+// every step of a typewriter.
+//
+// A step is one of
+//   - one UTF-16 code unit (never a line feed: real line feeds are dropped),
+//   - the line-break escape, a backslash followed by "n" (two code units),
+//   - one code unit of a tagged run wrapped in that run's opening and closing tags, so
+//     "<color=red>ab</color>" gives "<color=red>a</color>" and "<color=red>b</color>".
+// A tagged run is an opening tag, text without "<" or ">", and a closing tag, whose name is
+// not compared with the opening one. A line-break escape inside a run is a bare step between
+// tagged steps; a run without content gives no step. Nested or unpaired tags are not tagged
+// runs: their characters are steps of their own. A surrogate pair is two steps.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace adv {
+
+// The two code units that authored dialogue writes for a line break.
+inline constexpr std::u16string_view kLineBreakEscape = u"\\n";
+
+std::vector<std::u16string> typingTokens(std::u16string_view text);
+
+}  // namespace adv

@@ -1,0 +1,18 @@
+#include "world/calculate_velocity.h"
+
+#include "platform/scene/scene.h"
+
+namespace adv {
+
+void CalculateVelocity::onStart() {
+  previous_ = transform().position();
+}
+
+void CalculateVelocity::onUpdate() {
+  const Vector3 now = transform().position();
+  const float dt = scene().time().deltaTime();
+  if (dt > 0) velocity = (now - previous_) / dt;
+  previous_ = now;
+}
+
+}  // namespace adv

@@ -1,0 +1,41 @@
+#include "world/depth/arrange_sort.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/scene/scene_object.h"
+
+namespace adv {
+
+int ArrangeSort::orderForDepth(float z, int originOrder) {
+  if (std::isnan(z)) return originOrder;
+  // Single-precision product, as the depth is stored; computed wide and clamped so that a far
+  // or infinite depth cannot overflow the int.
+  double steps = std::ceil(static_cast<double>(z * -10.0f));
+  double order = steps + originOrder;
+  constexpr double kMin = std::numeric_limits<int>::min();
+  constexpr double kMax = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(order, kMin, kMax));
+}
+
+void ArrangeSort::onStart() {
+  spr_ = getComponent<SpriteRenderer>();
+  if (!spr_) return;
+  originOrder_ = spr_->sortingOrder;
+  applyOrder();
+}
+
+void ArrangeSort::onUpdate() {
+  if (everyFrame) applyOrder();
+}
+
+void ArrangeSort::applyOrder() {
+  SpriteRenderer* sprite = spr_.get();
+  if (!sprite) return;
+  float z = transform().position().z;
+  if (std::isnan(z)) return;
+  sprite->sortingOrder = orderForDepth(z, originOrder_);
+}
+
+}  // namespace adv

@@ -1,0 +1,30 @@
+#pragma once
+// Sets its sprite's sorting order from the object's depth coordinate: each 0.1 world units
+// nearer (lower z) draws one step further in front, on top of the order set in the editor.
+#include "platform/scene/component.h"
+#include "platform/sprites/sprite_renderer.h"
+
+namespace adv {
+
+class ArrangeSort : public Component {
+  ADV_COMPONENT(ArrangeSort)
+ public:
+  // Recompute the order every frame, not only once at start.
+  bool everyFrame = false;
+
+  // ceil(z * -10) + `originOrder`, held to the range of an int (`originOrder` itself for a
+  // depth that is not a number). The component gives it the order its sprite had when the
+  // component first ran, and leaves the order alone while the depth is not a number.
+  static int orderForDepth(float z, int originOrder);
+
+  void onStart() override;
+  void onUpdate() override;
+
+ private:
+  void applyOrder();
+
+  Ref<SpriteRenderer> spr_;
+  int originOrder_ = 0;
+};
+
+}  // namespace adv

@@ -1,0 +1,33 @@
+#include "world/depth/scene_object_sort_layer_arrangement_sprite.h"
+
+#include <fmt/format.h>
+
+#include "world/depth/height_order.h"
+#include "world/depth/object_list.h"
+#include "world/depth/sort_layer_marker.h"
+
+namespace adv {
+
+void SceneObjectSortLayerArrangementSprite::add(Ref<SceneObject> object) {
+  addUnique(inViewObjects, object);
+}
+
+void SceneObjectSortLayerArrangementSprite::remove(Ref<SceneObject> object) {
+  removeFirst(inViewObjects, object);
+}
+
+void SceneObjectSortLayerArrangementSprite::onUpdate() {
+  if (inViewObjects.empty()) return;
+  const std::vector<float> heights = sortByHeightDescending(inViewObjects);
+  int count = 0;
+  for (size_t j = 0; j < inViewObjects.size(); ++j) {
+    SceneObject* item = inViewObjects[j].get();
+    auto* marker = item ? item->getComponent<SortLayerMarker>() : nullptr;
+    if (!marker) continue;
+    if (j >= 1 && inViewObjects[j - 1] && heightsSeparate(heights[j - 1], heights[j], distance))
+      ++count;
+    marker->setSortedLayer(fmt::format("g{}", count));
+  }
+}
+
+}  // namespace adv

@@ -1,0 +1,70 @@
+#include "world/depth/sort_layer_marker.h"
+
+#include "platform/sprites/particle_system.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "world/depth/scene_object_sort_layer_arrangement_sprite.h"
+
+namespace adv {
+
+namespace {
+
+void collectTagged(const SceneObject& parent, std::vector<Ref<SceneObject>>& out) {
+  for (SceneObject* child : parent.children()) {
+    if (child->compareTag(SortLayerMarker::kGroupTag)) out.emplace_back(child);
+    collectTagged(*child, out);
+  }
+}
+
+// Writes `name` at the read-out position `index`, growing the read-out when an object with
+// two renderers has pushed the position past its end.
+void recordLayer(std::vector<std::string>& layers, size_t index, const std::string& name) {
+  if (index < layers.size())
+    layers[index] = name;
+  else
+    layers.push_back(name);
+}
+
+}  // namespace
+
+void SortLayerMarker::getSprites() {
+  std::vector<Ref<SceneObject>> found;
+  collectTagged(sceneObject(), found);
+  if (sceneObject().getComponent<SpriteRenderer>() && sceneObject().compareTag(kGroupTag))
+    found.emplace_back(&sceneObject());
+  sortObjects = std::move(found);
+  layers.assign(sortObjects.size(), std::string());
+}
+
+void SortLayerMarker::setSortedLayer(std::string layer) {
+  size_t i = 0;
+  for (auto& ref : sortObjects) {
+    SceneObject* o = ref.get();
+    if (!o) continue;
+    if (auto* sprite = o->getComponent<SpriteRenderer>()) {
+      sprite->sortingLayerName = layer;
+      recordLayer(layers, i++, sprite->sortingLayerName);
+    }
+    if (auto* particles = o->getComponent<ParticleSystem>()) {
+      // A particle system without a renderer of its own draws nothing to move.
+      if (auto* renderer = particles->renderer()) {
+        renderer->sortingLayerName = layer;
+        recordLayer(layers, i++, renderer->sortingLayerName);
+      }
+    }
+  }
+}
+
+void SortLayerMarker::onUpdate() {
+  if (added_) return;
+  auto* arrangement = SceneObjectSortLayerArrangementSprite::instance.get();
+  if (!arrangement) return;  // tried again next frame
+  arrangement->add(&sceneObject());
+  added_ = true;
+}
+
+void SortLayerMarker::onDestroy() {
+  if (auto* arrangement = SceneObjectSortLayerArrangementSprite::instance.get())
+    arrangement->remove(&sceneObject());
+}
+
+}  // namespace adv

@@ -1,0 +1,34 @@
+#include "world/probes/ray_test.h"
+
+#include "platform/debug/debug_lines.h"
+#include "platform/log/log.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/physics_world.h"
+#include "platform/reflect/value.h"
+#include "platform/scene/scene.h"
+
+namespace adv {
+
+void RayTest::onStart() {
+  agent_ = navPlayer ? navPlayer->getComponent<NavMeshAgent>() : nullptr;
+}
+
+void RayTest::onUpdate() {
+  Camera* camera = theCamera.get();
+  if (!camera) return;
+  Vector2 mouse = scene().input().mousePosition();
+  ray_ = camera->screenPointToRay({mouse.x, mouse.y, 0});
+  hit_ = scene().service<PhysicsWorld>().raycast(ray_, kMaxProbeDistance, kDefaultRaycastLayers);
+  if (!hit_) return;
+  if (!scene().input().getMouseButtonDown(0)) return;
+
+  // Without a navigation agent there is nobody to send: the click does nothing.
+  NavMeshAgent* agent = agent_.get();
+  if (!agent) return;
+  const Vector3 destination = hit_->point - origin;
+  agent->setDestination(destination);
+  scene().service<DebugLines>().drawLine(ray_.origin, hit_->point, Color(1, 0, 0, 1));
+  engineLog().log(describe(Value(hit_->point)) + " " + describe(Value(destination)));
+}
+
+}  // namespace adv

@@ -1,0 +1,27 @@
+#include "world/probes/test_trigger_2d.h"
+
+#include <string>
+
+#include "platform/log/log.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/scene/scene_object.h"
+
+namespace adv {
+
+void TestTrigger2d::onTriggerEnter2D(Collider2D& other) {
+  const std::string& tag = other.sceneObject().tag();
+  engineLog().log(tag + " trigger");
+  destroyIfEraser(tag);
+}
+
+void TestTrigger2d::onCollisionEnter2D(const Collision2D& collision) {
+  const std::string& tag = collision.other.sceneObject().tag();
+  engineLog().log(tag);
+  destroyIfEraser(tag);
+}
+
+void TestTrigger2d::destroyIfEraser(std::string_view tag) {
+  if (tag == kEraserTag) sceneObject().destroy();
+}
+
+}  // namespace adv

@@ -1,0 +1,24 @@
+#pragma once
+// Makes its object vanish when an object tagged "shaver" touches it in the two-dimensional
+// physics world. Every contact that begins is logged with the other object's tag: a trigger
+// contact as "<tag> trigger", a collision as the bare tag.
+#include <string_view>
+
+#include "platform/physics2d/contact2d_listener.h"
+#include "platform/scene/component.h"
+
+namespace adv {
+
+class TestTrigger2d : public Component, public Contact2DListener {
+  ADV_COMPONENT(TestTrigger2d)
+ public:
+  static constexpr std::string_view kEraserTag = "shaver";
+
+  void onTriggerEnter2D(Collider2D& other) override;
+  void onCollisionEnter2D(const Collision2D& collision) override;
+
+ private:
+  void destroyIfEraser(std::string_view tag);
+};
+
+}  // namespace adv
