@@ -73,8 +73,8 @@ TEST(AnimationBridges, StateHooksSendToTheFirstStateMachineOfTheirName) {
   BridgeScene s(sceneOf(R"({"name": "Hero", "components": [{"type": "Animator", "controller":
       {"states": [{"name": "Idle"},
                   {"name": "Open", "hooks": [)" +
-                        hook("State") + ", " + hook("Nobody") + ", " + hook("state") + R"(]}]}}, )" +
-                        listener("First", {"opening", "closing"}) + ", " +
+                        hook("State") + ", " + hook("Nobody") + ", " + hook("state") +
+                        R"(]}]}}, )" + listener("First", {"opening", "closing"}) + ", " +
                         listener("Second", {"opening", "closing"}) + ", " +
                         listener("Other", {"opening", "closing"}, "Other") + "]}"));
   ASSERT_TRUE(s.loaded) << s.loaded.error();

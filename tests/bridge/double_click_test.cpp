@@ -34,18 +34,18 @@ TEST(DoubleClick, PairsClicksWithinTheWindow) {
     bool toggleAfterFirst = false;  // disable and enable the proxy after the first press
   };
   const Case cases[] = {
-      {{10.0, 11.5}, ".D", 0},
-      {{10.0, 11.6}, "..", 11.6f},
-      {{10.0, 11.6, 12.0}, "..D", 0},
-      {{10.0, 10.5, 11.0}, ".D.", 11.0f},
-      {{0.0, 0.5, 1.0}, "..D", 0},  // the press at 0 is not remembered
-      {{10.0, 11.0}, ".D", 0, 50.0f},  // a pending time ahead of the clicks pairs nothing
-      {{10.0, 11.0}, ".D", 0, 0, true},
+      {{10.0, 11.5}, ".D", 0},             // the window is inclusive
+      {{10.0, 11.6}, "..", 11.6f},         // too late: the second click waits for a pair
+      {{10.0, 11.6, 12.0}, "..D", 0},      // ... and pairs with the next one
+      {{10.0, 10.5, 11.0}, ".D.", 11.0f},  // the third quick click is pending afterwards
+      {{0.0, 0.5, 1.0}, "..D", 0},         // the press at 0 is not remembered
+      {{10.0, 11.0}, ".D", 0, 50.0f},      // a pending time ahead of the clicks pairs nothing
+      {{10.0, 11.0}, ".D", 0, 0, true},    // the pending click outlives disabling
   };
   const Lines fired = {"on double click -1 on Door", "Door got Double Click"};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "presses from " << c.presses.front() << ", fires "
-                                    << c.fires << ", stored " << c.storedPending);
+    SCOPED_TRACE(testing::Message() << "presses from " << c.presses.front() << ", fires " << c.fires
+                                    << ", stored " << c.storedPending);
     BridgeScene s(doorWith(c.storedPending));
     ASSERT_TRUE(s.loaded) << s.loaded.error();
     auto& proxy = s.component<DBClickFsmProxy>("/Door");

@@ -21,8 +21,7 @@ std::string panelScene(bool debug) {
     return std::string(R"({"name": ")") + name +
            R"(", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
                          "sizeDelta": [200, 200], "anchoredPosition": [)" +
-           std::to_string(x) + R"(, 100]}, "components": [{"type": "Image"}, )" + components +
-           "]}";
+           std::to_string(x) + R"(, 100]}, "components": [{"type": "Image"}, )" + components + "]}";
   };
   return R"({"screen": {"width": 1600, "height": 900}, "objects": [
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
@@ -68,14 +67,13 @@ TEST(MouseOverAndDebug, DebugLinesOnlyWhenAsked) {
     };
     // On the tile each proxy's line comes right before the events it sends; the debug-off
     // run shows only the state machines' lines.
-    const Lines firstClick =
-        debug ? Lines{"on click -1 on Tile", "Tile got Click", "on double click -1 on Tile",
-                      "Tile got Double Click"}
-              : Lines{"Tile got Click", "Tile got Double Click"};
+    const Lines firstClick = debug ? Lines{"on click -1 on Tile", "Tile got Click",
+                                           "on double click -1 on Tile", "Tile got Double Click"}
+                                   : Lines{"Tile got Click", "Tile got Double Click"};
     const Lines secondClick =
-        debug ? Lines{"on click -1 on Tile", "Tile got Click", "on double click -1 on Tile",
-                      "Tile got Double Click", "on double click -1 on Tile",
-                      "Tile got Double Click"}
+        debug ? Lines{"on click -1 on Tile",        "Tile got Click",
+                      "on double click -1 on Tile", "Tile got Double Click",
+                      "on double click -1 on Tile", "Tile got Double Click"}
               : Lines{"Tile got Click", "Tile got Double Click", "Tile got Double Click"};
     EXPECT_EQ(play(s), (std::vector<Lines>{
                            lines({"on mouse in-1 on Button"}, {"Button got Point Enter"}),
@@ -94,9 +92,9 @@ TEST(MouseOverAndDebug, ATouchEntersAndPressesWithItsFingerId) {
   ScopedLogCapture log;
   s.frame([](Input& in) { in.setTouch({3, {200, 200}, {}, TouchPhase::Began}); });
   s.frame([](Input& in) { in.setTouch({3, {200, 200}, {}, TouchPhase::Ended}); });
-  EXPECT_EQ(log->texts(), (Lines{"on mouse in3 on Button", "Button got Point Enter",
-                                 "on mouse down3 on Button", "Button got Point Down",
-                                 "on mouse out3 on Button", "Button got Point Exit"}));
+  EXPECT_EQ(log->texts(),
+            (Lines{"on mouse in3 on Button", "Button got Point Enter", "on mouse down3 on Button",
+                   "Button got Point Down", "on mouse out3 on Button", "Button got Point Exit"}));
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST(PointerProxies, ClickViewAgentInBroadcastKeepsItsObjectAndReachesEveryState
 }
 
 TEST(PointerProxies, EventsComeFromTheScenesSenderElseTheDefaultOne) {
-  BridgeScene s(doorScene(R"({"type": "ClickFsmProxy", "eventTarget": {"includeChildren": false}})"));
+  BridgeScene s(
+      doorScene(R"({"type": "ClickFsmProxy", "eventTarget": {"includeChildren": false}})"));
   ASSERT_TRUE(s.loaded) << s.loaded.error();
   Fsm& door = s.component<Fsm>("/Door");
   Fsm& wall = s.component<Fsm>("/Wall");
