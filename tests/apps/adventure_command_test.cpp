@@ -82,11 +82,15 @@ TEST(AdventureRun, DemoRunIsDeterministicAndLogsWhereAsked) {
             "The chest opens.\n"
             "One second of game time later: two real seconds at half speed.\n"
             "The player reaches the door.\n"
+            "Locked.\r\n"
+            "The key is in the <color=#FFCC00>c</color><color=#FFCC00>h</color>"
+            "<color=#FFCC00>e</color><color=#FFCC00>s</color><color=#FFCC00>t</color>.\n"
+            "The dialogue is done.\n"
             "The end.\n");
   EXPECT_EQ(readFile(dir.file("b.log")), first.out);
   std::string dump = readFile(dir.file("a.json"));
   EXPECT_EQ(readFile(dir.file("b.json")), dump);
-  EXPECT_NE(dump.find("\"frame\": 240,"), std::string::npos);
+  EXPECT_NE(dump.find("\"frame\": 500,"), std::string::npos);
   EXPECT_NE(dump.find("\"path\": \"/Room/Door\""), std::string::npos);
 }
 
