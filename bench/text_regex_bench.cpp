@@ -3,6 +3,8 @@
 // plain and CJK text, colour tags, line-break escapes and real line feeds.
 #include <benchmark/benchmark.h>
 
+#include "dialogue_text.h"
+
 #include <chrono>
 #include <string>
 
@@ -16,21 +18,7 @@ constexpr std::u16string_view kTokenPattern = u"<color=[^>]*>|</color>|\\\\n|.";
 // A whole tagged run, else an escape, else one unit.
 constexpr std::u16string_view kRunPattern = u"<[^<>]+>[^<>]*</[^<>]+>|\\\\n|.";
 
-const std::u16string& dialogue() {
-  static const std::u16string text = [] {
-    const std::u16string_view lines[] = {
-        u"Hello there, traveller! The door is locked.\\nYou need a key.\n",
-        u"<color=#FF0000>Warning</color>: the bridge is <color=yellow>old</color>.\n",
-        u"\u4F60\u597D\uFF01\u8FD9\u6247\u95E8\u9501\u4F4F\u4E86\u3002\\n"
-        u"<color=#00FF00>\u94A5\u5319</color>\u5728\u4E95\u91CC\u3002\n",
-        u"Take the <color=#3366FF>blue gem</color> to the old man by the well.\\n\n",
-    };
-    std::u16string out;
-    for (size_t i = 0; out.size() < 1'000'000; ++i) out += lines[i % std::size(lines)];
-    return out;
-  }();
-  return text;
-}
+const std::u16string& dialogue() { return sampleDialogue(); }
 
 Regex compileOrDie(std::u16string_view pattern, bool jit) {
   RegexOptions options;
