@@ -21,7 +21,7 @@
 #include "platform/scene/component.h"
 #include "platform/sprites/mesh_renderer.h"
 #include "platform/ui/rect_transform.h"
-#include "world/aspect_correction.h"
+#include "world/screen_point_correction.h"
 
 namespace adv {
 

@@ -12,7 +12,7 @@
 #include "platform/physics/raycast_hit.h"
 #include "platform/scene/component.h"
 #include "platform/ui/image.h"
-#include "world/aspect_correction.h"
+#include "world/screen_point_correction.h"
 
 namespace adv {
 

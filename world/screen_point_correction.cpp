@@ -1,4 +1,4 @@
-#include "world/aspect_correction.h"
+#include "world/screen_point_correction.h"
 
 namespace adv {
 

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "world/aspect_correction.h"
+#include "world/screen_point_correction.h"
 
 namespace adv {
 namespace {
