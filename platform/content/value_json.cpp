@@ -178,12 +178,10 @@ Result<Value> readRecord(const json& j, const FieldType& type, ContentContext& r
 // 0.10000000149011612; whole values as integers, as a person writes them.
 template <class J>
 J floatToJson(float f) {
-  if (std::isnan(f)) return "NaN";
-  if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
-  char buf[32];
-  auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+  std::string text = formatFloat(f);  // "NaN" and "Infinity" stay strings
+  if (!std::isfinite(f)) return text;
   double d = 0;
-  std::from_chars(buf, end, d);
+  std::from_chars(text.data(), text.data() + text.size(), d);
   if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0 && !(d == 0 && std::signbit(d)))
     return static_cast<int64_t>(d);
   return d;
