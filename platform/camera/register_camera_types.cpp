@@ -13,6 +13,7 @@ void registerCameraTypes(TypeRegistry& registry) {
       .field("farClipPlane", &Camera::farClipPlane)
       .field("rect", &Camera::rect)
       .field("depth", &Camera::depth)
+      .field("backgroundColor", &Camera::backgroundColor)
       .property<Rect>("pixelRect", [](const Camera& c) { return c.pixelRect(); })
       .property<int>("pixelWidth", [](const Camera& c) { return c.pixelWidth(); })
       .property<int>("pixelHeight", [](const Camera& c) { return c.pixelHeight(); })
