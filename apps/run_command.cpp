@@ -1,7 +1,10 @@
 #include "apps/run_command.h"
 
+#include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "apps/input_script.h"
@@ -10,7 +13,9 @@
 #include "platform/content/scene_dump.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/random.h"
+#include "platform/graphics/picture_file.h"
 #include "platform/log/log.h"
+#include "platform/render/frame_renderer.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
@@ -42,6 +47,27 @@ class SinkScope {
 
 }  // namespace
 
+Result<Screenshot> parseScreenshot(const std::string& text) {
+  size_t colon = text.find(':');
+  auto bad = [&] {
+    return fail("--screenshot: expected N:FILE.png or last:FILE.png, got " + text);
+  };
+  if (colon == std::string::npos || colon == 0) return bad();
+  Screenshot shot;
+  shot.file = text.substr(colon + 1);
+  std::string frame = text.substr(0, colon);
+  if (frame != "last") {
+    int64_t n = 0;
+    auto r = std::from_chars(frame.data(), frame.data() + frame.size(), n);
+    if (r.ec != std::errc() || r.ptr != frame.data() + frame.size() || n < 0) return bad();
+    shot.frame = n;
+  }
+  std::string ext = std::filesystem::path(shot.file).extension().string();
+  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (ext != ".png" || std::filesystem::path(shot.file).filename() == ".png") return bad();
+  return shot;
+}
+
 int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream& out,
              std::ostream& err) {
   auto refuse = [&](const std::string& message) {
@@ -61,6 +87,9 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     return refuse("--log: the folder of " + options.log + " does not exist");
   if (!options.dump.empty() && folderMissing(options.dump))
     return refuse("--dump: the folder of " + options.dump + " does not exist");
+  for (const Screenshot& shot : options.screenshots)
+    if (folderMissing(shot.file))
+      return refuse("--screenshot: the folder of " + shot.file + " does not exist");
 
   setDataFolder(options.data);
   engineRandom().seed(options.seed);
@@ -87,6 +116,19 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     err << "adventure: warning: " << late << (late == 1 ? " step comes" : " steps come")
         << " after the last frame (" << frames - 1 << ") and will not run\n";
 
+  // Which frames to draw, and the files each one goes to.
+  std::multimap<int64_t, std::string> shots;
+  for (const Screenshot& shot : options.screenshots) {
+    int64_t n = shot.frame.value_or(frames - 1);
+    if (n >= frames)
+      return refuse("--screenshot: frame " + std::to_string(n) + " is after the last frame (" +
+                    std::to_string(frames - 1) + ")");
+    shots.emplace(n, shot.file);
+  }
+  // A run that asks for no picture never makes a renderer.
+  FrameRenderer* renderer = shots.empty() ? nullptr : &scene->service<FrameRenderer>();
+  for (auto& [n, file] : shots) renderer->wantFrame(n);
+
   std::shared_ptr<LogSink> sink;
   if (options.log.empty()) {
     sink = std::make_shared<OstreamSink>(out);
@@ -108,6 +150,11 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     } catch (const std::exception& e) {
       // Components report their own failures; this keeps one that throws from ending the run.
       engineLog().errorf("Frame {}: {}", n, e.what());
+    }
+    for (auto [it, end] = shots.equal_range(n); it != end; ++it) {
+      const auto& pixels = renderer->pixels();
+      if (auto written = savePng(it->second, renderer->width(), renderer->height(), pixels); !written)
+        return refuse("--screenshot: " + written.error());
     }
   }
 

@@ -57,7 +57,8 @@ std::vector<Atom> atomsOf(const std::vector<TextStyleRun>& runs, const TextSetti
       } else if (c >= 0xD800 && c <= 0xDFFF) {
         c = 0xFFFD;  // a lone surrogate draws as the replacement character
       }
-      if (c == u'\n') {
+      if (c == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n') continue;  // CR LF is one break
+      if (c == u'\n' || c == u'\r') {
         atoms.push_back({{}, 0, false, true});
         open = Kind::None;
         continue;

@@ -48,7 +48,7 @@ bool FrameRenderer::ensureTarget() {
 
 void FrameRenderer::draw() {
   int64_t frame = scene_.time().frameCount();
-  if (scene_.atEndOfFrame() && drawnFrame_ == frame) return;
+  if (drawnFrame_ == frame) return;  // drawn at its end already
   if (!ensureTarget()) {
     width_ = height_ = 0;
     pixels_.clear();
