@@ -8,7 +8,7 @@
 
 #include "platform/content/scene_loader.h"
 #include "platform/reflect/type_registry.h"
-#include "platform/register_types.h"
+#include "gameplay_types.h"
 #include "platform/render/frame_renderer.h"
 #include "tests/platform/graphics/picture_kit.h"
 
@@ -17,7 +17,7 @@ namespace adv {
 class RenderScene : public ::testing::Test {
  protected:
   RenderScene() {
-    registerPlatformTypes(types);
+    registerAllTypes(types);
     writePicture(folder, "red.png", 10, 10, {255, 0, 0, 255});
     writePicture(folder, "blue.png", 10, 10, {0, 0, 255, 255});
     writePicture(folder, "green-half.png", 10, 10, {0, 255, 0, 128});
