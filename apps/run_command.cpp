@@ -13,6 +13,7 @@
 #include "platform/content/scene_dump.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/random.h"
+#include "platform/graphics/cursor.h"
 #include "platform/graphics/picture_file.h"
 #include "platform/log/log.h"
 #include "platform/render/frame_renderer.h"
@@ -93,6 +94,11 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
 
   setDataFolder(options.data);
   engineRandom().seed(options.seed);
+  // Each run starts, and leaves the process, with the system pointer, as a new process would.
+  struct CursorReset {
+    CursorReset() { setCursor(nullptr, {}, CursorMode::Auto); }
+    ~CursorReset() { setCursor(nullptr, {}, CursorMode::Auto); }
+  } cursorReset;
 
   // What components log while the scene loads is held back until the steps are known to be
   // good, so that a refused run prints only its error.
