@@ -28,9 +28,16 @@ void DrawDemoRoom1600x900(benchmark::State& state) {
   }
   auto& renderer = (*scene)->service<FrameRenderer>();
   int64_t frame = steps->lastFrame() + 1;
+  const bool wholeFrame = state.range(0) != 0;
+  auto probe = std::move(*Texture2D::create(1, 1));
   for (auto _ : state) {
     (*scene)->runFrame(frame, frame / 60.0, 1 / 60.0);  // not drawn: nothing wants pixels
-    benchmark::DoNotOptimize(renderer.pixels().data());
+    // Drawing alone (a one-pixel screen read) or drawing and reading the whole frame back
+    // (a screenshot).
+    if (wholeFrame)
+      benchmark::DoNotOptimize(renderer.pixels().data());
+    else
+      renderer.readScreen({0, 0, 1, 1}, *probe);
     ++frame;
   }
   state.counters["fps/60"] = benchmark::Counter(1.0 / 60, benchmark::Counter::kIsIterationInvariantRate);
@@ -49,7 +56,7 @@ void UploadTexture1024(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(DrawDemoRoom1600x900)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawDemoRoom1600x900)->ArgName("readBack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(UploadTexture1024)->ArgName("side")->Arg(32)->Arg(1024)->Unit(benchmark::kMicrosecond);
 
 }  // namespace adv

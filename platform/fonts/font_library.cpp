@@ -40,7 +40,9 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  // Left to process exit: faces may still be referenced by statics being torn down.
+  for (auto& [key, font] : faces_)
+    if (font) TTF_CloseFont(font);
+  if (ready_) TTF_Quit();
 }
 
 FontFace* FontLibrary::open(const std::string& path, int size, bool bold, bool italic) {

@@ -33,6 +33,18 @@ SDL_Texture* GpuTextures::make(int width, int height) {
   return t;
 }
 
+void GpuTextures::noteOpacity(Entry& e, const Texture2D& texture, PixelRect region) {
+  if (!e.opaque) return;
+  const auto& pixels = texture.uploadedPixels();
+  for (int y = region.y; y < region.yMax() && e.opaque; ++y)
+    for (int x = region.x; x < region.xMax(); ++x)
+      if (pixels[static_cast<size_t>(y) * texture.width() + x].a != 255) {
+        e.opaque = false;
+        break;
+      }
+  SDL_SetTextureBlendMode(e.texture, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 SDL_Texture* GpuTextures::get(const Texture2D& texture) {
   Entry& e = plain_[&texture];
   if (e.texture && e.handle != texture.handle()) {
@@ -45,13 +57,16 @@ SDL_Texture* GpuTextures::get(const Texture2D& texture) {
     if (!e.texture) return nullptr;
     copyRegion(e.texture, texture.uploadedPixels(), texture.width(), texture.height(),
                {0, 0, texture.width(), texture.height()});
+    noteOpacity(e, texture, {0, 0, texture.width(), texture.height()});
     e.version = texture.uploadVersion();
     return e.texture;
   }
   if (e.version != texture.uploadVersion()) {
     PixelRect region = texture.uploadedSince(e.version);
-    if (!region.empty())
+    if (!region.empty()) {
       copyRegion(e.texture, texture.uploadedPixels(), texture.width(), texture.height(), region);
+      noteOpacity(e, texture, region);
+    }
     e.version = texture.uploadVersion();
   }
   return e.texture;

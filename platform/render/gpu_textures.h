@@ -1,8 +1,10 @@
 #pragma once
 // The drawing side of textures for one SDL renderer: an SDL texture per Texture2D, brought
 // up to date with the regions uploaded since it was last drawn, and the pictures of masked
-// materials (the main texture with its alpha multiplied by the mask's). Entries of
-// destroyed textures are dropped at the next sweep.
+// materials (the main texture with its alpha multiplied by the mask's). A texture whose
+// pixels are all opaque is copied without blending, which is much faster; one that has
+// shown a transparent pixel is blended from then on. Entries of destroyed textures are
+// dropped at the next sweep.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -34,9 +36,12 @@ class GpuTextures {
     SDL_Texture* texture = nullptr;
     uint64_t version = 0;
     uint64_t maskVersion = 0;
+    bool opaque = true;
     Handle mask;
   };
   SDL_Texture* make(int width, int height);
+  // Brings an entry's blending in line with the pixels of `region` just copied.
+  void noteOpacity(Entry& e, const Texture2D& texture, PixelRect region);
 
   SDL_Renderer* renderer_;
   std::map<const Texture2D*, Entry> plain_;

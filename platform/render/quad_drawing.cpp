@@ -56,19 +56,29 @@ void drawQuad(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture, co
     if (src.w <= 0 || src.h <= 0) return;
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
+    // An opaque picture is copied unblended, unless its tint makes it see-through.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (colour.a != 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyEx(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(texture, mode);
     return;
   }
   SDL_Vertex v[4];
   const float us[4] = {u0, u0, u1, u1}, vs[4] = {v1, v0, v0, v1};
   for (int i = 0; i < 4; ++i) v[i] = {sdl(c[i]), colour, {us[i], vs[i]}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   if (texture) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    // Turned pictures have see-through edges outside their triangles' pixels: always blend.
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
+  if (texture) SDL_SetTextureBlendMode(texture, mode);
 }
 
 }  // namespace adv
