@@ -10,10 +10,6 @@
 namespace adv {
 namespace {
 
-std::string_view categoryName(TypeCategory c) {
-  return c == TypeCategory::Component ? "component" : "action";
-}
-
 std::string padded(const std::string& s, size_t width) {
   return s + std::string(width > s.size() ? width - s.size() : 0, ' ');
 }
