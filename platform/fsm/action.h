@@ -22,6 +22,8 @@ namespace adv {
 
 class Fsm;
 class FsmState;
+template <class T>
+class TypeBuilder;
 class Scene;
 class SceneObject;
 

@@ -37,7 +37,7 @@ class SendEvent : public Action {
   FsmBool includeChildren;
   FsmString fsmName;
 
-  void reset() override;
+  static void reflect(TypeBuilder<SendEvent>& type);
   void onEnter() override;
 };
 
@@ -47,7 +47,7 @@ class NextFrameEvent : public Action {
  public:
   FsmEvent event;
 
-  void reset() override { event = {}; }
+  static void reflect(TypeBuilder<NextFrameEvent>& type);
   void onEnter() override;
   void onUpdate() override;
 

@@ -29,7 +29,7 @@ class Log : public Action {
   FsmVar value;
   FsmLogLevel level = FsmLogLevel::Normal;
 
-  void reset() override;
+  static void reflect(TypeBuilder<Log>& type);
   void onEnter() override;
 };
 
