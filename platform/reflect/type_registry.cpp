@@ -111,7 +111,7 @@ bool TypeRegistry::withDefaultInstance(const TypeInfo& type,
   made.release();
   Scene scratch;
   scratch.setTypes(this);
-  SceneObject* object = scratch.createObject("Default");
+  SceneObject* object = scratch.createObject(std::string(kDefaultObjectName));
   object->attach(std::unique_ptr<Component>(component));
   read(*component);
   return true;

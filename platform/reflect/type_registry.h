@@ -368,6 +368,9 @@ class TypeRegistry {
   // Calls `read` with a default instance built as the engine builds real ones: a component
   // on an object of a scratch scene, an action after its reset(). False when the type
   // cannot be created.
+  // The scratch object is named kDefaultObjectName, so a default that refers to the
+  // component's own object shows as "/Self".
+  static constexpr std::string_view kDefaultObjectName = "Self";
   bool withDefaultInstance(const TypeInfo& type,
                            const std::function<void(const Object&)>& read) const;
   // Default field values of a type, read from a default instance.
