@@ -196,6 +196,14 @@ class TypeBuilder {
       };
     return add(std::move(f));
   }
+  // A read-only field of the given kind whose getter builds the value (none included).
+  TypeBuilder& readOnly(std::string name, FieldType type, std::function<Value(const T&)> get) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.type = std::move(type);
+    f.get = [get](const Object& o) { return get(static_cast<const T&>(o)); };
+    return add(std::move(f));
+  }
   // A read-only field read through a const member function.
   template <class G>
   TypeBuilder& readOnly(std::string name, G (T::*get)() const) {
@@ -203,7 +211,30 @@ class TypeBuilder {
     return property<M>(std::move(name), std::function<M(const T&)>([get](const T& t) { return M((t.*get)()); }));
   }
 
-  // A field described in full (state-machine parameters use this).
+  // A field with a content form of its own, loaded from and written to its JSON directly.
+  // Only the state-machine and animator graphs need this; everything else is a field.
+  // `get` (optional) gives its value to operations and dumps, `save` its JSON for listings.
+  TypeBuilder& jsonField(
+      std::string name, FieldType type,
+      std::function<Result<void>(T&, const nlohmann::json&, ContentContext&)> load,
+      std::function<Value(const T&)> get = {},
+      std::function<void(const T&, nlohmann::json&)> save = {}) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.type = std::move(type);
+    f.loadJson = [load](Object& o, const nlohmann::json& j, ContentContext& c) {
+      return load(static_cast<T&>(o), j, c);
+    };
+    if (get) f.get = [get](const Object& o) { return get(static_cast<const T&>(o)); };
+    if (save)
+      f.saveJson = [save](const Object& o, nlohmann::json& out) {
+        save(static_cast<const T&>(o), out);
+      };
+    return add(std::move(f));
+  }
+
+  // A field described in full.
+  // TODO(registration): remove with the last hand-built FieldInfo outside platform/reflect.
   TypeBuilder& rawField(FieldInfo f) { return add(std::move(f)); }
 
   // An operation bound to a member function; parameter names are optional.
@@ -218,6 +249,15 @@ class TypeBuilder {
   TypeBuilder& op(std::string name, R (B::*fn)(A...) const, std::vector<std::string> names = {}) {
     return bind<R, A...>(std::move(name), std::move(names),
                          [fn](T& t, std::decay_t<A>&... a) -> R { return (t.*fn)(a...); });
+  }
+  // An operation given as a function of the instance and its arguments:
+  //   .op("sendEvent", std::function([](Fsm& f, std::string event) { f.sendEvent(event); }),
+  //       {"event"})
+  template <class R, class... A>
+  TypeBuilder& op(std::string name, std::function<R(T&, A...)> fn,
+                  std::vector<std::string> names = {}) {
+    return bind<R, A...>(std::move(name), std::move(names),
+                         [fn](T& t, std::decay_t<A>&... a) -> R { return fn(t, a...); });
   }
   // An operation with hand-written argument handling.
   TypeBuilder& rawOp(OperationInfo o) {
