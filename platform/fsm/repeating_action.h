@@ -13,8 +13,9 @@ enum class FsmUpdateType { Update = 0, AfterUpdate = 1, PhysicsStep = 2 };
 template <>
 struct EnumTraits<FsmUpdateType> {
   static const EnumInfo& info() {
-    static const EnumInfo i{"FsmUpdateType",
-                            {{"Update", 0}, {"AfterUpdate", 1}, {"PhysicsStep", 2}}};
+    static const EnumInfo i = enumInfo<FsmUpdateType>("FsmUpdateType", {{"Update", FsmUpdateType::Update},
+                                                         {"AfterUpdate", FsmUpdateType::AfterUpdate},
+                                                         {"PhysicsStep", FsmUpdateType::PhysicsStep}});
     return i;
   }
 };

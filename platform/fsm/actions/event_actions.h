@@ -15,8 +15,11 @@ namespace adv {
 template <>
 struct EnumTraits<actions::SendEventTo> {
   static const EnumInfo& info() {
-    static const EnumInfo i{"SendEventTo",
-                            {{"Self", 0}, {"Object", 1}, {"StateMachine", 2}, {"All", 3}}};
+    using To = actions::SendEventTo;
+    static const EnumInfo i = enumInfo<To>("SendEventTo", {{"Self", To::Self},
+                                                       {"Object", To::Object},
+                                                       {"StateMachine", To::StateMachine},
+                                                       {"All", To::All}});
     return i;
   }
 };
