@@ -360,6 +360,9 @@ TEST(AdventureTypes, ListsTypesAndDescribesOne) {
   EXPECT_NE(action.out.find("GetProperty (action)\nReads a field"), std::string::npos) << action.out;
   EXPECT_NE(action.out.find("\nparameters:\n"), std::string::npos);
   EXPECT_NE(action.out.find("\nkinds:\n  none      any kind"), std::string::npos);
+  // A parameter declared with its default shows it.
+  auto wait = adventure({"types", "Wait"});
+  EXPECT_NE(wait.out.find("  time         float   default 1\n"), std::string::npos) << wait.out;
 }
 
 }  // namespace
