@@ -372,7 +372,7 @@ Result<InputScript> InputScript::load(const std::string& path, Scene& scene,
     Step step;
     step.index = i;
     if (auto r = reader.read((*root)[i], step); !r)
-      return fail(path + ": step " + std::to_string(i) + ": " + r.error());
+      return fail(path + ": step " + std::to_string(i) + ": " + readableText(r.error()));
     script.steps_.push_back(step);
     if (step.action == Action::Click) {
       Step release = step;
