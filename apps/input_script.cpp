@@ -422,7 +422,7 @@ void InputScript::applyInFrame(int64_t frame, Scene& scene, const TypeRegistry& 
 
 void InputScript::apply(const Step& step, Scene& scene, const TypeRegistry& types) {
   auto report = [&](std::string_view what) {
-    engineLog().errorf("Input step {} (frame {}): {}", step.index, step.frame, what);
+    engineLog().errorf("Input step {} (frame {}): {}", step.index, step.frame, readableText(what));
   };
   Input& input = scene.input();
   switch (step.action) {
