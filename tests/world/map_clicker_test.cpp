@@ -36,7 +36,8 @@ std::string prop(const std::string& name, float x, float z, const std::string& m
 
 // The props, the player, the clicker and `more` objects (JSON, comma-separated). The door
 // stands at (4, 0, 3) in the world inside a porch that is moved, turned and scaled (its box
-// 0.5 wide and deep), and has a knob with a state machine of its own.
+// 0.5 wide and deep), and has a knob with a state machine of its own; the player starts at
+// (-4, 0, -3) inside a rig that is moved, turned and scaled too.
 std::string clickScene(int width = 1600, int height = 900, const std::string& more = "") {
   const std::string knob =
       R"({"name": "Knob", "position": [0, 1, 0], "components": [)" + saysOnQuit("knob: quit") + "]}";
@@ -45,11 +46,12 @@ std::string clickScene(int width = 1600, int height = 900, const std::string& mo
                                   prop("Door", -4, 4, saysOnQuit("door: quit"), knob) + "]},\n" +
                                   prop("Chest", -4, 3, saysOnQuit("chest: quit")) + ",\n" +
                                   prop("Statue", 0, -6, "") + R"(,
-      {"name": "Player", "position": [-4, 0, -3],
-       "components": [{"type": "NavMeshAgent", "speed": 6, "acceleration": 40},
-                      {"type": "EnableNavMeshAgent"}]},
+      {"name": "Rig", "position": [1, 0, 2], "rotation": [0, -90, 0], "scale": [2, 2, 2],
+       "children": [{"name": "Player", "position": [-2.5, 0, 2.5],
+        "components": [{"type": "NavMeshAgent", "speed": 6, "acceleration": 40},
+                       {"type": "EnableNavMeshAgent"}]}]},
       {"name": "Clicker", "components": [{"type": "MapClicker", "theCamera": "/Camera",
-        "navPlayer": "/Player", "ground": "/Ground", "layerMask": -1, "debug": true}]})" +
+        "navPlayer": "/Rig/Player", "ground": "/Ground", "layerMask": -1, "debug": true}]})" +
                                   (more.empty() ? "" : ",\n" + more),
                               width, height);
 }
@@ -64,7 +66,7 @@ struct ClickRun : WorldRun {
     step();
   }
   MapClicker& clicker() { return get<MapClicker>("/Clicker"); }
-  NavMeshAgent& agent() { return get<NavMeshAgent>("/Player"); }
+  NavMeshAgent& agent() { return get<NavMeshAgent>("/Rig/Player"); }
   // Clicks at a pixel of the screen, between frames.
   void clickAt(float x, float y) {
     scene->input().setMousePosition({x, y});
@@ -223,7 +225,7 @@ TEST(MapClicker, ArrivalCountsADistanceEqualToTheEnterDistance) {
 
 TEST(MapClicker, ASwitchedOffAgentIgnoresClicksForWalking) {
   ClickRun run;
-  auto& switcher = run.get<EnableNavMeshAgent>("/Player");
+  auto& switcher = run.get<EnableNavMeshAgent>("/Rig/Player");
   run.clickWorld(2, -1);
   run.step();
   EXPECT_NEAR(switcher.getDestination().x, 2, 1e-3f);
