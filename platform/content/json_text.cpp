@@ -72,8 +72,8 @@ struct Prepared {
   std::vector<std::pair<size_t, size_t>> shifts;
   // The first NUL byte outside a string: the parser takes it for the end of the text, which
   // would let a document cut short by zeros load as if it were whole.
-  std::optional<size_t> nul;      // its offset in `text`
-  size_t nulSourceOffset = 0;     // and in the source
+  std::optional<size_t> nul;   // its offset in `text`
+  size_t nulSourceOffset = 0;  // and in the source
   size_t sourceOffset(size_t offset) const {
     size_t added = 0;
     for (auto& [at, total] : shifts) {
@@ -361,8 +361,7 @@ Result<json> parseJson(std::string_view text, std::string_view fileName) {
     return fail(location(text, fileName, prepared->nulSourceOffset) +
                 ": syntax error: a NUL byte outside a string");
   if (ok) return std::move(builder.root);
-  if (!builder.parserError)
-    return fail(std::string(fileName) + ": " + readableText(builder.error));
+  if (!builder.parserError) return fail(std::string(fileName) + ": " + readableText(builder.error));
   size_t at = builder.errorPosition;
   if (builder.numberTooLarge)  // point at the number's first character, not its last
     while (at > 0 && std::string_view("0123456789+-.eE").find(prepared->text[at - 1]) !=

@@ -39,8 +39,8 @@ std::string prop(const std::string& name, float x, float z, const std::string& m
 // 0.5 wide and deep), and has a knob with a state machine of its own; the player starts at
 // (-4, 0, -3) inside a rig that is moved, turned and scaled too.
 std::string clickScene(int width = 1600, int height = 900, const std::string& more = "") {
-  const std::string knob =
-      R"({"name": "Knob", "position": [0, 1, 0], "components": [)" + saysOnQuit("knob: quit") + "]}";
+  const std::string knob = R"({"name": "Knob", "position": [0, 1, 0], "components": [)" +
+                           saysOnQuit("knob: quit") + "]}";
   return testkit::groundScene(R"({"name": "Porch", "position": [2, 0, 1], "rotation": [0, 90, 0],
                                   "scale": [0.5, 1, 0.5], "children": [)" +
                                   prop("Door", -4, 4, saysOnQuit("door: quit"), knob) + "]},\n" +

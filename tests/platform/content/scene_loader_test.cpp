@@ -173,7 +173,8 @@ TEST_F(SceneLoaderTest, MalformedScenesGiveOneClearMessage) {
       {"NUL inside a literal", std::string("{\"objects\": tr\0ue}", 18),
        "room.json:1:15: syntax error: a NUL byte outside a string"},
       {"NUL after an error", std::string("{\"objects\": x\0}", 15),
-       "room.json:1:13: syntax error while parsing value - invalid literal; last read: '\"objects\": x'"},
+       "room.json:1:13: syntax error while parsing value - invalid literal; last read: "
+       "'\"objects\": x'"},
       {"NUL inside a string", std::string("{\"objects\": [{\"name\": \"a\0\"}]}", 29),
        "room.json:1:25: syntax error while parsing value - invalid string: control character "
        "U+0000 (NUL) must be escaped to \\u0000; last read: '\"a<U+0000>'"},

@@ -79,7 +79,7 @@ TEST(EnterHint, FollowsTheRawPointerAtDepthNinetyFive) {
 TEST(EnterHint, CastsOnlyAgainstItsLayers) {
   WorldScene w(hoverScene(1600, 900));
   w.component<EnterHint>("/Hint").layerMask = ~1u;  // everything but "Default"
-  w.pointAt({1070, 450});                            // over the door
+  w.pointAt({1070, 450});                           // over the door
   EXPECT_FALSE(w.component<EnterHint>("/Hint").lastHit().has_value());
   EXPECT_FALSE(w.component<Image>("/Pic").enabled());
 }
