@@ -17,7 +17,8 @@ void DrawDemoRoom1600x900(benchmark::State& state) {
   registerAllTypes(types);
   auto scene = loadSceneFile(ADVENTURE_SOURCE_DIR "/content/demo/room.json", types);
   if (!scene) return state.SkipWithError(scene.error().c_str());
-  auto steps = InputScript::load(ADVENTURE_SOURCE_DIR "/content/demo/room.steps.json", **scene, types);
+  auto steps =
+      InputScript::load(ADVENTURE_SOURCE_DIR "/content/demo/room.steps.json", **scene, types);
   if (!steps) return state.SkipWithError(steps.error().c_str());
   // Run to the last frame: the dialogue is up and the cursor is drawn.
   for (int64_t n = 0; n <= steps->lastFrame(); ++n) {
@@ -40,7 +41,8 @@ void DrawDemoRoom1600x900(benchmark::State& state) {
       renderer.readScreen({0, 0, 1, 1}, *probe);
     ++frame;
   }
-  state.counters["fps/60"] = benchmark::Counter(1.0 / 60, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["fps/60"] =
+      benchmark::Counter(1.0 / 60, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void UploadTexture1024(benchmark::State& state) {

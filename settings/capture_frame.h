@@ -18,9 +18,14 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class CaptureFrame : public Component {
   ADV_COMPONENT(CaptureFrame)
  public:
+  static void reflect(TypeBuilder<CaptureFrame>& type);
+
   static constexpr float kReferenceWidth = 1600;
   static constexpr float kReferenceHeight = 900;
   static constexpr float kReferenceAspect = 16.0f / 9.0f;

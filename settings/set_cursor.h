@@ -8,9 +8,14 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class SetCursor : public Component {
   ADV_COMPONENT(SetCursor)
  public:
+  static void reflect(TypeBuilder<SetCursor>& type);
+
   Ref<Texture2D> cursorTexture;
   Vector2 center;  // the hotspot, in pixels from the picture's top-left corner
 

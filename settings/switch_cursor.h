@@ -7,9 +7,14 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class SwitchCursor : public Component {
   ADV_COMPONENT(SwitchCursor)
  public:
+  static void reflect(TypeBuilder<SwitchCursor>& type);
+
   Ref<Texture2D> cursorTexture;  // pointing
   Ref<Texture2D> noTexture;      // plain
   Vector2 center;

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/texture_store.h"
 #include "platform/log/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
@@ -26,7 +27,14 @@ void TestTextureRender::onStart() {
   t.upload();
   texRender_ = &t;
   rect_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-  renderer_->setSprite(makeSprite("texRender", t, rect_, {0, 0}, renderer_->sprite()->pixelsPerUnit));
+  renderer_->setSprite(
+      makeSprite("texRender", t, rect_, {0, 0}, renderer_->sprite()->pixelsPerUnit));
+}
+
+void TestTextureRender::reflect(TypeBuilder<TestTextureRender>& type) {
+  type.summary(
+          "Replaces its sprite renderer's picture with a transparent one of the same size, once.")
+      .property<Rect>("rect", [](const TestTextureRender& t) { return t.rect(); });
 }
 
 }  // namespace adv

@@ -8,9 +8,14 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class TestTextureRender : public Component {
   ADV_COMPONENT(TestTextureRender)
  public:
+  static void reflect(TypeBuilder<TestTextureRender>& type);
+
   SpriteRenderer* renderer() const { return renderer_.get(); }
   Texture2D* texRender() const { return texRender_.get(); }
   Rect rect() const { return rect_; }

@@ -18,9 +18,9 @@ std::optional<Color> namedOrHexColour(std::u16string_view v) {
                  ((value >> 8) & 0xFF) / 255.0f, (value & 0xFF) / 255.0f);
   }
   static const std::pair<const char*, Color> names[] = {
-      {"red", {1, 0, 0}},      {"green", {0, 0.5f, 0}}, {"blue", {0, 0, 1}},
-      {"white", {1, 1, 1}},    {"black", {0, 0, 0}},    {"yellow", {1, 0.92f, 0.016f}},
-      {"cyan", {0, 1, 1}},     {"magenta", {1, 0, 1}},  {"grey", {0.5f, 0.5f, 0.5f}},
+      {"red", {1, 0, 0}},       {"green", {0, 0.5f, 0}}, {"blue", {0, 0, 1}},
+      {"white", {1, 1, 1}},     {"black", {0, 0, 0}},    {"yellow", {1, 0.92f, 0.016f}},
+      {"cyan", {0, 1, 1}},      {"magenta", {1, 0, 1}},  {"grey", {0.5f, 0.5f, 0.5f}},
       {"orange", {1, 0.65f, 0}}};
   for (auto& [name, c] : names)
     if (s == name) return c;

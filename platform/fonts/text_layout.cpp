@@ -12,7 +12,8 @@ namespace {
 
 bool isCjk(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0x20000 && c <= 0x2FFFF);
 }
 
 // One unbreakable unit: a word, a run of spaces, one CJK character, or a hard break.
@@ -47,11 +48,13 @@ std::vector<Atom> atomsOf(const std::vector<TextStyleRun>& runs, const TextSetti
   enum class Kind { None, Word, Space };
   Kind open = Kind::None;
   for (const TextStyleRun& run : runs) {
-    FontFace* primary = fonts.face(settings.font, settings.contentFolder, run.size, run.bold, run.italic);
+    FontFace* primary =
+        fonts.face(settings.font, settings.contentFolder, run.size, run.bold, run.italic);
     const std::u16string& t = run.text;
     for (size_t i = 0; i < t.size(); ++i) {
       char32_t c = t[i];
-      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < t.size() && t[i + 1] >= 0xDC00 && t[i + 1] <= 0xDFFF) {
+      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < t.size() && t[i + 1] >= 0xDC00 &&
+          t[i + 1] <= 0xDFFF) {
         c = 0x10000 + ((c - 0xD800) << 10) + (t[i + 1] - 0xDC00);
         ++i;
       } else if (c >= 0xD800 && c <= 0xDFFF) {
@@ -85,7 +88,8 @@ std::vector<Atom> atomsOf(const std::vector<TextStyleRun>& runs, const TextSetti
 
 void finishLine(TextLayout& layout, TextLine& line, FontFace* baseFace) {
   // Trailing spaces take no room.
-  while (!line.pieces.empty() && line.pieces.back().utf8.find_first_not_of(' ') == std::string::npos &&
+  while (!line.pieces.empty() &&
+         line.pieces.back().utf8.find_first_not_of(' ') == std::string::npos &&
          line.pieces.back().width > 0) {
     line.width -= line.pieces.back().width;
     line.pieces.pop_back();

@@ -14,17 +14,30 @@
 namespace adv {
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 template <>
 struct EnumTraits<TextAnchor> {
   static const EnumInfo& info() {
     static const EnumInfo i{"TextAnchor",
-                            {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2},
-                             {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
-                             {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}}};
+                            {{"UpperLeft", 0},
+                             {"UpperCenter", 1},
+                             {"UpperRight", 2},
+                             {"MiddleLeft", 3},
+                             {"MiddleCenter", 4},
+                             {"MiddleRight", 5},
+                             {"LowerLeft", 6},
+                             {"LowerCenter", 7},
+                             {"LowerRight", 8}}};
     return i;
   }
 };
@@ -42,7 +55,7 @@ struct TextPiece {
   std::string utf8;
   FontFace* face = nullptr;
   Color color;
-  int x = 0;      // from the line's left edge, in pixels
+  int x = 0;  // from the line's left edge, in pixels
   int width = 0;
   int ascent = 0;  // the face's ascent
 };

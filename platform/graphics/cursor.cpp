@@ -13,6 +13,8 @@ void setCursor(Texture2D* texture, Vector2 hotspot, CursorMode mode) {
   cursorSlot() = {Ref<Texture2D>(texture), hotspot, mode};
 }
 
-const CursorState& currentCursor() { return cursorSlot(); }
+const CursorState& currentCursor() {
+  return cursorSlot();
+}
 
 }  // namespace adv

@@ -27,11 +27,13 @@ Result<MaterialPtr> materialFromJson(Scene& scene, const nlohmann::json& j) {
   } else if (j.is_object()) {
     for (auto& [key, value] : j.items())
       if (key != "shader" && key != "textures") return fail("unknown material field " + key);
-    if (!j.contains("shader") || !j["shader"].is_string()) return fail("a material needs a shader name");
+    if (!j.contains("shader") || !j["shader"].is_string())
+      return fail("a material needs a shader name");
     shaderName = j["shader"].get<std::string>();
     if (j.contains("textures")) {
       textures = &j["textures"];
-      if (!textures->is_object()) return fail("material textures: expected an object by property name");
+      if (!textures->is_object())
+        return fail("material textures: expected an object by property name");
     }
   } else {
     return fail("expected a material: null, a shader name or {\"shader\", \"textures\"}");

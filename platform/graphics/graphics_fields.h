@@ -24,7 +24,8 @@ FieldInfo materialField(std::string name, std::function<MaterialPtr(const Object
 template <class C>
 FieldInfo textureField(std::string name, Ref<Texture2D> C::*member) {
   return textureField(
-      std::move(name), [member](const Object& o) { return (static_cast<const C&>(o).*member).get(); },
+      std::move(name),
+      [member](const Object& o) { return (static_cast<const C&>(o).*member).get(); },
       [member](Object& o, Texture2D* t) { static_cast<C&>(o).*member = t; });
 }
 

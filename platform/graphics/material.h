@@ -25,7 +25,9 @@ class Material {
 
   explicit Material(MaterialShader shader = MaterialShader::Default) : shader_(shader) {}
   // A new instance of the built-in masked material.
-  static std::shared_ptr<Material> masked() { return std::make_shared<Material>(MaterialShader::Masked); }
+  static std::shared_ptr<Material> masked() {
+    return std::make_shared<Material>(MaterialShader::Masked);
+  }
 
   MaterialShader shader() const { return shader_; }
   void setTexture(std::string_view name, Texture2D* texture);

@@ -39,15 +39,17 @@ Result<std::unique_ptr<Texture2D>> loadPictureFile(const std::string& path, cons
   return std::move(*texture);
 }
 
-Result<void> savePng(const std::string& path, int width, int height, std::span<const Color32> pixels) {
+Result<void> savePng(const std::string& path, int width, int height,
+                     std::span<const Color32> pixels) {
   if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height)
     return fail("cannot write " + path + ": no picture to write");
   std::vector<Color32> topDown(pixels.size());
   for (int row = 0; row < height; ++row)
     std::memcpy(&topDown[static_cast<size_t>(row) * width],
-                &pixels[static_cast<size_t>(height - 1 - row) * width], static_cast<size_t>(width) * 4);
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), width, height, 32, width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32));
+                &pixels[static_cast<size_t>(height - 1 - row) * width],
+                static_cast<size_t>(width) * 4);
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), width, height, 32,
+                                                        width * 4, SDL_PIXELFORMAT_RGBA32));
   if (!surface) return fail("cannot write " + path + ": " + SDL_GetError());
   if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
     return fail("cannot write " + path + ": " + IMG_GetError());

@@ -16,6 +16,7 @@ Result<std::unique_ptr<Texture2D>> loadPictureFile(const std::string& path, cons
 
 // Writes width x height pixels (rows bottom to top) as a PNG file. The same pixels always
 // give the same bytes.
-Result<void> savePng(const std::string& path, int width, int height, std::span<const Color32> pixels);
+Result<void> savePng(const std::string& path, int width, int height,
+                     std::span<const Color32> pixels);
 
 }  // namespace adv

@@ -7,7 +7,9 @@ namespace adv {
 namespace {
 constexpr size_t kUploadHistory = 16;
 
-int levelSize(int size, int mip) { return std::max(1, size >> mip); }
+int levelSize(int size, int mip) {
+  return std::max(1, size >> mip);
+}
 }  // namespace
 
 Result<std::unique_ptr<Texture2D>> Texture2D::create(int width, int height, TextureFormat format,
@@ -64,9 +66,10 @@ Result<void> Texture2D::setPixels32(PixelRect block, std::span<const Color32> pi
                 std::to_string(block.width) + "x" + std::to_string(block.height));
   PixelRect inside = block.intersect({0, 0, width_, height_});
   for (int y = inside.y; y < inside.yMax(); ++y) {
-    const Color32* src = pixels.data() + static_cast<size_t>(y - block.y) * block.width +
-                         (inside.x - block.x);
-    std::copy(src, src + inside.width, levels_[0].begin() + static_cast<size_t>(y) * width_ + inside.x);
+    const Color32* src =
+        pixels.data() + static_cast<size_t>(y - block.y) * block.width + (inside.x - block.x);
+    std::copy(src, src + inside.width,
+              levels_[0].begin() + static_cast<size_t>(y) * width_ + inside.x);
   }
   return {};
 }
@@ -83,7 +86,9 @@ std::vector<uint8_t> Texture2D::rawData() const {
   return out;
 }
 
-void Texture2D::upload() { upload({0, 0, width_, height_}); }
+void Texture2D::upload() {
+  upload({0, 0, width_, height_});
+}
 
 void Texture2D::upload(PixelRect dirty) {
   PixelRect region = dirty.intersect({0, 0, width_, height_});

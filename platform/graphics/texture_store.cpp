@@ -12,7 +12,8 @@ Texture2D* TextureStore::adopt(std::unique_ptr<Texture2D> texture) {
   return raw;
 }
 
-Result<Texture2D*> TextureStore::create(int width, int height, TextureFormat format, bool mipChain) {
+Result<Texture2D*> TextureStore::create(int width, int height, TextureFormat format,
+                                        bool mipChain) {
   auto texture = Texture2D::create(width, height, format, mipChain);
   if (!texture) return fail(texture.error());
   return adopt(std::move(*texture));

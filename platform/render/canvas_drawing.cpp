@@ -24,9 +24,10 @@ void drawText(Text& text, RectTransform& rt, const DrawTarget& target) {
   if (text.text().empty()) return;
   Rect r = rt.rect();
   auto corners = rt.worldCorners();
-  int width = static_cast<int>(std::lround(r.width)), height = static_cast<int>(std::lround(r.height));
-  const TextPicture& p = target.texts.get(text.handle(), text.text(), text.settings(), text.alignment,
-                                          width, height);
+  int width = static_cast<int>(std::lround(r.width)),
+      height = static_cast<int>(std::lround(r.height));
+  const TextPicture& p =
+      target.texts.get(text.handle(), text.text(), text.settings(), text.alignment, width, height);
   if (!p.texture) return;
   // Texts are drawn upright at the rectangle's top-left corner.
   float left = corners[1].x + static_cast<float>(p.left);

@@ -32,10 +32,12 @@ bool FrameRenderer::ensureTarget() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   renderer_ = nullptr;
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_RGBA32);
+  surface_ =
+      SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
-    engineLog().errorf("Renderer: cannot draw a {}x{} frame: {}", screen.width, screen.height, SDL_GetError());
+    engineLog().errorf("Renderer: cannot draw a {}x{} frame: {}", screen.width, screen.height,
+                       SDL_GetError());
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
     return false;
@@ -70,8 +72,8 @@ void FrameRenderer::draw() {
     Vector2 m = scene_.input().mousePosition();
     // The hotspot counts from the picture's top-left corner.
     float left = m.x - cursor.hotspot.x, top = m.y + cursor.hotspot.y;
-    ScreenQuad q{{Vector2{left, top - t.height()}, Vector2{left, top}, Vector2{left + t.width(), top},
-                  Vector2{left + t.width(), top - t.height()}}};
+    ScreenQuad q{{Vector2{left, top - t.height()}, Vector2{left, top},
+                  Vector2{left + t.width(), top}, Vector2{left + t.width(), top - t.height()}}};
     target.quad(textures_->get(t), q, Color::white());
   }
   SDL_RenderPresent(renderer_);
@@ -86,8 +88,8 @@ const std::vector<Color32>& FrameRenderer::pixels() {
     pixels_.resize(static_cast<size_t>(width_) * height_);
     auto* bytes = static_cast<const uint8_t*>(surface_->pixels);
     for (int row = 0; row < height_; ++row)
-      std::memcpy(&pixels_[static_cast<size_t>(height_ - 1 - row) * width_], bytes + row * surface_->pitch,
-                  static_cast<size_t>(width_) * 4);
+      std::memcpy(&pixels_[static_cast<size_t>(height_ - 1 - row) * width_],
+                  bytes + row * surface_->pitch, static_cast<size_t>(width_) * 4);
   }
   return pixels_;
 }

@@ -27,8 +27,8 @@ GpuTextures::~GpuTextures() {
 }
 
 SDL_Texture* GpuTextures::make(int width, int height) {
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     width, height);
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return t;
 }
@@ -95,7 +95,8 @@ SDL_Texture* GpuTextures::masked(const Texture2D& main, const Texture2D& mask) {
     for (int x = 0; x < w; ++x) {
       int mx = static_cast<int>((static_cast<int64_t>(x) * mw) / w);
       Color32& p = pixels[static_cast<size_t>(y) * w + x];
-      p.a = static_cast<uint8_t>((p.a * maskPixels[static_cast<size_t>(my) * mw + mx].a + 127) / 255);
+      p.a =
+          static_cast<uint8_t>((p.a * maskPixels[static_cast<size_t>(my) * mw + mx].a + 127) / 255);
     }
   }
   copyRegion(e.texture, pixels, w, h, {0, 0, w, h});

@@ -11,7 +11,9 @@ namespace adv {
 
 namespace {
 
-bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(Vector2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 SDL_Color sdlColor(Color c) {
   Color32 q = Color32::from(c);
@@ -20,8 +22,8 @@ SDL_Color sdlColor(Color c) {
 
 }  // namespace
 
-void drawQuad(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture, const ScreenQuad& quad,
-              Color tint) {
+void drawQuad(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture,
+              const ScreenQuad& quad, Color tint) {
   const auto& c = quad.corners;
   for (const Vector2& p : c)
     if (!finite(p) || std::fabs(p.x) > 1e6f || std::fabs(p.y) > 1e6f) return;
@@ -39,7 +41,8 @@ void drawQuad(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture, co
     float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
     if (x1 - x0 <= 0 || y1 - y0 <= 0) return;
     // Snap to whole pixels so that neighbouring pictures meet without gaps or overlaps.
-    SDL_Rect dst{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(screenHeight - y1)), 0, 0};
+    SDL_Rect dst{static_cast<int>(std::lround(x0)),
+                 static_cast<int>(std::lround(screenHeight - y1)), 0, 0};
     dst.w = static_cast<int>(std::lround(x1)) - dst.x;
     dst.h = static_cast<int>(std::lround(screenHeight - y0)) - dst.y;
     if (dst.w <= 0 || dst.h <= 0) return;
@@ -49,8 +52,10 @@ void drawQuad(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture, co
       SDL_RenderFillRect(renderer, &dst);
       return;
     }
-    int flip = (c[0].x > c[2].x ? SDL_FLIP_HORIZONTAL : 0) | (c[0].y > c[1].y ? SDL_FLIP_VERTICAL : 0);
-    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+    int flip =
+        (c[0].x > c[2].x ? SDL_FLIP_HORIZONTAL : 0) | (c[0].y > c[1].y ? SDL_FLIP_VERTICAL : 0);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0,
+                 0};
     src.w = static_cast<int>(std::lround(u1 * tw)) - src.x;
     src.h = static_cast<int>(std::lround(v1 * th)) - src.y;
     if (src.w <= 0 || src.h <= 0) return;
@@ -59,8 +64,10 @@ void drawQuad(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture, co
     // An opaque picture is copied unblended, unless its tint makes it see-through.
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &mode);
-    if (colour.a != 255 && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyEx(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (colour.a != 255 && mode == SDL_BLENDMODE_NONE)
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyEx(renderer, texture, &src, &dst, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureBlendMode(texture, mode);
     return;
   }

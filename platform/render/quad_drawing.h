@@ -18,7 +18,7 @@ struct ScreenQuad {
 };
 
 // A texture of nullptr fills the quad with the tint.
-void drawQuad(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture, const ScreenQuad& quad,
-              Color tint);
+void drawQuad(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture,
+              const ScreenQuad& quad, Color tint);
 
 }  // namespace adv

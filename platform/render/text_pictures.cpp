@@ -14,24 +14,27 @@ namespace adv {
 
 namespace {
 
-uint64_t keyOf(Handle h) { return (static_cast<uint64_t>(h.generation) << 32) | h.index; }
+uint64_t keyOf(Handle h) {
+  return (static_cast<uint64_t>(h.generation) << 32) | h.index;
+}
 
 std::string describe(std::u16string_view text, const TextSettings& s, TextAnchor a, int w, int h) {
   const Color& c = s.base.color;
-  return fmt::format("{}\n{}\n{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", utf16ToUtf8(text), s.font, s.contentFolder,
-                     c.r, c.g, c.b, c.a, s.base.bold, s.base.italic, s.base.size, s.richText, s.wrap,
-                     static_cast<int>(a), w, h);
+  return fmt::format("{}\n{}\n{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", utf16ToUtf8(text), s.font,
+                     s.contentFolder, c.r, c.g, c.b, c.a, s.base.bold, s.base.italic, s.base.size,
+                     s.richText, s.wrap, static_cast<int>(a), w, h);
 }
 
-TextPicture rasterise(SDL_Renderer* renderer, std::u16string_view text, const TextSettings& settings,
-                      TextAnchor alignment, int width, int height) {
+TextPicture rasterise(SDL_Renderer* renderer, std::u16string_view text,
+                      const TextSettings& settings, TextAnchor alignment, int width, int height) {
   TextPicture picture;
   TextLayout layout = layoutText(text, settings, static_cast<float>(width));
   if (layout.lines.empty() || layout.width <= 0) return picture;
   // The box around every line, relative to the rectangle's top-left.
   int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
   for (size_t i = 0; i < layout.lines.size(); ++i) {
-    Vector2 o = lineOrigin(layout, i, alignment, static_cast<float>(width), static_cast<float>(height));
+    Vector2 o =
+        lineOrigin(layout, i, alignment, static_cast<float>(width), static_cast<float>(height));
     x0 = std::min(x0, static_cast<int>(o.x));
     y0 = std::min(y0, static_cast<int>(o.y));
     x1 = std::max(x1, static_cast<int>(o.x) + layout.lines[i].width + 2);  // room for overhang
@@ -44,11 +47,13 @@ TextPicture rasterise(SDL_Renderer* renderer, std::u16string_view text, const Te
   SDL_FillRect(canvas, nullptr, 0);
   for (size_t i = 0; i < layout.lines.size(); ++i) {
     const TextLine& line = layout.lines[i];
-    Vector2 o = lineOrigin(layout, i, alignment, static_cast<float>(width), static_cast<float>(height));
+    Vector2 o =
+        lineOrigin(layout, i, alignment, static_cast<float>(width), static_cast<float>(height));
     for (const TextPiece& piece : line.pieces) {
       if (!piece.face || piece.utf8.find_first_not_of(' ') == std::string::npos) continue;
       Color32 c = Color32::from(piece.color);
-      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(piece.face, piece.utf8.c_str(), {c.r, c.g, c.b, c.a});
+      SDL_Surface* glyphs =
+          TTF_RenderUTF8_Blended(piece.face, piece.utf8.c_str(), {c.r, c.g, c.b, c.a});
       if (!glyphs) continue;
       SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
       SDL_Rect at{static_cast<int>(o.x) - x0 + piece.x,
@@ -72,8 +77,9 @@ TextPictures::~TextPictures() {
     if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
 }
 
-const TextPicture& TextPictures::get(Handle owner, std::u16string_view text, const TextSettings& settings,
-                                     TextAnchor alignment, int width, int height) {
+const TextPicture& TextPictures::get(Handle owner, std::u16string_view text,
+                                     const TextSettings& settings, TextAnchor alignment, int width,
+                                     int height) {
   Entry& e = entries_[keyOf(owner)];
   std::string key = describe(text, settings, alignment, width, height);
   if (e.key != key || key.empty()) {

@@ -20,7 +20,8 @@ SDL_Texture* DrawTarget::picture(const Texture2D* main, const Material* material
     if (Texture2D* own = material->getTexture(Material::kMainTexture)) main = own;
   if (!main) return nullptr;
   if (material && material->shader() == MaterialShader::Masked)
-    if (Texture2D* mask = material->getTexture(Material::kMaskTexture)) return textures.masked(*main, *mask);
+    if (Texture2D* mask = material->getTexture(Material::kMaskTexture))
+      return textures.masked(*main, *mask);
   return textures.get(*main);
 }
 
@@ -52,7 +53,8 @@ void drawSprite(const SpriteRenderer& r, const Camera& camera, const DrawTarget&
   };
   ScreenQuad q{{screen(x0, y0), screen(x0, y1), screen(x1, y1), screen(x1, y0)}};
   const Rect& px = sprite->rect;
-  float tw = static_cast<float>(texture ? texture->width() : 1), th = static_cast<float>(texture ? texture->height() : 1);
+  float tw = static_cast<float>(texture ? texture->width() : 1),
+        th = static_cast<float>(texture ? texture->height() : 1);
   q.uv = {px.x / tw, px.y / th, px.width / tw, px.height / th};
   target.quad(picture, q, r.color);
 }
@@ -69,7 +71,8 @@ void drawMesh(const MeshRenderer& r, const Camera& camera, const DrawTarget& tar
   }
   SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(target.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     filter->mesh.triangles.data(), static_cast<int>(filter->mesh.triangles.size()));
+                     filter->mesh.triangles.data(),
+                     static_cast<int>(filter->mesh.triangles.size()));
 }
 
 }  // namespace

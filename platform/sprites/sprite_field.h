@@ -33,7 +33,8 @@ FieldInfo spriteField() {
   };
   f.loadJson = [](Object& o, const nlohmann::json& json, ContentContext& ctx) -> Result<void> {
     if (!json.is_null() && !json.is_string()) return fail("expected a sprite name or null");
-    auto sprite = spriteNamed(ctx.scene(), json.is_null() ? Value() : Value::text(json.get<std::string>()));
+    auto sprite =
+        spriteNamed(ctx.scene(), json.is_null() ? Value() : Value::text(json.get<std::string>()));
     if (!sprite) return fail(sprite.error());
     static_cast<C&>(o).setSprite(std::move(*sprite));
     return {};

@@ -35,10 +35,9 @@ TEST_F(Capture, PictureSizeScalesTheFrameToTheScreen) {
     int width, height, wantW, wantH;
   };
   const Case cases[] = {
-      {1600, 900, 400, 300},
-      {1280, 720, 320, 240},
-      {1920, 1080, 481, 360},   // r = 1920 / 1600 lands just above 1.2
-      {2340, 1080, 481, 360},   // wider than 16:9: r = 1080 / 900, the same single 1.2
+      {1600, 900, 400, 300},  {1280, 720, 320, 240},
+      {1920, 1080, 481, 360},  // r = 1920 / 1600 lands just above 1.2
+      {2340, 1080, 481, 360},  // wider than 16:9: r = 1080 / 900, the same single 1.2
       {2048, 1536, 512, 384},
   };
   for (const Case& c : cases) {
@@ -67,7 +66,8 @@ TEST_F(Capture, TheFramedAreaShowsInTheTargetImageAndReplacesTheLastPicture) {
   ASSERT_TRUE(first);
   ASSERT_EQ(first->width(), 10);
   for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 10; ++x) ASSERT_EQ(first->getPixel32(x, y), (Color32{255, 0, 0, 255})) << x << "," << y;
+    for (int x = 0; x < 10; ++x)
+      ASSERT_EQ(first->getPixel32(x, y), (Color32{255, 0, 0, 255})) << x << "," << y;
   auto* shown = scene->findByPath("/Canvas/Shown")->getComponent<Image>();
   EXPECT_EQ(shown->sprite(), capture().sprite);
   EXPECT_EQ(shown->sprite()->texture.get(), first);

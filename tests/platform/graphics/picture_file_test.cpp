@@ -27,7 +27,7 @@ TEST(PictureFile, PngRoundTripKeepsEveryPixelInPlace) {
   EXPECT_EQ(t.name(), "p.png");
   EXPECT_EQ(t.getPixels32({0, 0, 4, 3}), topRedPicture());
   EXPECT_EQ(t.getPixel32(0, 2), (Color32{255, 0, 0, 255}));  // the top row
-  EXPECT_EQ(t.uploadedPixels(), topRedPicture());             // loaded pictures are uploaded
+  EXPECT_EQ(t.uploadedPixels(), topRedPicture());            // loaded pictures are uploaded
 }
 
 TEST(PictureFile, JpegFilesLoad) {
@@ -36,9 +36,9 @@ TEST(PictureFile, JpegFilesLoad) {
   for (int x = 0; x < 16; ++x)
     for (int y = 8; y < 16; ++y) pixels[y * 16 + x] = {10, 10, 10, 255};  // dark on top
   std::vector<Color32> topDown(pixels.size());
-  for (int row = 0; row < 16; ++row)
-    std::copy_n(&pixels[(15 - row) * 16], 16, &topDown[row * 16]);
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), 16, 16, 32, 64, SDL_PIXELFORMAT_RGBA32);
+  for (int row = 0; row < 16; ++row) std::copy_n(&pixels[(15 - row) * 16], 16, &topDown[row * 16]);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), 16, 16, 32, 64, SDL_PIXELFORMAT_RGBA32);
   ASSERT_EQ(IMG_SaveJPG(s, folder.file("p.jpg").c_str(), 95), 0) << IMG_GetError();
   SDL_FreeSurface(s);
   auto loaded = loadPictureFile(folder.file("p.jpg"), "p.jpg");

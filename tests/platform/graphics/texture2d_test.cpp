@@ -12,7 +12,8 @@ TEST(Texture2D, SizesOutsideOneTo16384AreRefusedWithTheSizeInTheMessage) {
   for (auto [w, h] : bad) {
     auto t = Texture2D::create(w, h);
     ASSERT_FALSE(t) << w << "x" << h;
-    EXPECT_NE(t.error().find(std::to_string(w) + "x" + std::to_string(h)), std::string::npos) << t.error();
+    EXPECT_NE(t.error().find(std::to_string(w) + "x" + std::to_string(h)), std::string::npos)
+        << t.error();
   }
   auto edge = Texture2D::create(16384, 1, TextureFormat::ARGB32, false);
   ASSERT_TRUE(edge) << edge.error();

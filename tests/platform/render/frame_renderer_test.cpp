@@ -14,9 +14,10 @@ constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 2
 
 std::string sprite(const std::string& name, const std::string& sprite, float x, float y,
                    const std::string& layer, int order) {
-  return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", " + std::to_string(y) +
-         R"(, 0], "components": [{"type": "SpriteRenderer", "sprite": ")" + sprite +
-         R"(", "sortingLayerName": ")" + layer + R"(", "sortingOrder": )" + std::to_string(order) + "}]}";
+  return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", " +
+         std::to_string(y) + R"(, 0], "components": [{"type": "SpriteRenderer", "sprite": ")" +
+         sprite + R"(", "sortingLayerName": ")" + layer + R"(", "sortingOrder": )" +
+         std::to_string(order) + "}]}";
 }
 
 TEST_F(RenderScene, SortingLayerThenOrderDecideWhichSpriteIsInFront) {
@@ -138,7 +139,8 @@ TEST_F(RenderScene, ScreenReadCopiesTheFramebufferRegionAndLeavesOffScreenPartsC
 TEST_F(RenderScene, OnlyTheUploadedDirtyRectangleShowsNewPixels) {
   load(sprite("Red", "red", 15, 15, "g0", 0));
   runFrame();
-  Texture2D* red = scene->findByPath("/Red")->getComponent<SpriteRenderer>()->sprite()->texture.get();
+  Texture2D* red =
+      scene->findByPath("/Red")->getComponent<SpriteRenderer>()->sprite()->texture.get();
   ASSERT_TRUE(red);
   red->setPixels32({0, 0, 10, 10}, std::vector<Color32>(100, kBlue));
   red->upload({0, 0, 2, 2});  // the bottom-left 2 x 2 only

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "gameplay_types.h"
 #include "platform/content/scene_loader.h"
 #include "platform/reflect/type_registry.h"
-#include "gameplay_types.h"
 #include "platform/render/frame_renderer.h"
 #include "tests/platform/graphics/picture_kit.h"
 
@@ -23,7 +23,8 @@ class RenderScene : public ::testing::Test {
     writePicture(folder, "green-half.png", 10, 10, {0, 255, 0, 128});
     // Opaque on its left half, clear on its right half.
     std::vector<Color32> mask(100);
-    for (int i = 0; i < 100; ++i) mask[i] = {255, 255, 255, static_cast<uint8_t>(i % 10 < 5 ? 255 : 0)};
+    for (int i = 0; i < 100; ++i)
+      mask[i] = {255, 255, 255, static_cast<uint8_t>(i % 10 < 5 ? 255 : 0)};
     EXPECT_TRUE(savePng(folder.file("mask.png"), 10, 10, mask));
   }
 
