@@ -64,10 +64,11 @@ bool FilterHelp::filter(std::u16string t) {
   bool fits = t.size() <= kMaxMaskedLength &&
               count * (t.size() - word.size()) <= kMaxMaskedLength - t.size();
   if (!fits) {
-    log.warningf("A text of {} code units holds a listed word {} times: masking each by the "
-                 "whole text's length would exceed {} code units, so each is masked by the "
-                 "word's length",
-                 t.size(), count, kMaxMaskedLength);
+    log.warningf(
+        "A text of {} code units holds a listed word {} times: masking each by the "
+        "whole text's length would exceed {} code units, so each is masked by the "
+        "word's length",
+        t.size(), count, kMaxMaskedLength);
     replaceResult = replaceAll(t, word, std::u16string(word.size(), u'*'));
   } else {
     replaceResult = replaceAll(t, word, std::u16string(t.size(), u'*'));

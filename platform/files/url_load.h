@@ -36,9 +36,7 @@ class UrlLoad {
   const LoadedFile& result() const { return result_; }
 
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle waiting) const noexcept {
-    NextFrame{}.await_suspend(waiting);
-  }
+  void await_suspend(Routine::Handle waiting) const noexcept { NextFrame{}.await_suspend(waiting); }
   LoadedFile await_resume() { return std::move(result_); }
 
  private:

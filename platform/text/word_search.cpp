@@ -70,10 +70,9 @@ WordSearch::WordSearch(std::vector<std::u16string> words) : words_(std::move(wor
       }
       hs_database_t* database = nullptr;
       hs_compile_error_t* error = nullptr;
-      hs_error_t status =
-          hs_compile_lit_multi(bytes.data(), flags.data(), ids.data(), lengths.data(),
-                               static_cast<unsigned>(candidates.size()), HS_MODE_BLOCK,
-                               nullptr, &database, &error);
+      hs_error_t status = hs_compile_lit_multi(
+          bytes.data(), flags.data(), ids.data(), lengths.data(),
+          static_cast<unsigned>(candidates.size()), HS_MODE_BLOCK, nullptr, &database, &error);
       if (status == HS_SUCCESS) {
         auto compiled = std::make_unique<Compiled>();
         compiled->database = database;

@@ -1,52 +1,18 @@
-// The filter against the plain method it must agree with: walk the list in order, test each
-// non-empty word with one substring search, mask every occurrence of the first found by as
-// many "*" as the text is long. Word lists and texts are drawn from a few code units chosen
-// so that byte-level matches off the code units, surrogate halves, overlapping and repeated
-// words, duplicates, empty entries and line breaks all come up often.
+// The filter against the plain method it must agree with (literal_scan.h). Word lists and
+// texts are drawn from a few code units chosen so that byte-level matches off the code
+// units, surrogate halves, overlapping and repeated words, duplicates, empty entries and
+// line breaks all come up often.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tests/textinput/literal_scan.h"
 #include "textinput/filter_help.h"
 
 namespace adv {
 namespace {
-
-struct Outcome {
-  bool masked = false;
-  std::u16string result;
-  bool operator==(const Outcome&) const = default;
-};
-
-std::vector<std::u16string> splitAtCommas(std::u16string_view text) {
-  std::vector<std::u16string> words(1);
-  for (char16_t c : text) {
-    if (c == u',')
-      words.emplace_back();
-    else
-      words.back() += c;
-  }
-  return words;
-}
-
-Outcome literalScan(const std::vector<std::u16string>& words, std::u16string_view text) {
-  for (const std::u16string& word : words) {
-    if (word.empty() || text.find(word) == std::u16string_view::npos) continue;
-    std::u16string out;
-    for (size_t i = 0; i < text.size();) {
-      if (text.substr(i, word.size()) == word) {
-        out.append(text.size(), u'*');
-        i += word.size();
-      } else {
-        out += text[i++];
-      }
-    }
-    return {true, out};
-  }
-  return {};
-}
 
 // True when a word's bytes occur in the text's bytes only off its code units.
 bool onlyOffCodeUnits(const std::vector<std::u16string>& words, std::u16string_view text) {
@@ -109,8 +75,8 @@ class Corpus {
   std::u16string units(int n) {
     // 'a' is the bytes 61 00 and U+6100 is 00 61; U+0100 is 00 01 and U+0001 is 01 00;
     // a surrogate pair, a lone half, a line break, a capital and a CJK character.
-    static constexpr char16_t kUnits[] = {u'a',    u'b',    0x6100, 0x0100, 0x0001, 0xD83D,
-                                          0xDE00, u'\n',   u'A',   u' ',   0x4E2D};
+    static constexpr char16_t kUnits[] = {u'a',   u'b',  0x6100, 0x0100, 0x0001, 0xD83D,
+                                          0xDE00, u'\n', u'A',   u' ',   0x4E2D};
     std::u16string out;
     for (int i = 0; i < n; ++i) out += kUnits[pick(0, int(std::size(kUnits)) - 1)];
     return out;
@@ -124,16 +90,16 @@ TEST(FilterDifferential, AgreesWithTheLiteralScanOnAGeneratedCorpus) {
     Corpus corpus(seed);
     for (int list = 0; list < 60; ++list) {
       std::u16string file = corpus.listFile();
-      std::vector<std::u16string> words = splitAtCommas(file);
+      std::vector<std::u16string> words = testing::splitAtCommas(file);
       FilterHelp::setSentiWords(FilterHelp::wordsOfFile(file));
       for (int i = 0; i < 250; ++i) {
         std::u16string text = corpus.text(words);
-        Outcome expected = literalScan(words, text);
+        testing::FilterOutcome expected = testing::literalScan(words, text);
         FilterHelp filter;
-        Outcome actual{filter.filter(text), filter.replaceResult};
-        ASSERT_EQ(actual, expected) << "list " << show(file) << "\ntext " << show(text)
-                                    << "\nfilter " << show(actual.result) << "\nscan   "
-                                    << show(expected.result);
+        testing::FilterOutcome actual{filter.filter(text), filter.replaceResult};
+        ASSERT_EQ(actual, expected)
+            << "list " << show(file) << "\ntext " << show(text) << "\nfilter "
+            << show(actual.result) << "\nscan   " << show(expected.result);
         masked += expected.masked;
         offUnits += onlyOffCodeUnits(words, text);
         ++total;

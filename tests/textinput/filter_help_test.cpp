@@ -129,9 +129,8 @@ TEST_F(FilterHelpTest, LogsTheMarkTheWordAndTheResult) {
   FilterHelp filter;
   EXPECT_TRUE(filter.filter(u"a bad"));
   EXPECT_FALSE(filter.filter(u"fine"));
-  EXPECT_EQ(log_->texts(), (std::vector<std::string>{
-                               "..........", "包含敏感词汇:bad,需要进行替换", "a *****",
-                               ".........."}));
+  EXPECT_EQ(log_->texts(), (std::vector<std::string>{"..........", "包含敏感词汇:bad,需要进行替换",
+                                                     "a *****", ".........."}));
 }
 
 TEST_F(FilterHelpTest, ALongTextFullOfAShortWordIsMaskedWordByWord) {

@@ -49,7 +49,9 @@ TEST(DataFolder, FileUrlsCarryThePrefixEverywhereButAndroid) {
 
 TEST(UrlLoad, ReadsFileUrlsAndPlainPathsAsText) {
   testing::TempDir dir;
-  std::string path = dir.write("words.txt", "\xEF\xBB\xBF" "a,\xE4\xB8\xAD\n");
+  std::string path = dir.write("words.txt",
+                               "\xEF\xBB\xBF"
+                               "a,\xE4\xB8\xAD\n");
   for (const std::string& url : {"file://" + path, path}) {
     ScopedLogCapture log;
     const UrlLoad load(url);
@@ -91,8 +93,9 @@ TEST(UrlLoad, ADataFileWithoutADataFolderLoadsNothing) {
   LoadedFile file = loadDataFile("/sen.txt").result();
   EXPECT_EQ(file.error, "no read-only data folder is set");
   EXPECT_EQ(file.bytes, "");
-  EXPECT_TRUE(log->contains("Could not load /sen.txt: no read-only data folder is set; it "
-                            "reads as empty text"));
+  EXPECT_TRUE(
+      log->contains("Could not load /sen.txt: no read-only data folder is set; it "
+                    "reads as empty text"));
 }
 
 }  // namespace
