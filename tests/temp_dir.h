@@ -1,5 +1,5 @@
 #pragma once
-// A fresh folder under the system's temporary folder for one test, removed afterwards.
+// A fresh folder under the system's temporary folder, removed afterwards.
 #include <unistd.h>
 
 #include <atomic>
@@ -23,7 +23,6 @@ class TempDir {
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
-
   std::string path() const { return path_.string(); }
   std::string file(const std::string& name) const { return (path_ / name).string(); }
   std::string write(const std::string& name, const std::string& text) const {
@@ -34,5 +33,10 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+inline std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 }  // namespace adv::testing
