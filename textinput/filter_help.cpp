@@ -4,6 +4,7 @@
 
 #include "platform/files/data_folder.h"
 #include "platform/log/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/text/text_utils.h"
 #include "platform/text/utf.h"
 
@@ -75,6 +76,12 @@ bool FilterHelp::filter(std::u16string t) {
   }
   log.log(u8(replaceResult));
   return true;
+}
+
+void FilterHelp::reflect(TypeBuilder<FilterHelp>& type) {
+  type.summary("Masks sensitive words of the data folder's word list in player text")
+      .field("replaceResult", &FilterHelp::replaceResult)
+      .op("filter", &FilterHelp::filter, {"t"});
 }
 
 }  // namespace adv

@@ -29,7 +29,8 @@
 
 namespace adv {
 
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 
 class FilterHelp : public Component {
   ADV_COMPONENT(FilterHelp)
@@ -50,10 +51,10 @@ class FilterHelp : public Component {
 
   void onStart() override;
 
+  static void reflect(TypeBuilder<FilterHelp>& type);
+
  private:
   Routine loadSentiWords();
 };
-
-void registerFilterHelpTypes(TypeRegistry& registry);
 
 }  // namespace adv
