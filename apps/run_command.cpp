@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "apps/input_script.h"
-#include "platform/content/data_folder.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_dump.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/random.h"
+#include "platform/files/data_folder.h"
 #include "platform/graphics/cursor.h"
 #include "platform/graphics/picture_file.h"
 #include "platform/log/log.h"
@@ -92,7 +92,14 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     if (folderMissing(shot.file))
       return refuse("--screenshot: the folder of " + shot.file + " does not exist");
 
-  setDataFolder(options.data);
+  // Kept absolute, as an installed game's data folder is, so that its file URLs are too.
+  if (!options.data.empty()) {
+    auto folder = std::filesystem::absolute(options.data, ec).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();  // no trailing separator
+    setDataFolder(folder.string());
+  } else {
+    setDataFolder({});
+  }
   engineRandom().seed(options.seed);
   // Each run starts, and leaves the process, with the system pointer, as a new process would.
   struct CursorReset {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-namespace adv {
+namespace adv::testing {
 
 class TempDir {
  public:
@@ -23,7 +23,7 @@ class TempDir {
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
+  std::string path() const { return path_.string(); }
   std::string file(const std::string& name) const { return (path_ / name).string(); }
   std::string write(const std::string& name, const std::string& text) const {
     std::ofstream(file(name), std::ios::binary) << text;
@@ -34,4 +34,9 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace adv
+inline std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace adv::testing

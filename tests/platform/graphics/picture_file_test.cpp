@@ -19,7 +19,7 @@ std::vector<Color32> topRedPicture() {
 }
 
 TEST(PictureFile, PngRoundTripKeepsEveryPixelInPlace) {
-  TempDir folder;
+  testing::TempDir folder;
   ASSERT_TRUE(savePng(folder.file("p.png"), 4, 3, topRedPicture()));
   auto loaded = loadPictureFile(folder.file("p.png"), "p.png");
   ASSERT_TRUE(loaded) << loaded.error();
@@ -31,7 +31,7 @@ TEST(PictureFile, PngRoundTripKeepsEveryPixelInPlace) {
 }
 
 TEST(PictureFile, JpegFilesLoad) {
-  TempDir folder;
+  testing::TempDir folder;
   std::vector<Color32> pixels(16 * 16, {250, 250, 250, 255});
   for (int x = 0; x < 16; ++x)
     for (int y = 8; y < 16; ++y) pixels[y * 16 + x] = {10, 10, 10, 255};  // dark on top

@@ -59,7 +59,7 @@ class RenderScene : public ::testing::Test {
     return r.pixels()[static_cast<size_t>(y) * r.width() + x];
   }
 
-  TempDir folder;
+  testing::TempDir folder;
   TypeRegistry types;
   std::unique_ptr<Scene> scene;
   int64_t frame = 0;

@@ -106,7 +106,7 @@ class SpriteContent : public ::testing::Test {
   Result<std::unique_ptr<Scene>> load(const std::string& text) {
     return loadSceneText(text, folder.file("sprites.json"), types);
   }
-  TempDir folder;
+  testing::TempDir folder;
   TypeRegistry types;
 };
 
