@@ -1,5 +1,7 @@
 #include "platform/content/data_folder.h"
 
+#include <filesystem>
+
 namespace adv {
 namespace {
 std::string& folder() {
@@ -13,6 +15,12 @@ void setDataFolder(std::string path) {
 }
 const std::string& dataFolder() {
   return folder();
+}
+
+std::string dataFilePath(const std::string& file) {
+  std::filesystem::path path(file);
+  if (path.is_relative() && !folder().empty()) path = std::filesystem::path(folder()) / path;
+  return path.string();
 }
 
 }  // namespace adv

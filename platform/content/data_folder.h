@@ -8,5 +8,8 @@ namespace adv {
 
 void setDataFolder(std::string path);
 const std::string& dataFolder();
+// Where content's file name points: a relative name is taken from the data folder (or from
+// the working directory when none is set).
+std::string dataFilePath(const std::string& file);
 
 }  // namespace adv

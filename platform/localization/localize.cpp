@@ -1,0 +1,36 @@
+#include "platform/localization/localize.h"
+
+#include "platform/localization/localization.h"
+#include "platform/log/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/text/utf.h"
+
+namespace adv {
+
+void Localize::setTerm(std::u16string term) {
+  term_ = std::move(term);
+  if (isActiveAndEnabled()) refresh();
+}
+
+void Localize::refresh() {
+  if (Text* text = text_.get()) text->setText(scene().service<Localization>().translate(u8(term_)));
+}
+
+void Localize::onCreate() {
+  text_ = getComponent<Text>();
+  if (!text_) engineLog().warningf("Localize: {} has no Text to show its term in", sceneObject().path());
+}
+
+void Localize::onEnable() {
+  if (!text_) return;
+  subscription_ = scene().service<Localization>().subscribe([this] { refresh(); });
+  refresh();
+}
+
+void Localize::onDisable() {
+  if (subscription_ == 0) return;
+  scene().service<Localization>().unsubscribe(subscription_);
+  subscription_ = 0;
+}
+
+}  // namespace adv
