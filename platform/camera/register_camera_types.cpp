@@ -1,7 +1,33 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/camera/camera.h"
 #include "platform/reflect/type_registry.h"
+#include "platform/scene/scene.h"
 
 namespace adv {
+namespace {
+
+std::string_view compositionName(CompositionMode mode) {
+  switch (mode) {
+    case CompositionMode::On:
+      return "On";
+    case CompositionMode::Off:
+      return "Off";
+    case CompositionMode::Auto:
+      break;
+  }
+  return "Auto";
+}
+
+// The display and input settings components change at run time; the dump shows them.
+void dumpDisplay(const Scene& scene, nlohmann::json& out) {
+  out = {{"fullScreen", scene.screen().fullScreen},
+         {"targetFrameRate", scene.screen().targetFrameRate},
+         {"compositionMode", compositionName(scene.input().imeCompositionMode())},
+         {"multiTouch", scene.input().multiTouchEnabled()}};
+}
+
+}  // namespace
 
 void registerCameraTypes(TypeRegistry& registry) {
   registry.component<Camera>()
@@ -21,6 +47,7 @@ void registerCameraTypes(TypeRegistry& registry) {
       .op("worldToScreenPoint", &Camera::worldToScreenPoint, {"position"})
       .op("viewportToWorldPoint", &Camera::viewportToWorldPoint, {"position"})
       .op("worldToViewportPoint", &Camera::worldToViewportPoint, {"position"});
+  registry.addSceneSection("display", {}, dumpDisplay);
 }
 
 }  // namespace adv

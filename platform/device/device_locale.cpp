@@ -34,7 +34,11 @@ Result<std::string> canonicalLocaleTag(std::string_view tag) {
   return canonical;
 }
 
-void setDeviceLocale(std::string tag) { chosenLocale() = std::move(tag); }
+DeviceLocaleScope::DeviceLocaleScope(std::string tag) : previous_(chosenLocale()) {
+  chosenLocale() = std::move(tag);
+}
+
+DeviceLocaleScope::~DeviceLocaleScope() { chosenLocale() = std::move(previous_); }
 
 std::string deviceLocale() {
   if (!chosenLocale().empty()) return chosenLocale();

@@ -1,0 +1,38 @@
+#include "settings/actions/audio_play_actions.h"
+
+#include "platform/scene/scene_object.h"
+
+namespace adv {
+
+void AudioPlayDone::reset() {
+  sceneObject = FsmTarget::owner();
+  volume = 1.0f;
+  oneShotClip = {};
+}
+
+void AudioPlayDone::onEnter() {
+  play(true);
+  finish();
+}
+
+void AudioPlayDone::play(bool restartPlaying) {
+  SceneObject* target = resolve(sceneObject);
+  audio = target ? target->getComponent<AudioSource>() : nullptr;
+  if (!audio) return;
+  // Only a sound clip counts; any other object is as good as none.
+  auto* clip = dynamic_cast<AudioClip*>(oneShotClip.raw().asAsset());
+  if (clip) {
+    audio->playOneShot(clip, volume.isNone() ? 1.0f : volume.value());
+    return;
+  }
+  if (!restartPlaying && audio->isPlaying()) return;
+  audio->play();
+  if (!volume.isNone()) audio->setVolume(volume.value());
+}
+
+void AudioPlayNOReset::onEnter() {
+  play(false);
+  finish();
+}
+
+}  // namespace adv
