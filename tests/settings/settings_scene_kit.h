@@ -6,23 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "gameplay_types.h"
 #include "platform/content/scene_loader.h"
 #include "platform/localization/localization.h"
 #include "platform/prefs/player_prefs.h"
-#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
+#include "tests/world/depth/world_scene.h"
 
 namespace adv::testkit {
 
-inline const TypeRegistry& allTypes() {
-  static const TypeRegistry registry = [] {
-    TypeRegistry r;
-    registerAllTypes(r);
-    return r;
-  }();
-  return registry;
-}
+using testing::allTypes;
 
 struct SettingsScene {
   explicit SettingsScene(const std::string& json) {
