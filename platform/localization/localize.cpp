@@ -29,7 +29,7 @@ void Localize::onEnable() {
 
 void Localize::onDisable() {
   if (subscription_ == 0) return;
-  scene().service<Localization>().unsubscribe(subscription_);
+  if (auto* localization = scene().findService<Localization>()) localization->unsubscribe(subscription_);
   subscription_ = 0;
 }
 
