@@ -16,7 +16,8 @@ void BM_PrefsWrite(benchmark::State& state) {
   adv::testing::TempDir dir;
   auto prefs = store(dir, state.range(0) != 0);
   int i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(prefs->setString("key" + std::to_string(i++ % 10), "Chinese"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(prefs->setString("key" + std::to_string(i++ % 10), "Chinese"));
 }
 BENCHMARK(BM_PrefsWrite)->ArgName("file")->Arg(0)->Arg(1);
 

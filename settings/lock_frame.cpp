@@ -4,6 +4,8 @@
 
 namespace adv {
 
-void LockFrame::onCreate() { scene().screen().targetFrameRate = 60; }
+void LockFrame::onCreate() {
+  scene().screen().targetFrameRate = 60;
+}
 
 }  // namespace adv

@@ -43,8 +43,8 @@ void registerSettingsTypes(TypeRegistry& registry) {
       .field("defaultAsp", &ScaleBaseonAspect::defaultAsp);
 
   defineAudioPlay<AudioPlayDone>(registry, "Plays a sound (restarting it) and finishes at once.");
-  defineAudioPlay<AudioPlayNOReset>(
-      registry, "Plays a sound unless it already plays, and finishes at once.");
+  defineAudioPlay<AudioPlayNOReset>(registry,
+                                    "Plays a sound unless it already plays, and finishes at once.");
   defineAction<GetAudioVolume>(registry)
       .summary("Reads a sound source's volume.")
       .param("sceneObject", &GetAudioVolume::sceneObject)

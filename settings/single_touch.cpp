@@ -4,6 +4,8 @@
 
 namespace adv {
 
-void SingleTouch::onStart() { scene().input().setMultiTouchEnabled(false); }
+void SingleTouch::onStart() {
+  scene().input().setMultiTouchEnabled(false);
+}
 
 }  // namespace adv

@@ -13,7 +13,8 @@ std::string& chosenLocale() {
 
 icu::Locale localeOf(std::string_view tag) {
   UErrorCode status = U_ZERO_ERROR;
-  icu::Locale locale = icu::Locale::forLanguageTag(icu::StringPiece(tag.data(), tag.size()), status);
+  icu::Locale locale =
+      icu::Locale::forLanguageTag(icu::StringPiece(tag.data(), tag.size()), status);
   return U_FAILURE(status) ? icu::Locale::getRoot() : locale;
 }
 
@@ -25,7 +26,8 @@ Result<std::string> canonicalLocaleTag(std::string_view tag) {
   };
   if (tag.empty() || tag.find('_') != std::string_view::npos) return refuse();
   UErrorCode status = U_ZERO_ERROR;
-  icu::Locale locale = icu::Locale::forLanguageTag(icu::StringPiece(tag.data(), tag.size()), status);
+  icu::Locale locale =
+      icu::Locale::forLanguageTag(icu::StringPiece(tag.data(), tag.size()), status);
   if (U_FAILURE(status) || locale.isBogus() || std::string_view(locale.getLanguage()).empty())
     return refuse();
   status = U_ZERO_ERROR;
@@ -38,7 +40,9 @@ DeviceLocaleScope::DeviceLocaleScope(std::string tag) : previous_(chosenLocale()
   chosenLocale() = std::move(tag);
 }
 
-DeviceLocaleScope::~DeviceLocaleScope() { chosenLocale() = std::move(previous_); }
+DeviceLocaleScope::~DeviceLocaleScope() {
+  chosenLocale() = std::move(previous_);
+}
 
 std::string deviceLocale() {
   if (!chosenLocale().empty()) return chosenLocale();

@@ -7,14 +7,18 @@ namespace {
 
 constexpr std::string_view kLocaleClass = "java/util/Locale";
 
-JavaValue localeObject(std::string tag) { return JavaObject{std::string(kLocaleClass), std::move(tag)}; }
+JavaValue localeObject(std::string tag) {
+  return JavaObject{std::string(kLocaleClass), std::move(tag)};
+}
 
 const JavaObject* asLocale(const JavaValue& v) {
   auto* o = std::get_if<JavaObject>(&v);
   return o && o->className == kLocaleClass ? o : nullptr;
 }
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
 
 }  // namespace
 
@@ -41,7 +45,8 @@ Result<JavaValue> JavaClass::getStatic(std::string_view field) const {
 Result<JavaValue> callJavaMethod(const JavaValue& object, std::string_view method,
                                  std::span<const JavaValue> args) {
   const JavaObject* self = asLocale(object);
-  if (!self) return fail("Java bridge: calling " + quoted(method) + " on something that is not an object");
+  if (!self)
+    return fail("Java bridge: calling " + quoted(method) + " on something that is not an object");
   if (method != "getDisplayLanguage")
     return fail("Java bridge: " + self->className + " has no method " + quoted(method));
   const JavaObject* in = args.size() == 1 ? asLocale(args[0]) : nullptr;

@@ -28,8 +28,7 @@ Result<void> Localization::setLanguages(std::vector<std::string> names,
                                         std::set<std::string> disabled) {
   if (names.empty()) return fail("a game offers at least one language");
   for (size_t i = 0; i < names.size(); ++i) {
-    if (!findGameLanguage(names[i]))
-      return fail("\"" + names[i] + "\" is not a game language");
+    if (!findGameLanguage(names[i])) return fail("\"" + names[i] + "\" is not a game language");
     if (std::find(names.begin(), names.begin() + i, names[i]) != names.begin() + i)
       return fail("\"" + names[i] + "\" is listed twice");
   }

@@ -13,10 +13,12 @@ namespace {
 using nlohmann::json;
 
 Result<std::vector<std::string>> names(const json& list, std::string_view key) {
-  if (!list.is_array()) return fail("\"" + std::string(key) + "\" must be a list of language names");
+  if (!list.is_array())
+    return fail("\"" + std::string(key) + "\" must be a list of language names");
   std::vector<std::string> out;
   for (auto& item : list) {
-    if (!item.is_string()) return fail("\"" + std::string(key) + "\" must be a list of language names");
+    if (!item.is_string())
+      return fail("\"" + std::string(key) + "\" must be a list of language names");
     out.push_back(item.get<std::string>());
   }
   return out;
@@ -39,7 +41,8 @@ Result<void> loadTerms(const json& terms, Localization& localization) {
 
 Result<void> loadContent(const json& content, Localization& localization) {
   if (!content.is_object())
-    return fail("expected an object with \"languages\", \"disabled\" and \"terms\", or a file name");
+    return fail(
+        "expected an object with \"languages\", \"disabled\" and \"terms\", or a file name");
   for (auto& [key, value] : content.items())
     if (key != "languages" && key != "disabled" && key != "terms")
       return fail("unknown key \"" + key + "\" (languages, disabled, terms)");

@@ -18,7 +18,8 @@ void Localize::refresh() {
 
 void Localize::onCreate() {
   text_ = getComponent<Text>();
-  if (!text_) engineLog().warningf("Localize: {} has no Text to show its term in", sceneObject().path());
+  if (!text_)
+    engineLog().warningf("Localize: {} has no Text to show its term in", sceneObject().path());
 }
 
 void Localize::onEnable() {
@@ -29,7 +30,8 @@ void Localize::onEnable() {
 
 void Localize::onDisable() {
   if (subscription_ == 0) return;
-  if (auto* localization = scene().findService<Localization>()) localization->unsubscribe(subscription_);
+  if (auto* localization = scene().findService<Localization>())
+    localization->unsubscribe(subscription_);
   subscription_ = 0;
 }
 

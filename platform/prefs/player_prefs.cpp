@@ -183,7 +183,9 @@ Result<std::string> putAside(const std::string& path) {
 
 PlayerPrefs::PlayerPrefs(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
-PlayerPrefs::~PlayerPrefs() { sqlite3_close(db_); }
+PlayerPrefs::~PlayerPrefs() {
+  sqlite3_close(db_);
+}
 
 std::unique_ptr<PlayerPrefs> PlayerPrefs::inMemory() {
   sqlite3* db = nullptr;
@@ -214,7 +216,9 @@ std::unique_ptr<PlayerPrefs::Statement> PlayerPrefs::lookup(std::string_view key
   return s;
 }
 
-bool PlayerPrefs::hasKey(std::string_view key) const { return lookup(key) != nullptr; }
+bool PlayerPrefs::hasKey(std::string_view key) const {
+  return lookup(key) != nullptr;
+}
 
 std::optional<int> PlayerPrefs::getInt(std::string_view key) const {
   auto s = lookup(key);
@@ -272,7 +276,9 @@ Result<void> PlayerPrefs::deleteKey(std::string_view key) {
   return {};
 }
 
-Result<void> PlayerPrefs::deleteAll() { return exec("DELETE FROM prefs"); }
+Result<void> PlayerPrefs::deleteAll() {
+  return exec("DELETE FROM prefs");
+}
 
 Result<void> PlayerPrefs::save() {
   if (path_.empty()) return {};

@@ -14,7 +14,9 @@ std::string termKey(const FsmString& category, const FsmString& term) {
 
 }  // namespace
 
-void LocApplyLanguage::reset() { language = {}; }
+void LocApplyLanguage::reset() {
+  language = {};
+}
 
 void LocApplyLanguage::onEnter() {
   auto& localization = scene().service<Localization>();

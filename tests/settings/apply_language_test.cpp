@@ -28,16 +28,17 @@ TEST(ApplyLanguage, FirstStartLogsTheDeviceLanguageAndStoresTheDefault) {
     const char* name;
     const char* member;
   };
-  const Case cases[] = {{"en-GB", "English", "English"},   {"zh-CN", "Chinese", "Chinese"},
-                        {"zh-TW", "Chinese", "Chinese"},   {"ja-JP", "Japanese", "Japanese"},
-                        {"ru-RU", "Russian", "Russian"},   {"es-MX", "Spanish", "Spanish"},
+  const Case cases[] = {{"en-GB", "English", "English"},       {"zh-CN", "Chinese", "Chinese"},
+                        {"zh-TW", "Chinese", "Chinese"},       {"ja-JP", "Japanese", "Japanese"},
+                        {"ru-RU", "Russian", "Russian"},       {"es-MX", "Spanish", "Spanish"},
                         {"pt-BR", "Portuguese", "Portuguese"}, {"tlh", "Klingon", "Unknown"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
     PlayerPrefsScope store;
-    EXPECT_EQ(firstStart(c.locale), (std::vector<std::string>{
-                                        "init language key", std::string("systemLanguage:") + c.name,
-                                        std::string("sys language ") + c.member}));
+    EXPECT_EQ(
+        firstStart(c.locale),
+        (std::vector<std::string>{"init language key", std::string("systemLanguage:") + c.name,
+                                  std::string("sys language ") + c.member}));
     EXPECT_EQ(playerPrefs().getString("Loc Language"), "English");
   }
 }
@@ -45,7 +46,8 @@ TEST(ApplyLanguage, FirstStartLogsTheDeviceLanguageAndStoresTheDefault) {
 TEST(ApplyLanguage, AStoredLanguageMeansNothingHappens) {
   PlayerPrefsScope store;
   firstStart("ja-JP", R"(, "defaultLanguage": "Chinese")");
-  EXPECT_EQ(playerPrefs().getString("Loc Language"), "Chinese") << "the scene's default, not the device's";
+  EXPECT_EQ(playerPrefs().getString("Loc Language"), "Chinese")
+      << "the scene's default, not the device's";
   (void)playerPrefs().setString("Loc Language", "Russian");  // the player chose later
 
   ScopedLogCapture log;

@@ -13,15 +13,19 @@ TEST(ScaleBaseonAspect, ScalesOnceByTheScreensRatioAgainst16By9) {
     int width, height;
     float start, expected;
   };
-  const Case cases[] = {{1600, 900, 1, 1}, {1800, 900, 1, 0.93f}, {2400, 900, 1, 0.93f},
-                        {1200, 900, 1, 0.75f}, {1200, 900, 2, 1.5f}};
+  const Case cases[] = {{1600, 900, 1, 1},
+                        {1800, 900, 1, 0.93f},
+                        {2400, 900, 1, 0.93f},
+                        {1200, 900, 1, 0.75f},
+                        {1200, 900, 2, 1.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     SettingsScene s(R"({"screen": {"width": )" + std::to_string(c.width) + R"(, "height": )" +
                     std::to_string(c.height) + R"(},
       "objects": [{"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera"}]},
-                  {"name": "Panel", "scale": [)" + std::to_string(c.start) + ", " +
-                    std::to_string(c.start) + ", " + std::to_string(c.start) +
+                  {"name": "Panel", "scale": [)" +
+                    std::to_string(c.start) + ", " + std::to_string(c.start) + ", " +
+                    std::to_string(c.start) +
                     R"(], "components": [{"type": "ScaleBaseonAspect"}]}]})");
     s.frames(3);
     EXPECT_FLOAT_EQ(s.object("/Panel").transform().localScale().x, c.expected);

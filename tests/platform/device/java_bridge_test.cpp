@@ -9,7 +9,8 @@ namespace adv {
 namespace {
 
 TEST(JavaBridge, CallsOutsideTheLocaleClassAreErrorValues) {
-  EXPECT_EQ(JavaClass::find("java/util/Currency").error(), "Java bridge: no class \"java/util/Currency\"");
+  EXPECT_EQ(JavaClass::find("java/util/Currency").error(),
+            "Java bridge: no class \"java/util/Currency\"");
   auto locale = JavaClass::find("java/util/Locale");
   ASSERT_TRUE(locale);
   EXPECT_EQ(locale->callStatic("getAvailableLocales").error(),
@@ -32,8 +33,10 @@ TEST(JavaBridge, DisplayLanguageIsWrittenInTheArgumentsLanguage) {
   auto locale = JavaClass::find("java/util/Locale");
   JavaValue us[] = {*locale->getStatic("US")};
   JavaValue self[] = {*locale->callStatic("getDefault")};
-  EXPECT_EQ(std::get<std::u16string>(*callJavaMethod(self[0], "getDisplayLanguage", us)), u"Chinese");
-  EXPECT_EQ(std::get<std::u16string>(*callJavaMethod(self[0], "getDisplayLanguage", self)), u"中文");
+  EXPECT_EQ(std::get<std::u16string>(*callJavaMethod(self[0], "getDisplayLanguage", us)),
+            u"Chinese");
+  EXPECT_EQ(std::get<std::u16string>(*callJavaMethod(self[0], "getDisplayLanguage", self)),
+            u"中文");
 }
 
 TEST(DeviceLocale, TagsAreCheckedAndCanonical) {

@@ -1,10 +1,10 @@
 #include "platform/localization/localization.h"
 
+#include "platform/content/data_folder.h"
 #include "platform/localization/localize.h"
 #include "platform/log/log.h"
 #include "tests/settings/settings_scene_kit.h"
 #include "tests/temp_dir.h"
-#include "platform/content/data_folder.h"
 
 namespace adv {
 namespace {
@@ -40,9 +40,10 @@ TEST(Localization, SwitchingTheLanguageUpdatesLocalizedTextsAndStoresIt) {
   EXPECT_EQ(shown(room, "/KeyLabel"), u"A key");
   room.localization().setCurrentLanguage("Japanese");
   room.localization().setCurrentLanguage("Chinese");
-  EXPECT_EQ(log->texts(), (std::vector<std::string>{
-                              "Localization: term \"Room/Key\" has no Chinese text; using English",
-                              "Localization: term \"Room/Key\" has no Japanese text; using English"}));
+  EXPECT_EQ(log->texts(),
+            (std::vector<std::string>{
+                "Localization: term \"Room/Key\" has no Chinese text; using English",
+                "Localization: term \"Room/Key\" has no Japanese text; using English"}));
 
   // A disabled label keeps its text until it is enabled again.
   room.object("/DoorLabel").setActive(false);
@@ -95,8 +96,10 @@ TEST(Localization, BadContentIsAClearError) {
       {R"({"languages": ["English", "Klingon"]})", "\"Klingon\" is not a game language"},
       {R"({"languages": ["English", "English"]})", "\"English\" is listed twice"},
       {R"({"languages": []})", "at least one language"},
-      {R"({"languages": ["English"], "disabled": ["Chinese"]})", "disabled language \"Chinese\" is not offered"},
-      {R"({"terms": {"Door": {"Klingon": "lojmIt"}}})", "\"Klingon\" is not a language of the game"},
+      {R"({"languages": ["English"], "disabled": ["Chinese"]})",
+       "disabled language \"Chinese\" is not offered"},
+      {R"({"terms": {"Door": {"Klingon": "lojmIt"}}})",
+       "\"Klingon\" is not a language of the game"},
       {R"({"terms": {"Door": {"English": 3}}})", "the English text must be a string"},
       {R"({"term": {}})", "unknown key \"term\""},
       {R"("missing.json")", "missing.json"},

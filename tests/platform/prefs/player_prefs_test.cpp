@@ -67,8 +67,9 @@ TEST(PlayerPrefs, NotANumberIsRefusedAndTheOldValueStays) {
 void writeForeignDatabase(const std::string& path) {
   sqlite3* db = nullptr;
   sqlite3_open(path.c_str(), &db);
-  sqlite3_exec(db, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)",
-               nullptr, nullptr, nullptr);
+  sqlite3_exec(
+      db, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)",
+      nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
 
@@ -76,7 +77,8 @@ void writeForeignDatabase(const std::string& path) {
 void writeDamagedStore(const std::string& path) {
   {
     auto prefs = PlayerPrefs::openFile(path);
-    for (int i = 0; i < 200; ++i) (void)(*prefs)->setString("key" + std::to_string(i), std::string(100, 'x'));
+    for (int i = 0; i < 200; ++i)
+      (void)(*prefs)->setString("key" + std::to_string(i), std::string(100, 'x'));
     (void)(*prefs)->save();
   }
   std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
@@ -91,7 +93,10 @@ TEST(PlayerPrefs, AnUnreadableFileIsKeptAsideAndANewStoreTakesItsPlace) {
     const char* reason;
   };
   const Case cases[] = {
-      {"text", [](const std::string& p) { std::ofstream(p) << "Loc Language=English\n" << std::string(600, '#'); },
+      {"text",
+       [](const std::string& p) {
+         std::ofstream(p) << "Loc Language=English\n" << std::string(600, '#');
+       },
        "file is not a database"},
       {"another program's database", writeForeignDatabase, "it is not a settings store"},
       {"a damaged store", writeDamagedStore, "it is damaged"},

@@ -19,18 +19,18 @@ std::string speakerScene(const std::string& action, const std::string& variables
       {"name": "Picture", "components": [{"type": "Text"}]},
       {"name": "Speaker", "components": [
         {"type": "AudioSource", "clip": "song", "volume": 0.5},
-        {"type": "Fsm", "name": "State", "start": "Idle", "variables": )" + variables + R"(,
+        {"type": "Fsm", "name": "State", "start": "Idle", "variables": )" +
+         variables + R"(,
          "states": {"Idle": {"transitions": {"go": "Act"}},
-                    "Act": {"actions": [)" + action + R"(], "transitions": {"FINISHED": "Done"}},
+                    "Act": {"actions": [)" +
+         action + R"(], "transitions": {"FINISHED": "Done"}},
                     "Done": {}}}]}]})";
 }
 
 struct Speaker {
   explicit Speaker(const std::string& json) : s(json) { s.frames(30); }
   static constexpr float kPlayed = 29 / 60.0f;  // where the song is when "go" comes
-  void go() {
-    s.component<Fsm>("/Speaker").sendEvent("go");
-  }
+  void go() { s.component<Fsm>("/Speaker").sendEvent("go"); }
   AudioSource& source() { return s.component<AudioSource>("/Speaker"); }
   std::string state() { return s.component<Fsm>("/Speaker").currentStateName(); }
   SettingsScene s;
@@ -42,7 +42,8 @@ TEST(AudioPlayActions, DoneRestartsThePlayingClipAndNOResetLeavesIt) {
     float time;
     float volume;
   };
-  for (const Case& c : {Case{"AudioPlayDone", 0, 0.8f}, Case{"AudioPlayNOReset", Speaker::kPlayed, 0.5f}}) {
+  for (const Case& c :
+       {Case{"AudioPlayDone", 0, 0.8f}, Case{"AudioPlayNOReset", Speaker::kPlayed, 0.5f}}) {
     SCOPED_TRACE(c.action);
     Speaker speaker(speakerScene(std::string(R"({"type": ")") + c.action + R"(", "volume": 0.8})"));
     speaker.go();

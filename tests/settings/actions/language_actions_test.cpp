@@ -21,7 +21,8 @@ std::string languageScene(const std::string& actions) {
     "objects": [{"name": "Flow", "components": [
       {"type": "Fsm", "name": "State", "start": "Run",
        "variables": {"text": {"string": "unset"}, "clip": {"object": "/Flow"}},
-       "states": {"Run": {"actions": [)" + actions + R"(], "transitions": {"FINISHED": "Done"}},
+       "states": {"Run": {"actions": [)" +
+         actions + R"(], "transitions": {"FINISHED": "Done"}},
                   "Done": {}}}]}]})";
 }
 
@@ -51,9 +52,11 @@ TEST(LocApplyLanguage, SwitchesOnlyToALanguageTheGameHas) {
 TEST(LocGetTermText, TheKeyIsCategorySlashTermOrTheTermAlone) {
   PlayerPrefsScope store;
   ScopedLogCapture log;
-  Flow bare(R"({"type": "LocGetTermText", "category": "", "term": "Greeting", "text": {"var": "text"}})");
+  Flow bare(
+      R"({"type": "LocGetTermText", "category": "", "term": "Greeting", "text": {"var": "text"}})");
   EXPECT_EQ(bare.var("text"), Value(u"Hello"));
-  Flow both(R"({"type": "LocGetTermText", "category": "Voice", "term": "Hello", "text": {"var": "text"}})");
+  Flow both(
+      R"({"type": "LocGetTermText", "category": "Voice", "term": "Hello", "text": {"var": "text"}})");
   EXPECT_EQ(both.var("text"), Value(u"hello_en"));
   EXPECT_TRUE(log->entries.empty());
 }
