@@ -358,6 +358,15 @@ TEST(AdventureTypes, ListsTypesAndDescribesOne) {
   EXPECT_NE(one.out.find("TimedLog (component)\n"), std::string::npos);
   EXPECT_NE(one.out.find("delay    float   default 0\n"), std::string::npos) << one.out;
   EXPECT_NE(one.out.find("  sayAfter(text: string, seconds: float)\n"), std::string::npos);
+  // An action: its summary, its fields called parameters, and what the kind none means.
+  auto action = adventure({"types", "GetProperty"});
+  ASSERT_EQ(action.code, 0) << action.err;
+  EXPECT_NE(action.out.find("GetProperty (action)\nReads a field"), std::string::npos) << action.out;
+  EXPECT_NE(action.out.find("\nparameters:\n"), std::string::npos);
+  EXPECT_NE(action.out.find("\nkinds:\n  none      any kind"), std::string::npos);
+  // A parameter declared with its default shows it.
+  auto wait = adventure({"types", "Wait"});
+  EXPECT_NE(wait.out.find("  time         float   default 1\n"), std::string::npos) << wait.out;
 }
 
 }  // namespace
