@@ -5,9 +5,18 @@
 #include "platform/localization/localization.h"
 #include "platform/log/log.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/text/utf.h"
 
 namespace adv {
+
+void ApplyLanguage::reflect(TypeBuilder<ApplyLanguage>& type) {
+  type.summary("On the first start, gives the localisation its language and logs the device's.")
+      .field("defaultLanguage", &ApplyLanguage::defaultLanguage)
+      .field("autoChange", &ApplyLanguage::autoChange)
+      .field("hasJapanese", &ApplyLanguage::hasJapanese)
+      .field("hasRussian", &ApplyLanguage::hasRussian);
+}
 namespace {
 
 // The device language's English name, asked of the Java runtime; an error value when the

@@ -9,6 +9,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class ApplyLanguage : public Component {
   ADV_COMPONENT(ApplyLanguage)
  public:
@@ -16,6 +19,8 @@ class ApplyLanguage : public Component {
   bool autoChange = true;
   bool hasJapanese = true;
   bool hasRussian = true;
+
+  static void reflect(TypeBuilder<ApplyLanguage>& type);
 
  protected:
   void onStart() override;

@@ -4,8 +4,14 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class LockFrame : public Component {
   ADV_COMPONENT(LockFrame)
+ public:
+  static void reflect(TypeBuilder<LockFrame>& type);
+
  protected:
   void onCreate() override;
 };

@@ -5,8 +5,14 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class LockFrameRate : public Component {
   ADV_COMPONENT(LockFrameRate)
+ public:
+  static void reflect(TypeBuilder<LockFrameRate>& type);
+
  protected:
   void onStart() override;
 };

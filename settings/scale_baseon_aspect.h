@@ -6,12 +6,17 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class ScaleBaseonAspect : public Component {
   ADV_COMPONENT(ScaleBaseonAspect)
  public:
   float asp = 0;         // the camera's aspect ratio, as measured
   float scale = 1;       // the factor applied
   float defaultAsp = 0;  // the reference ratio
+
+  static void reflect(TypeBuilder<ScaleBaseonAspect>& type);
 
  protected:
   void onStart() override;

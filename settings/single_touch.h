@@ -4,8 +4,14 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class SingleTouch : public Component {
   ADV_COMPONENT(SingleTouch)
+ public:
+  static void reflect(TypeBuilder<SingleTouch>& type);
+
  protected:
   void onStart() override;
 };

@@ -14,9 +14,10 @@ class Scene;
 template <>
 struct EnumTraits<CompositionMode> {
   static const EnumInfo& info() {
-    static const EnumInfo i = enumInfo<CompositionMode>(
-        "CompositionMode",
-        {{"Auto", CompositionMode::Auto}, {"On", CompositionMode::On}, {"Off", CompositionMode::Off}});
+    static const EnumInfo i =
+        enumInfo<CompositionMode>("CompositionMode", {{"Auto", CompositionMode::Auto},
+                                                      {"On", CompositionMode::On},
+                                                      {"Off", CompositionMode::Off}});
     return i;
   }
 };

@@ -2,10 +2,16 @@
 
 #include "platform/localization/localization.h"
 #include "platform/log/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/utf.h"
 
 namespace adv {
+
+void Localize::reflect(TypeBuilder<Localize>& type) {
+  type.summary("Keeps the object's Text showing its term in the current language.")
+      .property("term", &Localize::term, &Localize::setTerm);
+}
 
 void Localize::setTerm(std::u16string term) {
   term_ = std::move(term);

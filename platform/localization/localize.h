@@ -10,6 +10,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class Localize : public Component {
   ADV_COMPONENT(Localize)
  public:
@@ -17,6 +20,8 @@ class Localize : public Component {
   void setTerm(std::u16string term);
   // Shows the term's text again.
   void refresh();
+
+  static void reflect(TypeBuilder<Localize>& type);
 
  protected:
   void onCreate() override;

@@ -7,11 +7,7 @@
 namespace adv {
 
 void registerLocalizationTypes(TypeRegistry& registry) {
-  registry.component<Localize>()
-      .summary("Keeps the object's Text showing its term in the current language.")
-      .property<std::u16string>(
-          "term", [](const Localize& l) { return l.term(); },
-          [](Localize& l, std::u16string term) { l.setTerm(std::move(term)); });
+  registry.add<Localize>();
   registry.addSceneSection("localization", loadLocalizationSection, dumpLocalizationSection);
 }
 

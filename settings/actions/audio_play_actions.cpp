@@ -1,13 +1,20 @@
 #include "settings/actions/audio_play_actions.h"
 
+#include "platform/fsm/action_builder.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
 
-void AudioPlayDone::reset() {
-  sceneObject = FsmTarget::owner();
-  volume = 1.0f;
-  oneShotClip = {};
+void AudioPlayDone::reflect(TypeBuilder<AudioPlayDone>& type) {
+  type.summary("Plays a sound (restarting it) and finishes at once.")
+      .param("sceneObject", &AudioPlayDone::sceneObject)
+      .param("volume", &AudioPlayDone::volume, 1.0f)
+      .param("oneShotClip", &AudioPlayDone::oneShotClip);
+}
+
+void AudioPlayNOReset::reflect(TypeBuilder<AudioPlayNOReset>& type) {
+  type.base<AudioPlayDone>().summary(
+      "Plays a sound unless it already plays, and finishes at once.");
 }
 
 void AudioPlayDone::onEnter() {

@@ -20,7 +20,7 @@ class AudioPlayDone : public Action {
   FsmObject oneShotClip;
   Ref<AudioSource> audio;  // the source last found
 
-  void reset() override;
+  static void reflect(TypeBuilder<AudioPlayDone>& type);
   void onEnter() override;
 
  protected:
@@ -30,6 +30,7 @@ class AudioPlayDone : public Action {
 class AudioPlayNOReset : public AudioPlayDone {
   ADV_ACTION(AudioPlayNOReset)
  public:
+  static void reflect(TypeBuilder<AudioPlayNOReset>& type);
   void onEnter() override;
 };
 

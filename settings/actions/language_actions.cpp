@@ -1,6 +1,7 @@
 #include "settings/actions/language_actions.h"
 
 #include "platform/audio/audio_clip.h"
+#include "platform/fsm/action_builder.h"
 #include "platform/localization/localization.h"
 #include "platform/text/utf.h"
 
@@ -14,8 +15,9 @@ std::string termKey(const FsmString& category, const FsmString& term) {
 
 }  // namespace
 
-void LocApplyLanguage::reset() {
-  language = {};
+void LocApplyLanguage::reflect(TypeBuilder<LocApplyLanguage>& type) {
+  type.summary("Switches the game's language when it offers the one named.")
+      .param("language", &LocApplyLanguage::language);
 }
 
 void LocApplyLanguage::onEnter() {
@@ -25,10 +27,11 @@ void LocApplyLanguage::onEnter() {
   finish();
 }
 
-void LocGetTermText::reset() {
-  category = {};
-  term = {};
-  text = {};
+void LocGetTermText::reflect(TypeBuilder<LocGetTermText>& type) {
+  type.summary("Reads a term's text in the current language.")
+      .param("category", &LocGetTermText::category)
+      .param("term", &LocGetTermText::term)
+      .output("text", &LocGetTermText::text);
 }
 
 void LocGetTermText::onEnter() {
@@ -36,10 +39,11 @@ void LocGetTermText::onEnter() {
   finish();
 }
 
-void LocGetTermAudioClip::reset() {
-  category = {};
-  term = {};
-  object = {};
+void LocGetTermAudioClip::reflect(TypeBuilder<LocGetTermAudioClip>& type) {
+  type.summary("Reads the sound clip a term names in the current language.")
+      .param("category", &LocGetTermAudioClip::category)
+      .param("term", &LocGetTermAudioClip::term)
+      .output("Object", &LocGetTermAudioClip::object);
 }
 
 void LocGetTermAudioClip::onEnter() {

@@ -13,7 +13,7 @@ class LocApplyLanguage : public Action {
  public:
   FsmString language;
 
-  void reset() override;
+  static void reflect(TypeBuilder<LocApplyLanguage>& type);
   void onEnter() override;
 };
 
@@ -25,7 +25,7 @@ class LocGetTermText : public Action {
   FsmString term;
   FsmString text;
 
-  void reset() override;
+  static void reflect(TypeBuilder<LocGetTermText>& type);
   void onEnter() override;
 };
 
@@ -38,7 +38,7 @@ class LocGetTermAudioClip : public Action {
   FsmString term;
   FsmObject object;
 
-  void reset() override;
+  static void reflect(TypeBuilder<LocGetTermAudioClip>& type);
   void onEnter() override;
 };
 

@@ -1,14 +1,16 @@
 #include "settings/actions/volume_actions.h"
 
 #include "platform/audio/audio_listener.h"
+#include "platform/fsm/action_builder.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
 
-void GetAudioVolume::reset() {
-  RepeatingAction::reset();
-  sceneObject = FsmTarget::owner();
-  volume = {};
+void GetAudioVolume::reflect(TypeBuilder<GetAudioVolume>& type) {
+  type.summary("Reads a sound source's volume.")
+      .param("sceneObject", &GetAudioVolume::sceneObject)
+      .output("volume", &GetAudioVolume::volume)
+      .base<RepeatingAction>();
 }
 
 void GetAudioVolume::onRun() {
@@ -21,9 +23,10 @@ void GetAudioVolume::onRun() {
   if (AudioSource* source = cachedSource_.get()) volume.set(source->volume());
 }
 
-void GetGameVolume::reset() {
-  RepeatingAction::reset();
-  volume = {};
+void GetGameVolume::reflect(TypeBuilder<GetGameVolume>& type) {
+  type.summary("Reads the master volume.")
+      .output("volume", &GetGameVolume::volume)
+      .base<RepeatingAction>();
 }
 
 void GetGameVolume::onRun() {

@@ -13,7 +13,7 @@ class GetAudioVolume : public RepeatingAction {
   FsmTarget sceneObject;
   FsmFloat volume;
 
-  void reset() override;
+  static void reflect(TypeBuilder<GetAudioVolume>& type);
   void onRun() override;
 
  private:
@@ -27,7 +27,7 @@ class GetGameVolume : public RepeatingAction {
  public:
   FsmFloat volume;
 
-  void reset() override;
+  static void reflect(TypeBuilder<GetGameVolume>& type);
   void onRun() override;
 };
 
