@@ -51,6 +51,8 @@ TEST(Localization, SwitchingTheLanguageUpdatesLocalizedTextsAndStoresIt) {
   EXPECT_EQ(shown(room, "/DoorLabel"), u"一扇门");
   room.object("/DoorLabel").setActive(true);
   EXPECT_EQ(shown(room, "/DoorLabel"), u"A door");
+  room.component<Localize>("/KeyLabel").setTerm(u"Room/Door");
+  EXPECT_EQ(shown(room, "/KeyLabel"), u"A door");
 }
 
 TEST(Localization, OnlyOfferedEnabledLanguagesAreAccepted) {
