@@ -4,6 +4,7 @@
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
 #include "settings/register_settings_types.h"
+#include "textinput/register_textinput_types.h"
 #include "widgets/register_widget_types.h"
 #include "world/register_world_types.h"
 
@@ -15,6 +16,7 @@ void registerAllTypes(TypeRegistry& registry) {
   registerWidgetTypes(registry);
   registerWorldTypes(registry);
   registerSettingsTypes(registry);
+  registerTextInputTypes(registry);
 }
 
 }  // namespace adv

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "apps/input_script.h"
-#include "platform/content/data_folder.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_dump.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/random.h"
 #include "platform/device/device_locale.h"
+#include "platform/files/data_folder.h"
 #include "platform/log/log.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/scene/scene.h"
@@ -77,7 +77,14 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
   PlayerPrefsScope prefsInUse(std::move(prefs));
   DeviceLocaleScope localeInUse(options.deviceLocale);
 
-  setDataFolder(options.data);
+  // Kept absolute, as an installed game's data folder is, so that its file URLs are too.
+  if (!options.data.empty()) {
+    auto folder = std::filesystem::absolute(options.data, ec).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();  // no trailing separator
+    setDataFolder(folder.string());
+  } else {
+    setDataFolder({});
+  }
   engineRandom().seed(options.seed);
 
   // What components log while the scene loads is held back until the steps are known to be

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/content_context.h"
-#include "platform/content/data_folder.h"
 #include "platform/content/json_text.h"
+#include "platform/files/data_folder.h"
 #include "platform/localization/localization.h"
 
 namespace adv {

@@ -1,6 +1,6 @@
 #include "platform/localization/localization.h"
 
-#include "platform/content/data_folder.h"
+#include "platform/files/data_folder.h"
 #include "platform/localization/localize.h"
 #include "platform/log/log.h"
 #include "tests/settings/settings_scene_kit.h"
