@@ -15,8 +15,8 @@ void registerAllTypes(TypeRegistry& registry) {
   registerBridgeTypes(registry);
   registerWidgetTypes(registry);
   registerWorldTypes(registry);
-  registerTextInputTypes(registry);
   registerSettingsTypes(registry);
+  registerTextInputTypes(registry);
 }
 
 }  // namespace adv

@@ -1,14 +1,34 @@
 #include "settings/register_settings_types.h"
 
 #include "platform/reflect/type_registry.h"
+#include "settings/actions/audio_play_actions.h"
+#include "settings/actions/language_actions.h"
+#include "settings/actions/volume_actions.h"
+#include "settings/apply_language.h"
 #include "settings/capture_frame.h"
+#include "settings/lock_frame.h"
+#include "settings/lock_frame_rate.h"
+#include "settings/scale_baseon_aspect.h"
 #include "settings/set_cursor.h"
+#include "settings/single_touch.h"
 #include "settings/switch_cursor.h"
 #include "settings/test_texture_render.h"
 
 namespace adv {
 
 void registerSettingsTypes(TypeRegistry& registry) {
+  registry.add<ApplyLanguage>();
+  registry.add<LockFrame>();
+  registry.add<LockFrameRate>();
+  registry.add<SingleTouch>();
+  registry.add<ScaleBaseonAspect>();
+  registry.add<AudioPlayDone>();
+  registry.add<AudioPlayNOReset>();
+  registry.add<GetAudioVolume>();
+  registry.add<GetGameVolume>();
+  registry.add<LocApplyLanguage>();
+  registry.add<LocGetTermText>();
+  registry.add<LocGetTermAudioClip>();
   registry.add<SetCursor>();
   registry.add<SwitchCursor>();
   registry.add<CaptureFrame>();
