@@ -7,6 +7,7 @@
 
 #include "platform/animator/animator_state_hook.h"
 #include "platform/content/content_context.h"
+#include "platform/content/field_json.h"
 #include "platform/content/json_text.h"
 #include "platform/reflect/type_registry.h"
 
@@ -239,11 +240,7 @@ class ControllerReader {
   }
 
   Result<void> setField(Object& o, const FieldInfo& f, const json& value) {
-    if (f.loadJson) return f.loadJson(o, value, context_);
-    if (!f.set) return fail("is read-only");
-    auto v = context_.valueFromJson(value, f.type);
-    if (!v) return fail(v.error());
-    return f.set(o, *v);
+    return setFieldFromJson(o, f, value, context_);
   }
 
   Result<void> readTransitions(const json& j, AnimatorController& c) {

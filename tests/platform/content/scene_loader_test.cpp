@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/content/content_context.h"
+#include "platform/log/register_log_types.h"
 #include "platform/log/timed_log.h"
 #include "platform/scene/layer_table.h"
 #include "tests/platform/content/content_probe.h"

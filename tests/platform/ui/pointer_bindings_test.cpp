@@ -3,6 +3,7 @@
 // a call whose target has gone.
 #include <gtest/gtest.h>
 
+#include "platform/content/content_context.h"
 #include "platform/content/scene_loader.h"
 #include "platform/log/log.h"
 #include "platform/reflect/call_list.h"
@@ -90,7 +91,8 @@ TEST(PointerBindings, BoundCallsRunOnTheEventsOfElementsAndSceneObjects) {
 
   // The bindings read back as content writes them.
   auto* bindings = s.scene().findByPath("/Canvas/Coin")->getComponent<PointerEventBindings>();
-  auto saved = bindings->onClickCalls.toJson();
+  FieldType callList = ValueCodec<CallList>::type();
+  auto saved = valueToJson(ValueCodec<CallList>::to(bindings->onClickCalls), &callList);
   EXPECT_EQ(saved.dump(), R"([{"args":[2],"method":"add","target":"/Score#Tally"},)"
                           R"({"args":[5],"method":"add","target":"/Bonus#Tally"},)"
                           R"({"args":[3],"method":"setWeight","target":"/Score#Tally"}])");
@@ -124,8 +126,10 @@ TEST(PointerBindings, BadBindingsAreLoadErrors) {
       {R"("args": [2])", R"("args": ["two"])", "call 0: argument 0 (amount): expected int"},
       {R"("target": "/Bonus")", R"("target": "/Canvas")",
        "call 1: /Canvas has no component with an operation \"add\""},
-      {R"("target": "/Bonus")", R"("target": "/Nowhere")", "call 1: "},
-      {R"("args": [3]})", R"("args": [3], "when": 1})", "call 2: unknown key \"when\""},
+      {R"("target": "/Bonus")", R"("target": "/Nowhere")",
+       "element 1: target: reference \"/Nowhere\": no such object"},
+      {R"("args": [3]})", R"("args": [3], "when": 1})",
+       "element 2: record Call has no field \"when\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
