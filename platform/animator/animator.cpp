@@ -23,17 +23,9 @@ constexpr int64_t kMaxPassesPerFrame = 1000;
 constexpr int kMaxHookDepth = 8;
 
 std::string_view kindName(AnimatorParameterType type) {
-  switch (type) {
-    case AnimatorParameterType::Float:
-      return "float";
-    case AnimatorParameterType::Int:
-      return "int";
-    case AnimatorParameterType::Bool:
-      return "bool";
-    case AnimatorParameterType::Trigger:
-      return "trigger";
-  }
-  return "?";
+  const std::string* name =
+      EnumTraits<AnimatorParameterType>::info().nameOf(static_cast<int>(type));
+  return name ? std::string_view(*name) : "?";
 }
 
 }  // namespace
