@@ -209,5 +209,29 @@ TEST(Registration, BaseFieldsAreDeclaredOnceAndInherited) {
   EXPECT_TRUE(knob->lit);
 }
 
+// Keeps its content order around the base's field: size, lit, tone.
+struct TonedKnob : Knob {
+  ADV_COMPONENT(TonedKnob)
+ public:
+  float size = 1;
+  int tone = 0;
+  static void reflect(TypeBuilder<TonedKnob>& type) {
+    type.field("size", &TonedKnob::size)
+        .field("tone", &TonedKnob::tone)
+        .base<Knob>()
+        .placeAfter("size");
+  }
+};
+
+TEST(Registration, AFieldPlacedAfterAnotherKeepsTheContentOrder) {
+  TypeRegistry types;
+  types.add<TonedKnob>();
+  std::vector<std::string> names;
+  for (auto& f : types.find("TonedKnob")->fields) names.push_back(f.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"enabled", "size", "lit", "tone"}));
+  EXPECT_THROW(types.component<TonedKnob>().field("hue", &TonedKnob::tone).placeAfter("shade"),
+               TypeRegistrationError);
+}
+
 }  // namespace
 }  // namespace adv

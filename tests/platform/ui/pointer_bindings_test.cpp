@@ -180,5 +180,51 @@ TEST(CallList, CallsAddedFromCodeAreCheckedLikeContent) {
   EXPECT_EQ(list.size(), 2u);
 }
 
+TEST(CallList, IsAFieldThatCodeSetsFromValues) {
+  // Outside a scene file, targets are references and arguments must be of the parameter kinds.
+  Loaded s;
+  ASSERT_TRUE(s.result) << s.result.error();
+  auto* coin = s.scene().findByPath("/Canvas/Coin")->getComponent<PointerEventBindings>();
+  auto call = [&](Value target, const char* method, std::vector<Value> args) {
+    ValueRecord r;
+    r.fields = {{"args", Value(ValueArray{std::move(args)})},
+                {"method", Value::text(method)},
+                {"target", std::move(target)}};
+    return Value(std::move(r));
+  };
+  Component* bonus = &s.tally("/Bonus");
+  SceneObject* score = s.scene().findByPath("/Score");
+  Value calls(ValueArray{{call(Value(bonus), "add", {Value(7)}),
+                          call(Value(score), "setWeight", {Value(4)})}});
+  ASSERT_TRUE(types().setField(*coin, "onClick", calls));
+  s.click({150, 150});
+  EXPECT_EQ(s.tally("/Bonus").total, 7);
+  EXPECT_EQ(s.tally("/Score").weight, 4.0f);
+  EXPECT_EQ(*types().getField(*coin, "onClick"),
+            Value(ValueArray{{call(Value(bonus), "add", {Value(7)}),
+                              call(Value(&s.tally("/Score")), "setWeight", {Value(4.0f)})}}));
+
+  struct Case {
+    const char* what;
+    Value calls;
+    const char* error;
+  };
+  const Case bad[] = {
+      {"text for an int", Value(ValueArray{{call(Value(bonus), "add", {Value(u"7")})}}),
+       "call 0: argument 0 (amount): expected int, got string"},
+      {"no target", Value(ValueArray{{call(Value(), "add", {Value(1)})}}),
+       "call 0: \"target\" must name a component or an object"},
+      {"not a list", Value(3), "expected an array of calls"},
+  };
+  for (const Case& c : bad) {
+    SCOPED_TRACE(c.what);
+    auto r = types().setField(*coin, "onClick", c.calls);
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
+  }
+  s.click({150, 150});
+  EXPECT_EQ(s.tally("/Bonus").total, 14) << "a refused list leaves the calls as they were";
+}
+
 }  // namespace
 }  // namespace adv
