@@ -1,28 +1,16 @@
 #include "platform/audio/audio_sections.h"
 
-#include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/content/content_context.h"
-#include "platform/content/data_folder.h"
+#include "platform/files/data_folder.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
-namespace {
 
 using nlohmann::json;
-
-std::string clipPath(const std::string& file) {
-  std::filesystem::path path(file);
-  if (path.is_relative() && !dataFolder().empty())
-    path = std::filesystem::path(dataFolder()) / path;
-  return path.string();
-}
-
-}  // namespace
 
 Result<void> loadAudioClipsSection(const json& section, ContentContext& context) {
   if (!section.is_object()) return fail("expected an object of clip name: {\"length\": s}");
@@ -39,7 +27,7 @@ Result<void> loadAudioClipsSection(const json& section, ContentContext& context)
     } else {
       auto& file = entry["file"];
       if (!file.is_string()) return fail(where + "\"file\" must be a path");
-      clip = library.addWav(name, clipPath(file.get<std::string>()));
+      clip = library.addWav(name, dataFilePath(file.get<std::string>()));
     }
     if (!clip) return fail(clip.error());
   }
