@@ -372,8 +372,7 @@ TEST(AdventureTypes, ListsTypesAndDescribesOne) {
   // An action: its summary, its fields called parameters, and what the kind none means.
   auto action = adventure({"types", "GetProperty"});
   ASSERT_EQ(action.code, 0) << action.err;
-  EXPECT_NE(action.out.find("GetProperty (action)\nReads a field"), std::string::npos)
-      << action.out;
+  EXPECT_NE(action.out.find("GetProperty (action)\nReads a field"), std::string::npos) << action.out;
   EXPECT_NE(action.out.find("\nparameters:\n"), std::string::npos);
   EXPECT_NE(action.out.find("\nkinds:\n  none      any kind"), std::string::npos);
   // A parameter declared with its default shows it.

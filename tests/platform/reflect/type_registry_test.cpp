@@ -188,7 +188,8 @@ TEST(Registration, ClashesAreRefusedNamingBothClasses) {
       c.second(types);
       ADD_FAILURE() << "not refused";
     } catch (const TypeRegistrationError& e) {
-      for (auto& m : c.mentions) EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
+      for (auto& m : c.mentions)
+        EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
     }
     EXPECT_EQ(types.find("Knob")->cppType, std::type_index(typeid(Knob)));
   }

@@ -194,8 +194,8 @@ TEST(CallList, IsAFieldThatCodeSetsFromValues) {
   };
   Component* bonus = &s.tally("/Bonus");
   SceneObject* score = s.scene().findByPath("/Score");
-  Value calls(ValueArray{{call(Value(bonus), "add", {Value(7)}),
-                          call(Value(score), "setWeight", {Value(4)})}});
+  Value calls(ValueArray{
+      {call(Value(bonus), "add", {Value(7)}), call(Value(score), "setWeight", {Value(4)})}});
   ASSERT_TRUE(types().setField(*coin, "onClick", calls));
   s.click({150, 150});
   EXPECT_EQ(s.tally("/Bonus").total, 7);
