@@ -160,6 +160,7 @@ struct BigKnob : Knob {
 struct OtherKnob : Component {
   static constexpr std::string_view kTypeName = "Knob";
   std::string_view typeName() const override { return kTypeName; }
+  static void reflect(TypeBuilder<OtherKnob>&) {}
 };
 
 TEST(Registration, ClashesAreRefusedNamingBothClasses) {
@@ -170,14 +171,14 @@ TEST(Registration, ClashesAreRefusedNamingBothClasses) {
   };
   const Case cases[] = {
       {"another class under the name",
-       [](TypeRegistry& r) { r.component<OtherKnob>(); },
+       [](TypeRegistry& r) { r.add<OtherKnob>(); },
        {"\"Knob\"", "component adv::(anonymous namespace)::Knob",
         "component adv::(anonymous namespace)::OtherKnob"}},
       {"an action where a component stands",
        [](TypeRegistry& r) { r.action<Knob>("Knob"); },
        {"taken by component", "refused for action"}},
       {"the same field twice",
-       [](TypeRegistry& r) { r.component<Knob>().field("lit", &Knob::lit); },
+       [](TypeRegistry& r) { r.add<Knob>(); },
        {"Knob.lit is registered twice"}},
   };
   for (auto& c : cases) {
