@@ -241,10 +241,6 @@ class TypeBuilder {
     return add(std::move(f));
   }
 
-  // A field described in full.
-  // TODO(registration): remove with the last hand-built FieldInfo outside platform/reflect.
-  TypeBuilder& rawField(FieldInfo f) { return add(std::move(f)); }
-
   // An operation bound to a member function; parameter names are optional.
   template <class R, class B, class... A>
   requires std::is_base_of_v<B, T> TypeBuilder& op(std::string name, R (B::*fn)(A...),
@@ -322,12 +318,11 @@ class TypeBuilder {
   }
   // The same with a default, set on every new instance as param() does.
   template <class M, class B, class D>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& output(std::string name, M B::*member, D defaultValue) {
+  requires std::is_base_of_v<B, T> TypeBuilder& output(std::string name, M B::*member,
+                                                       D defaultValue) {
     output(std::move(name), member);
-    addDefault([member, d = M(std::move(defaultValue))](Object& o) {
-      static_cast<T&>(o).*member = d;
-    });
+    addDefault(
+        [member, d = M(std::move(defaultValue))](Object& o) { static_cast<T&>(o).*member = d; });
     return *this;
   }
 
@@ -415,32 +410,6 @@ class TypeRegistry {
     }
   }
 
-  // The builders add<T>() uses; the older register functions still call them directly.
-  // TODO(registration): once every folder lists its types with add<T>(), make these private.
-  template <ComponentType T>
-  TypeBuilder<T> component() {
-    TypeInfo& info = slot(std::string(T::kTypeName), TypeCategory::Component, typeid(T));
-    TypeBuilder<T> b(info);
-    if (!info.create) {
-      info.create = [] { return std::unique_ptr<Object>(new T()); };
-      b.template property<bool>(
-          "enabled", [](const T& c) { return c.enabled(); }, [](T& c, bool v) { c.setEnabled(v); });
-    }
-    return b;
-  }
-  template <class T>
-  TypeBuilder<T> action(std::string name) {
-    TypeInfo& info = slot(std::move(name), TypeCategory::Action, typeid(T));
-    info.create = [&info] {
-      auto made = std::unique_ptr<Object>(new T());
-      if (info.applyDefaults) info.applyDefaults(*made);
-      return made;
-    };
-    if constexpr (requires(T & t) { t.reset(); })
-      info.reset = [](Object& o) { static_cast<T&>(o).reset(); };
-    return TypeBuilder<T>(info);
-  }
-
   const TypeInfo* find(std::string_view name) const;
   // The registered type of a live component (by its type name).
   const TypeInfo* typeOf(const Component& c) const { return find(c.typeName()); }
@@ -482,6 +451,31 @@ class TypeRegistry {
   Result<Value> call(Component& c, std::string_view op, std::span<const Value> args) const;
 
  private:
+  // The builders add<T>() uses.
+  template <ComponentType T>
+  TypeBuilder<T> component() {
+    TypeInfo& info = slot(std::string(T::kTypeName), TypeCategory::Component, typeid(T));
+    TypeBuilder<T> b(info);
+    if (!info.create) {
+      info.create = [] { return std::unique_ptr<Object>(new T()); };
+      b.template property<bool>(
+          "enabled", [](const T& c) { return c.enabled(); }, [](T& c, bool v) { c.setEnabled(v); });
+    }
+    return b;
+  }
+  template <class T>
+  TypeBuilder<T> action(std::string name) {
+    TypeInfo& info = slot(std::move(name), TypeCategory::Action, typeid(T));
+    info.create = [&info] {
+      auto made = std::unique_ptr<Object>(new T());
+      if (info.applyDefaults) info.applyDefaults(*made);
+      return made;
+    };
+    if constexpr (requires(T & t) { t.reset(); })
+      info.reset = [](Object& o) { static_cast<T&>(o).reset(); };
+    return TypeBuilder<T>(info);
+  }
+
   TypeInfo& slot(std::string name, TypeCategory category, const std::type_info& cppType);
   std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
   std::vector<SceneSection> sections_;

@@ -163,6 +163,13 @@ struct OtherKnob : Component {
   static void reflect(TypeBuilder<OtherKnob>&) {}
 };
 
+// An action claiming the name "Knob".
+struct KnobAction : Object {
+  static constexpr std::string_view kTypeName = "Knob";
+  static constexpr bool kActionType = true;
+  static void reflect(TypeBuilder<KnobAction>&) {}
+};
+
 TEST(Registration, ClashesAreRefusedNamingBothClasses) {
   struct Case {
     const char* what;
@@ -175,7 +182,7 @@ TEST(Registration, ClashesAreRefusedNamingBothClasses) {
        {"\"Knob\"", "component adv::(anonymous namespace)::Knob",
         "component adv::(anonymous namespace)::OtherKnob"}},
       {"an action where a component stands",
-       [](TypeRegistry& r) { r.action<Knob>("Knob"); },
+       [](TypeRegistry& r) { r.add<KnobAction>(); },
        {"taken by component", "refused for action"}},
       {"the same field twice",
        [](TypeRegistry& r) { r.add<Knob>(); },
@@ -225,14 +232,24 @@ struct TonedKnob : Knob {
   }
 };
 
+// Places a field after one that does not exist.
+struct MisplacedKnob : Knob {
+  ADV_COMPONENT(MisplacedKnob)
+ public:
+  int hue = 0;
+  static void reflect(TypeBuilder<MisplacedKnob>& type) {
+    type.field("hue", &MisplacedKnob::hue).placeAfter("shade");
+  }
+};
+
 TEST(Registration, AFieldPlacedAfterAnotherKeepsTheContentOrder) {
   TypeRegistry types;
   types.add<TonedKnob>();
   std::vector<std::string> names;
   for (auto& f : types.find("TonedKnob")->fields) names.push_back(f.name);
   EXPECT_EQ(names, (std::vector<std::string>{"enabled", "size", "lit", "tone"}));
-  EXPECT_THROW(types.component<TonedKnob>().field("hue", &TonedKnob::tone).placeAfter("shade"),
-               TypeRegistrationError);
+  TypeRegistry other;
+  EXPECT_THROW(other.add<MisplacedKnob>(), TypeRegistrationError);
 }
 
 }  // namespace
