@@ -76,6 +76,11 @@ TEST(NavMeshBuild, BadGroundAndSettingsAreRefusedWithAReason) {
       {"slope of 90", flat, with([](auto& s) { s.agentSlope = 90; }), "agentSlope"},
       {"grid too fine", rectangleMesh(0, 0, 1000, 1000, 0),
        with([](auto& s) { s.cellSize = 0.05f; }), "raise cellSize"},
+      {"ground narrower than a cell", rectangleMesh(0, 0, 1, 1, 0),
+       with([](auto& s) { s.cellSize = 3; }), "smaller than one cell"},
+      {"extent beyond an int of cells", rectangleMesh(-1e30f, -1e30f, 1e30f, 1e30f, 0), {},
+       "over the limit"},
+      {"long thin ground over the limit", rectangleMesh(0, 0, 1e9f, 1, 0), {}, "over the limit"},
   };
   for (const Case& c : cases) {
     Scene scene;
@@ -170,6 +175,7 @@ TEST_F(NavigationContent, BadSectionsFailTheLoadWithAClearError) {
       {R"({"ground": "/Nowhere"})", "Nowhere"},
       {R"({"ground": "/Floor"})", "no MeshCollider or MeshFilter"},
       {R"({"box": [0, 0, 0.5, 0.5]})", "no walkable area"},
+      {R"({"box": [0, 0, 1, 1], "y": 0, "cellSize": 3})", "smaller than one cell"},
   };
   for (const Case& c : cases) {
     auto scene = load(std::string(R"({"navigation": )") + c.navigation +
