@@ -183,6 +183,8 @@ void registerFsmComponent(TypeRegistry& registry) {
   fsm.property<std::string>(
       "name", [](const Fsm& f) { return f.name(); },
       [](Fsm& f, std::string name) { f.setName(std::move(name)); });
+  fsm.field("maxTransitionsPerFrame", &Fsm::maxTransitionsPerFrame,
+            [](const int& n) { return n >= 1 ? std::string() : "must be at least 1"; });
 
   FieldInfo variables = contentField("variables", FieldType{ValueKind::Record},
                                      [](Fsm& f, const json& j, ContentContext& c) {

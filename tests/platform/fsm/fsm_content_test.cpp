@@ -22,7 +22,7 @@ constexpr std::string_view kDoorScene = R"({
     {"name": "Dialog", "components": [{"type": "Recorder"}]},
     {"name": "Door",
      "components": [
-       {"type": "Fsm", "name": "State", "start": "Idle",
+       {"type": "Fsm", "name": "State", "start": "Idle", "maxTransitionsPerFrame": 50,
         "variables": {"spd": {"float": 2}, "said": {"string": ""}},
         "globalTransitions": {"reset": "Idle"},
         "states": {
@@ -58,7 +58,9 @@ TEST(FsmContent, ASceneRunsEndToEnd) {
 
   auto dump = dumpScene(scene, types);
   const auto& door = dump["objects"][1]["components"][0];
-  EXPECT_EQ(door.dump(), R"({"type":"Fsm","enabled":true,"name":"State","variables":)"
+  EXPECT_EQ(fsm->maxTransitionsPerFrame, 50);
+  EXPECT_EQ(door.dump(), R"({"type":"Fsm","enabled":true,"name":"State",)"
+                         R"("maxTransitionsPerFrame":50,"variables":)"
                          R"({"said":"hello","spd":2},"state":"Talk"})");
   EXPECT_EQ(dump["globals"].dump(), R"({"visits":2,"海外版":false})");
 }
@@ -188,6 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(field "globalTransitions": transition "go": "B" is not a state)"},
         BadCase{"start state that does not exist", R"("states": {"A": {}}, "start": "B")",
                 kNoGlobals, R"(field "start": "B" is not a state)"},
+        BadCase{"transition limit below 1", R"("states": {"A": {}}, "maxTransitionsPerFrame": 0)",
+                kNoGlobals, R"(field "maxTransitionsPerFrame": must be at least 1)"},
         BadCase{"two states and no start", R"("states": {"A": {}, "B": {}})", kNoGlobals,
                 R"("start" must name the start state (states: A, B))"},
         BadCase{"unknown key in a state", R"("states": {"A": {"transition": {}}})", kNoGlobals,
