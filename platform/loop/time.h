@@ -20,6 +20,8 @@ class Time {
   // Scaled time since the scene started; inside a physics step, the time of that step.
   float time() const { return static_cast<float>(inPhysicsStep_ ? fixedTime_ : time_); }
   double timeAsDouble() const { return inPhysicsStep_ ? fixedTime_ : time_; }
+  // The frame's scaled time, also inside a physics step.
+  double frameTimeAsDouble() const { return time_; }
   float fixedTime() const { return static_cast<float>(fixedTime_); }
   float fixedDeltaTime() const { return kFixedDeltaTime; }
   // Real seconds since the scene started, unaffected by the time scale.
