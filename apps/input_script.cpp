@@ -127,7 +127,7 @@ class StepReader {
     for (auto& [key, value] : j.items()) {
       if (key == "frame") continue;
       auto it = std::find_if(kActions.begin(), kActions.end(),
-                             [&](const ActionName& a) { return a.key == key; });
+                             [&key = key](const ActionName& a) { return a.key == key; });
       if (it == kActions.end())
         return fail("unknown key " + inQuotes(key) + " (actions: " + actionList() + ")");
       if (found)

@@ -69,7 +69,7 @@ Result<void> loadNavigationSection(const nlohmann::json& json, ContentContext& c
   bool hasBox = false;
   float y = 0;
   for (auto& [key, value] : json.items()) {
-    auto at = [&](const std::string& why) { return fail(key + ": " + why); };
+    auto at = [&key = key](const std::string& why) { return fail(key + ": " + why); };
     auto number = std::find(std::begin(numberKeys), std::end(numberKeys), key);
     if (number != std::end(numberKeys)) {
       auto v = read<float>(value, ctx);

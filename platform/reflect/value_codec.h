@@ -251,7 +251,8 @@ struct ValueCodec<R> {
     R tmp = out;
     auto& fields = RecordBinding<R>::get().fields();
     for (auto& [name, value] : rec->fields) {
-      auto it = std::find_if(fields.begin(), fields.end(), [&](auto& f) { return f.name == name; });
+      auto it = std::find_if(fields.begin(), fields.end(),
+                             [&name = name](auto& f) { return f.name == name; });
       if (it == fields.end()) return fail("record " + std::string(R::kRecordName) + " has no field " + name);
       auto r = it->set(tmp, value);
       if (!r) return fail(name + ": " + r.error());
