@@ -5,6 +5,7 @@
 
 #include "platform/content/content_context.h"
 #include "platform/content/json_text.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -56,6 +57,8 @@ int describeType(const TypeRegistry& types, const std::string& name, std::ostrea
       value = writeJson(j, -1);
     } else if (i < defaults.size() && f.get) {
       value = writeJson(valueToJson(defaults[i].second, &f.type), -1);
+      if (const int* bits = defaults[i].second.get<int>(); bits && f.type.layerMask)
+        value += " (" + describeLayerMask(static_cast<uint32_t>(*bits)) + ")";
     }
     std::string access = f.set || f.loadJson ? "" : "  (read-only)";
     out << "  " << padded(f.name, nameWidth + 2) << padded(f.type.describe(), kindWidth + 2)

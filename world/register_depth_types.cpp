@@ -43,10 +43,7 @@ void registerWorldProbes(TypeRegistry& registry) {
   registry.component<EnterHint>()
       .summary("A hint image under the pointer, lit while the pointer is over an \"up\" object.")
       .field("theCamera", &EnterHint::theCamera)
-      // A layer mask is 32 bits; content writes it as an int (-1: every layer).
-      .property<int>(
-          "layerMask", [](const EnterHint& c) { return static_cast<int>(c.layerMask); },
-          [](EnterHint& c, int mask) { c.layerMask = static_cast<uint32_t>(mask); })
+      .field("layerMask", &EnterHint::layerMask)
       .field("pic", &EnterHint::pic);
   registry.component<RayTest>()
       .summary("On a mouse press, sends the player to the point under the pointer and logs it.")
