@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/content_context.h"
+#include "platform/log/log.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/reflect/value_codec.h"
 #include "platform/scene/scene.h"
@@ -41,6 +43,18 @@ Result<T> read(const nlohmann::json& json, ContentContext& ctx) {
   T out{};
   if (auto r = ValueCodec<T>::from(*v, out); !r) return fail(r.error());
   return out;
+}
+
+// The mesh keeps agents agentRadius from its edges; an agent of another radius overlaps
+// the walls or stops short of them, and the crowd spaces agents by their own radius.
+void warnOfOtherRadii(const Scene& scene, float agentRadius) {
+  scene.forEachObject([&](SceneObject& o) {
+    for (const NavMeshAgent* a : o.getComponents<NavMeshAgent>())
+      if (a->radius != agentRadius)
+        engineLog().warningf(
+            "NavMeshAgent on {}: radius {} differs from the navigation mesh's agentRadius {}",
+            o.path(), formatFloat(a->radius), formatFloat(agentRadius));
+  });
 }
 
 }  // namespace
@@ -126,6 +140,7 @@ Result<void> loadNavigationSection(const nlohmann::json& json, ContentContext& c
                   " has no MeshCollider or MeshFilter triangles");
     auto r = scene.service<NavMesh>().build(geometry, settings);
     if (!r) return fail("navigation: " + r.error());
+    warnOfOtherRadii(scene, settings.agentRadius);
     return {};
   });
   return {};

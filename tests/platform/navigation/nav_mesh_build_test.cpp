@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/content/scene_loader.h"
+#include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
 #include "platform/scene/scene_object.h"
@@ -139,6 +140,22 @@ TEST_F(NavigationContent, TheSceneFileBuildsTheMeshFromTheGroundObject) {
   EXPECT_FALSE(nan);
   ASSERT_TRUE(types.setField(*walker, "destination", Value(Vector3{0, 1, -1})));
   EXPECT_TRUE(walker->pathPending());
+}
+
+// The mesh is shrunk by agentRadius: an agent of another radius gets one warning at load.
+TEST_F(NavigationContent, AnAgentWhoseRadiusDiffersFromTheMeshsIsWarnedOf) {
+  ScopedLogCapture log;
+  auto scene = load(R"({
+    "navigation": {"box": [0, 0, 6, 6], "agentRadius": 0.25},
+    "objects": [
+      {"name": "Fits", "position": [1, 0, 1],
+       "components": [{"type": "NavMeshAgent", "radius": 0.25}]},
+      {"name": "Wide", "position": [3, 0, 3], "children": [{"name": "Child",
+       "components": [{"type": "NavMeshAgent"}]}]}]})");
+  ASSERT_TRUE(scene) << scene.error();
+  EXPECT_EQ(log->texts(), std::vector<std::string>{
+                              "NavMeshAgent on /Wide/Child: radius 0.5 differs from the "
+                              "navigation mesh's agentRadius 0.25"});
 }
 
 TEST_F(NavigationContent, InlineGroundForms) {
