@@ -55,6 +55,7 @@ struct Probe : Component {
     if (scene().input().getMouseButtonUp(0)) engineLog().logf("up {}", frame);
   }
   int add(int a, int b) { return a + b; }
+  void place(Vector3 at, float far) { offset = at, distance = far; }
 };
 
 }  // namespace adv::testing
@@ -94,7 +95,8 @@ inline void registerProbe(TypeRegistry& registry) {
       .property<int>(
           "fragile", [](const Probe& p) { return p.count; },
           [](Probe&, int) { throw std::runtime_error("fragile setter broke"); })
-      .op("add", &Probe::add, {"a", "b"});
+      .op("add", &Probe::add, {"a", "b"})
+      .op("place", &Probe::place, {"at", "far"});
 }
 
 }  // namespace adv::testing

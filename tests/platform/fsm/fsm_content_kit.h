@@ -28,6 +28,8 @@ class Recorder : public Component {
     calls.push_back("typeText " + u8(text) + " " + std::to_string(static_cast<int>(delay)));
   }
   int add(int a, int b) { return a + b; }
+  std::vector<Vector3> spots;
+  void moveTo(Vector3 at) { spots.push_back(at); }
 };
 
 // An action holding one parameter of each kind, for reading them from scene files.
@@ -63,7 +65,8 @@ inline TypeRegistry& fsmTypes() {
         .field("level", &Recorder::level)
         .field("words", &Recorder::words)
         .op("typeText", &Recorder::typeText)
-        .op("add", &Recorder::add);
+        .op("add", &Recorder::add)
+        .op("moveTo", &Recorder::moveTo);
     defineAction<Holder>(t)
         .param("color", &Holder::color)
         .param("v2", &Holder::v2)

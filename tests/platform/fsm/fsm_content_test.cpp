@@ -91,6 +91,26 @@ TEST(FsmContent, ParametersTakeConstantsVariablesGlobalsAndNone) {
   EXPECT_EQ(meter->level, 2.5f);  // SetProperty reads the variable afresh every frame
 }
 
+// CallMethod takes an argument in the typed form or as a plain list of numbers, which a
+// vector parameter takes by its count; a list of another count is refused when called.
+TEST(FsmContent, CallMethodTakesTypedAndPlainVectors) {
+  ScopedLogCapture log;
+  auto loaded = loadScene(R"({"objects": [{"name": "Walker", "components": [
+      {"type": "Recorder"},
+      {"type": "Fsm", "states": {"Run": {"actions": [
+        {"type": "CallMethod", "component": "Recorder", "method": "moveTo",
+         "args": [{"vector3": [1, 2, 3]}]},
+        {"type": "CallMethod", "component": "Recorder", "method": "moveTo", "args": [[4, 5.5, 6]]},
+        {"type": "CallMethod", "component": "Recorder", "method": "moveTo", "args": [[7, 8]]}]}}}]}]})");
+  ASSERT_TRUE(loaded) << loaded.error();
+  runFrames(**loaded, 0, 0);
+  Recorder* walker = (*loaded)->find("Walker")->getComponent<Recorder>();
+  EXPECT_EQ(walker->spots, (std::vector<Vector3>{{1, 2, 3}, {4, 5.5f, 6}}));
+  ASSERT_EQ(log->entries.size(), 1u);
+  EXPECT_NE(log->entries[0].text.find("expected vector3"), std::string::npos)
+      << log->entries[0].text;
+}
+
 TEST(FsmContent, EveryParameterKindLoadsAndOmittedOnesKeepTheirDefaults) {
   auto loaded = loadScene(R"({"objects": [
     {"name": "Lamp"},
