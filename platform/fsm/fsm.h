@@ -52,6 +52,8 @@
 namespace adv {
 
 class FsmGlobals;
+template <class T>
+class TypeBuilder;
 
 class Fsm final : public Component {
   ADV_COMPONENT(Fsm)
@@ -61,6 +63,9 @@ class Fsm final : public Component {
 
   Fsm();
   ~Fsm() override;
+
+  // Its fields in load order and content form (fsm_authoring.cpp).
+  static void reflect(TypeBuilder<Fsm>& type);
 
   // Transitions taken in one frame before the state machine pauses until the next (at
   // least 1). High enough for loops over long arrays and long chains of states.

@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"start state that does not exist", R"("states": {"A": {}}, "start": "B")",
                 kNoGlobals, R"(field "start": "B" is not a state)"},
         BadCase{"transition limit below 1", R"("states": {"A": {}}, "maxTransitionsPerFrame": 0)",
-                kNoGlobals, R"(field "maxTransitionsPerFrame": must be at least 1)"},
+                kNoGlobals, R"(field "maxTransitionsPerFrame": must be a number above 0)"},
         BadCase{"two states and no start", R"("states": {"A": {}, "B": {}})", kNoGlobals,
                 R"("start" must name the start state (states: A, B))"},
         BadCase{"unknown key in a state", R"("states": {"A": {"transition": {}}})", kNoGlobals,
