@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "apps/run_command.h"
 #include "platform/log/timed_log.h"
 #include "tests/platform/content/content_probe.h"
+#include "tests/temp_dir.h"
 
 namespace adv::testing {
 namespace {
@@ -19,34 +19,6 @@ namespace fs = std::filesystem;
 const std::string kSourceDir = ADVENTURE_SOURCE_DIR;
 const std::string kRoom = kSourceDir + "/content/demo/room.json";
 const std::string kRoomSteps = kSourceDir + "/content/demo/room.steps.json";
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() /
-            ("adventure-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::ofstream(file(name), std::ios::binary) << text;
-    return file(name);
-  }
-
- private:
-  fs::path path_;
-};
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct Outcome {
   int code;
@@ -61,15 +33,19 @@ Outcome adventure(const std::vector<std::string>& args) {
 
 TEST(AdventureRun, DemoRunIsDeterministicAndLogsWhereAsked) {
   TempDir dir;
-  auto first =
-      adventure({"run", kRoom, "--input", kRoomSteps, "--seed", "5", "--dump", dir.file("a.json")});
+  auto first = adventure({"run", kRoom, "--input", kRoomSteps, "--seed", "5", "--dump",
+                          dir.file("a.json"), "--device-locale", "en-US"});
   auto second = adventure({"run", kRoom, "--input", kRoomSteps, "--seed", "5", "--dump",
-                           dir.file("b.json"), "--log", dir.file("b.log")});
+                           dir.file("b.json"), "--log", dir.file("b.log"), "--device-locale",
+                           "en-US"});
   ASSERT_EQ(first.code, 0) << first.err;
   ASSERT_EQ(second.code, 0) << second.err;
   EXPECT_EQ(first.err, "");
   EXPECT_EQ(second.out, "");
   EXPECT_EQ(first.out,
+            "init language key\n"
+            "systemLanguage:English\n"
+            "sys language English\n"
             "The room is ready.\n"
             "Knock, knock.\n"
             "The door creaks open.\n"
@@ -351,6 +327,14 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        {"run", "@room", "--data", "@nodata"},
        "",
        "--data: @nodata is not a folder"},
+      {"settings store in a missing folder",
+       {"run", "@room", "--prefs", "@nodata/prefs.db"},
+       "",
+       "--prefs: @nodata/prefs.db: unable to open database file"},
+      {"device locale that is no language tag",
+       {"run", "@room", "--device-locale", "zh_CN"},
+       "",
+       "--device-locale: expected a language tag such as zh-CN, got \"zh_CN\""},
       {"unknown type",
        {"types", "Nope"},
        "",
@@ -375,6 +359,25 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
     EXPECT_EQ(r.err, "adventure: " + expand(c.message) + "\n") << c.what;
     EXPECT_EQ(r.out, "") << c.what;
   }
+}
+
+TEST(AdventureRun, TheFirstLanguageIsChosenOnceInAStoreAndAnUnreadableStoreIsKeptAside) {
+  TempDir dir;
+  std::string store = dir.write("prefs.db", "not a store");
+  std::vector<std::string> args = {"run", kRoom, "--frames", "2", "--prefs", store,
+                                   "--device-locale", "ja-JP"};
+  auto first = adventure(args);
+  ASSERT_EQ(first.code, 0) << first.err;
+  EXPECT_EQ(first.out, "Player settings: " + store + " was not used (file is not a database); it is kept as " +
+                           store + ".unreadable and the game starts with default settings\n"
+                           "init language key\nsystemLanguage:Japanese\nsys language Japanese\nThe room is ready.\n");
+  EXPECT_EQ(readFile(store + ".unreadable"), "not a store");
+  auto second = adventure(args);
+  ASSERT_EQ(second.code, 0) << second.err;
+  EXPECT_EQ(second.out, "The room is ready.\n");
+  // Without --prefs every run starts from empty settings.
+  EXPECT_EQ(adventure({"run", kRoom, "--frames", "1", "--device-locale", "zh-TW"}).out,
+            "init language key\nsystemLanguage:Chinese\nsys language Chinese\nThe room is ready.\n");
 }
 
 TEST(AdventureTypes, ListsTypesAndDescribesOne) {
