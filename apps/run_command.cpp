@@ -13,6 +13,7 @@
 #include "platform/files/data_folder.h"
 #include "platform/log/log.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/publisher/publisher_bridge.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
@@ -74,6 +75,14 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     if (!opened) return refuse("--prefs: " + opened.error());
     prefs = std::move(*opened);
   }
+  PublisherAnswers answers;
+  if (!options.publisher.empty()) {
+    auto read = readPublisherAnswers(options.publisher);
+    if (!read) return refuse("--publisher: " + read.error());
+    answers = std::move(*read);
+  }
+  // Each run talks to services of its own: nothing registered or answered before carries over.
+  PublisherBridgeScope servicesInUse(std::move(answers));
   PlayerPrefsScope prefsInUse(std::move(prefs));
   DeviceLocaleScope localeInUse(options.deviceLocale);
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/log/log.h"
+#include "platform/publisher/publisher_bridge.h"
 
 namespace adv {
 
@@ -180,6 +181,8 @@ void Scene::runFrameBody() {
     visitComponents(components_, ready, call,
                     [&](const Component& c) { c.reportHookFailure(hookName); });
   };
+
+  publisherBridge().deliverDue();
 
   visit("onStart", notStarted, [](Component& c) {
     c.started_ = true;

@@ -4,6 +4,7 @@
 // Order of one frame (runFrame):
 //   1. input       the frame's "this frame" input flags are cleared; the caller then feeds
 //                  the frame's input (the runner applies its scripted steps here)
+//   1b. results    the publisher bridge hands out the answers due this frame
 //   2. start       onStart for every live component that has not started yet
 //   3. physics     zero or more fixed steps of 0.02 s: services' physicsStep, then
 //                  onPhysicsStep of each live component
