@@ -15,6 +15,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/publisher/publisher_bridge.h"
 #include "platform/scene/scene.h"
+#include "platform/scenes/scene_loads.h"
 
 namespace adv {
 namespace {
@@ -95,6 +96,8 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     setDataFolder({});
   }
   engineRandom().seed(options.seed);
+  // Scenes that the run loads are named relative to the folder of the one it starts with.
+  setContentFolder(std::filesystem::path(options.scene).parent_path().string());
 
   // What components log while the scene loads is held back until the steps are known to be
   // good, so that a refused run prints only its error.

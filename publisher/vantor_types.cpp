@@ -45,7 +45,7 @@ VantorError::VantorError(const std::optional<JsonMap>& map) {
 }
 
 std::string VantorError::ToJSON() const {
-  nlohmann::json j = {{"code", code}, {"error_msg", nullptr}};
+  nlohmann::ordered_json j = {{"code", code}, {"error_msg", nullptr}};
   if (error_msg) j["error_msg"] = *error_msg;
   return writeJson(j, -1);
 }

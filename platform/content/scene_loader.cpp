@@ -1,5 +1,7 @@
 #include "platform/content/scene_loader.h"
 
+#include <filesystem>
+
 #include <algorithm>
 #include <array>
 
@@ -354,15 +356,19 @@ class SceneLoader {
 
 }  // namespace
 
+Result<void> loadSceneObjects(Scene& scene, const json& root, std::string_view fileName,
+                              const TypeRegistry& types) {
+  SceneLoader loader(scene, types, fileName);
+  if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
+  return {};
+}
+
 Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view fileName,
                                              const TypeRegistry& types) {
   auto scene = std::make_unique<Scene>();
   scene->setTypes(&types);
   scene->beginLoading();
-  {
-    SceneLoader loader(*scene, types, fileName);
-    if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
-  }
+  if (auto r = loadSceneObjects(*scene, root, fileName, types); !r) return fail(r.error());
   try {
     scene->finishLoading();
   } catch (const std::exception& e) {
@@ -381,7 +387,13 @@ Result<std::unique_ptr<Scene>> loadSceneText(std::string_view text, std::string_
 Result<std::unique_ptr<Scene>> loadSceneFile(const std::string& path, const TypeRegistry& types) {
   auto root = readJsonFile(path);
   if (!root) return fail(root.error());
-  return loadSceneJson(*root, path, types);
+  auto scene = loadSceneJson(*root, path, types);
+  if (scene) (*scene)->setName(sceneNameOf(path));
+  return scene;
+}
+
+std::string sceneNameOf(std::string_view path) {
+  return std::filesystem::path(path).stem().string();
 }
 
 }  // namespace adv

@@ -43,7 +43,7 @@ std::string PublisherResult::json(const std::set<std::string, std::less<>>& hidd
       shownContent = "***";
     }
   }
-  nlohmann::json j = {{"code", code}, {"message", message}, {"content", shownContent}};
+  nlohmann::ordered_json j = {{"code", code}, {"message", message}, {"content", shownContent}};
   return writeJson(j, -1);
 }
 

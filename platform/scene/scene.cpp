@@ -207,6 +207,7 @@ void Scene::runFrameBody() {
   runServices(&SceneService::endOfFrame, "endOfFrame");
 
   if (destroyRequested_) runDestruction();
+  runServices(&SceneService::afterDestruction, "afterDestruction");
   runningBody_ = false;
   inFrame_ = false;
 }

@@ -55,6 +55,8 @@ class SceneService {
   virtual void beforeUpdate() {}
   virtual void afterUpdate() {}
   virtual void endOfFrame() {}
+  // After the destroy phase, last in the frame.
+  virtual void afterDestruction() {}
 };
 
 class Scene {
@@ -63,6 +65,10 @@ class Scene {
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
+
+  // The name of the scene running (its file's name, or the last one a load brought in).
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
 
   SceneObject* createObject(std::string name, SceneObject* parent = nullptr);
   const std::vector<SceneObject*>& roots() const { return roots_; }
@@ -147,6 +153,7 @@ class Scene {
   void runServices(void (SceneService::*hook)(), std::string_view hookName);
   bool refuseInsideFrameBody(std::string_view what) const;
 
+  std::string name_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // ownership, creation order
   std::vector<SceneObject*> roots_;
   std::vector<Component*> components_;  // call order
