@@ -367,6 +367,7 @@ Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view 
                                              const TypeRegistry& types) {
   auto scene = std::make_unique<Scene>();
   scene->setTypes(&types);
+  scene->setName(sceneNameOf(fileName));
   scene->beginLoading();
   if (auto r = loadSceneObjects(*scene, root, fileName, types); !r) return fail(r.error());
   try {
@@ -387,9 +388,7 @@ Result<std::unique_ptr<Scene>> loadSceneText(std::string_view text, std::string_
 Result<std::unique_ptr<Scene>> loadSceneFile(const std::string& path, const TypeRegistry& types) {
   auto root = readJsonFile(path);
   if (!root) return fail(root.error());
-  auto scene = loadSceneJson(*root, path, types);
-  if (scene) (*scene)->setName(sceneNameOf(path));
-  return scene;
+  return loadSceneJson(*root, path, types);
 }
 
 std::string sceneNameOf(std::string_view path) {
