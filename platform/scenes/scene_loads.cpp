@@ -56,9 +56,9 @@ bool SceneLoads::survives(const SceneObject& object) const {
 }
 
 void SceneLoads::endOfFrame() {
-  if (requested_.empty()) return;
-  std::string name = std::move(requested_);
-  requested_.clear();
+  if (!requested_) return;
+  std::string name = std::move(*requested_);
+  requested_.reset();
   Log& log = engineLog();
   auto path = sceneFilePath(name);
   if (!path) {

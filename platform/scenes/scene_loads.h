@@ -13,6 +13,7 @@
 // The new file's sections apply as in a first load; its globals that the running scene
 // already has keep their current values. The last request of a frame wins.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,7 @@ class SceneLoads : public SceneService {
 
   // Asks for `name` to replace the running scene at the end of this frame.
   void request(std::string name);
-  bool requested() const { return !requested_.empty(); }
+  bool requested() const { return requested_.has_value(); }
   // Marks the root of `object` to survive every later load.
   void keepThroughLoads(SceneObject& object);
   bool survives(const SceneObject& object) const;
@@ -51,7 +52,7 @@ class SceneLoads : public SceneService {
 
  private:
   Scene& scene_;
-  std::string requested_;
+  std::optional<std::string> requested_;
   std::string loadingFile_;
   nlohmann::json loading_;
   std::vector<Ref<SceneObject>> survivors_;
