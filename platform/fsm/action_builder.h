@@ -111,37 +111,4 @@ struct FieldBinding<M> {
   }
 };
 
-// The older way to register an action, from a register function.
-// TODO(registration): remove once every action declares itself in reflect() and its folder
-// lists it with TypeRegistry::add.
-template <class T>
-class ActionBuilder {
- public:
-  explicit ActionBuilder(TypeRegistry& registry)
-      : types_(registry.action<T>(std::string(T::kTypeName))) {}
-
-  ActionBuilder& summary(std::string text) {
-    types_.summary(std::move(text));
-    return *this;
-  }
-  template <class M, class C>
-  requires std::is_base_of_v<C, T> ActionBuilder& param(std::string name, M C::*member) {
-    types_.param(std::move(name), member);
-    return *this;
-  }
-  template <class M, class C>
-  requires std::is_base_of_v<C, T> ActionBuilder& output(std::string name, M C::*member) {
-    types_.output(std::move(name), member);
-    return *this;
-  }
-
- private:
-  TypeBuilder<T> types_;
-};
-
-template <class T>
-requires std::is_base_of_v<Action, T> ActionBuilder<T> defineAction(TypeRegistry& registry) {
-  return ActionBuilder<T>(registry);
-}
-
 }  // namespace adv

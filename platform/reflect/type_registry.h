@@ -299,6 +299,16 @@ class TypeBuilder {
   TypeBuilder& output(std::string name, M B::*member) {
     return add(FieldBinding<M>::template make<T>(std::move(name), member, true));
   }
+  // The same with a default, set on every new instance as param() does.
+  template <class M, class B, class D>
+    requires std::is_base_of_v<B, T>
+  TypeBuilder& output(std::string name, M B::*member, D defaultValue) {
+    output(std::move(name), member);
+    addDefault([member, d = M(std::move(defaultValue))](Object& o) {
+      static_cast<T&>(o).*member = d;
+    });
+    return *this;
+  }
 
  private:
   TypeBuilder& add(FieldInfo f) {

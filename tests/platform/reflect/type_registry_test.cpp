@@ -160,6 +160,7 @@ struct BigKnob : Knob {
 struct OtherKnob : Component {
   static constexpr std::string_view kTypeName = "Knob";
   std::string_view typeName() const override { return kTypeName; }
+  static void reflect(TypeBuilder<OtherKnob>&) {}
 };
 
 TEST(Registration, ClashesAreRefusedNamingBothClasses) {
@@ -170,14 +171,14 @@ TEST(Registration, ClashesAreRefusedNamingBothClasses) {
   };
   const Case cases[] = {
       {"another class under the name",
-       [](TypeRegistry& r) { r.component<OtherKnob>(); },
+       [](TypeRegistry& r) { r.add<OtherKnob>(); },
        {"\"Knob\"", "component adv::(anonymous namespace)::Knob",
         "component adv::(anonymous namespace)::OtherKnob"}},
       {"an action where a component stands",
        [](TypeRegistry& r) { r.action<Knob>("Knob"); },
        {"taken by component", "refused for action"}},
       {"the same field twice",
-       [](TypeRegistry& r) { r.component<Knob>().field("lit", &Knob::lit); },
+       [](TypeRegistry& r) { r.add<Knob>(); },
        {"Knob.lit is registered twice"}},
   };
   for (auto& c : cases) {
@@ -188,7 +189,8 @@ TEST(Registration, ClashesAreRefusedNamingBothClasses) {
       c.second(types);
       ADD_FAILURE() << "not refused";
     } catch (const TypeRegistrationError& e) {
-      for (auto& m : c.mentions) EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
+      for (auto& m : c.mentions)
+        EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
     }
     EXPECT_EQ(types.find("Knob")->cppType, std::type_index(typeid(Knob)));
   }

@@ -20,16 +20,18 @@ class Tally : public Component {
   float weight = 0;
   void add(int amount) { total += amount; }
   void setWeight(float w) { weight = w; }
+  static void reflect(TypeBuilder<Tally>& type) {
+    type.field("total", &Tally::total)
+        .op("add", &Tally::add, {"amount"})
+        .op("setWeight", &Tally::setWeight, {"weight"});
+  }
 };
 
 TypeRegistry& types() {
   static TypeRegistry registry = [] {
     TypeRegistry r;
     registerPlatformTypes(r);
-    r.component<Tally>()
-        .field("total", &Tally::total)
-        .op("add", &Tally::add, {"amount"})
-        .op("setWeight", &Tally::setWeight, {"weight"});
+    r.add<Tally>();
     return r;
   }();
   return registry;
