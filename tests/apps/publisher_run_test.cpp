@@ -3,23 +3,13 @@
 #include <sstream>
 
 #include "apps/adventure.h"
+#include "tests/apps/adventure_outcome.h"
 #include "tests/temp_dir.h"
 
 namespace adv::testing {
 namespace {
 
 const std::string kDemo = std::string(ADVENTURE_SOURCE_DIR) + "/content/demo/";
-
-struct Outcome {
-  int code;
-  std::string out, err;
-};
-
-Outcome adventure(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  int code = adventureMain(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 TEST(PublisherRun, DemoSignsInThenTheRoomRunsAsOnItsOwn) {
   TempDir dir;
