@@ -28,10 +28,10 @@ const TypeRegistry& types() {
   return *registry;
 }
 
-// The height of item `i` of `count`, spread over 0 to 10 units in a scrambled order.
+// The height of item `i` of `count`, in a scrambled order, neighbours 0.02 units apart (more
+// than the sorters' distance, so that every item is a step of its own).
 float heightOf(int i, int count) {
-  return 10.0f * static_cast<float>((static_cast<int64_t>(i) * 7919) % count) /
-         static_cast<float>(count);
+  return 0.02f * static_cast<float>((static_cast<int64_t>(i) * 7919) % count);
 }
 
 // A layer arrangement and `count` groups, each a marker with one sprite tagged "layer".

@@ -233,7 +233,8 @@ void Scene::unlinkDestroyed(std::vector<SceneObject*>& list, bool freeObjects) {
     SceneObject* o = list[i];
     // The top of a dying subtree leaves its list; its descendants go with it.
     if (o->destroyPending_ && freeObjects) continue;
-    if (!o->destroyPending_) std::erase_if(o->components_, [](auto& c) { return c->destroyed_; });
+    if (!o->destroyPending_ && std::erase_if(o->components_, [](auto& c) { return c->destroyed_; }))
+      o->forgetLookups();
     unlinkDestroyed(o->children_, freeObjects);
     list[kept++] = o;
   }

@@ -113,6 +113,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
   components_.push_back(std::move(component));
+  forgetLookups();
   scene_->registerComponent(*c);
   if (!scene_->loading()) {
     c->created_ = true;
@@ -120,6 +121,12 @@ Component* SceneObject::attach(std::unique_ptr<Component> component) {
     c->refreshLive();
   }
   return c;
+}
+
+void SceneObject::remember(const void* type, void* component) const {
+  // Objects look up a handful of types; past that, lookups simply cast again.
+  constexpr size_t kMaxLookups = 16;
+  if (lookups_.size() < kMaxLookups) lookups_.push_back({type, component});
 }
 
 Component* SceneObject::getComponentByTypeName(std::string_view typeName) const {

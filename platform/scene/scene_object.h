@@ -14,6 +14,12 @@ namespace adv {
 
 class Scene;
 
+namespace detail {
+// One address per component type: the key of a remembered lookup.
+template <class T>
+inline constexpr char componentTypeKey = 0;
+}  // namespace detail
+
 class SceneObject final : public Object {
  public:
   static constexpr std::string_view kUntagged = "Untagged";
@@ -67,11 +73,18 @@ class SceneObject final : public Object {
   Component* attach(std::unique_ptr<Component> component);
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The first component that is a T. The answer (also none) is remembered per type until
+  // a component is added or removed, so that lookups made every frame cost no casts.
   template <class T>
   T* getComponent() const {
+    const void* key = &detail::componentTypeKey<T>;
+    for (const Lookup& l : lookups_)
+      if (l.type == key) return static_cast<T*>(l.component);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    remember(key, const_cast<void*>(static_cast<const void*>(found)));
+    return found;
   }
   template <class T>
   std::vector<T*> getComponents() const {
@@ -107,6 +120,13 @@ class SceneObject final : public Object {
   friend class Scene;
   void refreshActiveInHierarchy();
   void detachFromParent();
+  // The remembered lookups, forgotten whenever the component list changes.
+  struct Lookup {
+    const void* type;
+    void* component;
+  };
+  void remember(const void* type, void* component) const;
+  void forgetLookups() { lookups_.clear(); }
 
   Scene* scene_;
   std::string name_;
@@ -119,6 +139,7 @@ class SceneObject final : public Object {
   std::vector<SceneObject*> children_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
 };
 
 template <class T>
