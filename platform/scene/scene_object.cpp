@@ -102,6 +102,22 @@ void SceneObject::setSiblingIndex(int index) {
   list.insert(list.begin() + index, this);
 }
 
+bool SceneObject::reorderSiblings(const std::vector<SceneObject*>& order) {
+  auto& list = parent_ ? parent_->children_ : scene_->roots_;
+  if (order.size() != list.size()) return false;
+  // Each sibling once: looked up among the current siblings, each found one marked.
+  std::vector<const SceneObject*> sorted(list.begin(), list.end());
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<bool> seen(sorted.size());
+  for (SceneObject* o : order) {
+    auto at = static_cast<size_t>(std::lower_bound(sorted.begin(), sorted.end(), o) - sorted.begin());
+    if (at == sorted.size() || sorted[at] != o || seen[at]) return false;
+    seen[at] = true;
+  }
+  list = order;
+  return true;
+}
+
 std::string SceneObject::path() const {
   std::string out = "/" + name_;
   for (const SceneObject* p = parent_; p; p = p->parent_) out = "/" + p->name_ + out;

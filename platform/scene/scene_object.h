@@ -54,6 +54,9 @@ class SceneObject final : public Object {
   int siblingIndex() const;
   // Moves the object among its siblings; the index is clamped to the valid range.
   void setSiblingIndex(int index);
+  // Puts the object's siblings (itself among them; the roots for a root) in the order given.
+  // Refused (false, nothing moved) unless `order` holds each of them exactly once.
+  bool reorderSiblings(const std::vector<SceneObject*>& order);
   bool isChildOf(const SceneObject& ancestor) const;
   // "/Root/Child/Name": the names from the root, joined by "/".
   std::string path() const;
