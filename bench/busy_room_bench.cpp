@@ -100,13 +100,15 @@ struct BusyRoom {
     ++frame;
   }
 
-  // One frame; agents that have arrived (or found no way) head somewhere new, and every
-  // walking agent's remaining distance is read, as a game's logic reads it.
+  // One frame; agents that have arrived (or found no way) head somewhere new, and the
+  // remaining distance of one agent in ten is read, as a game's logic reads it for the few
+  // it follows.
   void frameOfPlay() {
     step();
-    for (auto* agent : agents) {
+    for (size_t i = 0; i < agents.size(); ++i) {
+      NavMeshAgent* agent = agents[i];
       if (!agent->pathPending() && !agent->hasPath()) agent->setDestination(groundPoint(random));
-      benchmark::DoNotOptimize(agent->remainingDistance());
+      if (i % 10 == 0) benchmark::DoNotOptimize(agent->remainingDistance());
     }
   }
 

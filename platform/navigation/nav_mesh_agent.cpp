@@ -5,6 +5,7 @@
 
 #include "platform/log/log.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
@@ -61,6 +62,11 @@ float NavMeshAgent::remainingDistance() const {
     case PathState::Computing:
       return kInfinity;
     default:
+      if (remainingStale_) {
+        const NavMesh* mesh = scene().findService<NavMesh>();
+        remaining_ = mesh ? mesh->remainingDistanceOf(*this) : kInfinity;
+        remainingStale_ = false;
+      }
       return remaining_;
   }
 }
