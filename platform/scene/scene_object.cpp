@@ -105,10 +105,13 @@ void SceneObject::setSiblingIndex(int index) {
 bool SceneObject::reorderSiblings(const std::vector<SceneObject*>& order) {
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   if (order.size() != list.size()) return false;
-  // Each sibling once: looked up among the current siblings, each found one marked.
-  std::vector<const SceneObject*> sorted(list.begin(), list.end());
+  // Each sibling once: looked up among the current siblings, each found one marked. The
+  // buffers are kept for the next call (the scene graph is used on the main thread only).
+  static std::vector<const SceneObject*> sorted;
+  static std::vector<bool> seen;
+  sorted.assign(list.begin(), list.end());
   std::sort(sorted.begin(), sorted.end());
-  std::vector<bool> seen(sorted.size());
+  seen.assign(sorted.size(), false);
   for (SceneObject* o : order) {
     auto at = static_cast<size_t>(std::lower_bound(sorted.begin(), sorted.end(), o) - sorted.begin());
     if (at == sorted.size() || sorted[at] != o || seen[at]) return false;

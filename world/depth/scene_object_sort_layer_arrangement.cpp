@@ -21,12 +21,12 @@ void SceneObjectSortLayerArrangement::onUpdate() {
   registered_.dropDestroyed(inViewObjects);
   if (inViewObjects.empty()) return;
   // Sibling moves do not change heights: the ones read by the sort stay valid.
-  order_.sort(inViewObjects);
+  heightOrder_.sort(inViewObjects);
   if (!arrangeSharedParent()) arrangeSiblings();
 }
 
 void SceneObjectSortLayerArrangement::arrangeSiblings() {
-  const std::vector<float>& heights = order_.heights();
+  const std::vector<float>& heights = heightOrder_.heights();
   for (size_t j = 1; j < inViewObjects.size(); ++j) {
     SceneObject* prev = inViewObjects[j - 1].get();
     SceneObject* item = inViewObjects[j].get();
@@ -64,7 +64,7 @@ bool SceneObjectSortLayerArrangement::arrangeSharedParent() {
   }
   uint32_t head = slots ? 0 : kNone;
   bool moved = false;
-  const std::vector<float>& heights = order_.heights();
+  const std::vector<float>& heights = heightOrder_.heights();
   for (size_t j = 1; j < listedSlots_.size(); ++j) {
     if (!heightsSeparate(heights[j - 1], heights[j], distance)) continue;
     uint32_t prev = listedSlots_[j - 1], item = listedSlots_[j];
@@ -80,10 +80,9 @@ bool SceneObjectSortLayerArrangement::arrangeSharedParent() {
     moved = true;
   }
   if (!moved) return true;
-  std::vector<SceneObject*> order;
-  order.reserve(slots);
-  for (uint32_t s = head; s != kNone; s = after_[s]) order.push_back(siblings_[s]);
-  first.reorderSiblings(order);
+  order_.clear();
+  for (uint32_t s = head; s != kNone; s = after_[s]) order_.push_back(siblings_[s]);
+  first.reorderSiblings(order_);
   return true;
 }
 

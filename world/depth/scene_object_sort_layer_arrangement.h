@@ -28,7 +28,7 @@ class SceneObjectSortLayerArrangement : public Component {
   void onUpdate() override;
 
  private:
-  // Moves each listed object after the one before it in `order_` where their heights are
+  // Moves each listed object after the one before it in `heightOrder_` where their heights are
   // separate.
   void arrangeSiblings();
   // The same moves worked out on a linked list of the parent's children and applied once:
@@ -36,10 +36,10 @@ class SceneObjectSortLayerArrangement : public Component {
   bool arrangeSharedParent();
 
   ObjectList registered_;
-  HeightOrder order_;
-  // Scratch of arrangeSharedParent, kept between frames: the children by slot, the slots
-  // by object, and the linked list of slots.
-  std::vector<SceneObject*> siblings_;
+  HeightOrder heightOrder_;
+  // Scratch of arrangeSharedParent, kept between frames: the children by slot (and in their
+  // new order), the slots by object, and the linked list of slots.
+  std::vector<SceneObject*> siblings_, order_;
   std::vector<std::pair<const SceneObject*, uint32_t>> slotOf_;
   std::vector<uint32_t> listedSlots_, before_, after_;
   std::vector<uint8_t> listed_;
