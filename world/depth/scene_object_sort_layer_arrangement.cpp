@@ -54,29 +54,56 @@ bool SceneObjectSortLayerArrangement::arrangeSharedParent() {
     listedSlots_.push_back(it->second);
   }
 
-  // The children as a linked list; kNone ends it at both sides.
+  // The children as a linked list (kNone ends it at both sides), each with a label that
+  // grows along the list, so that which of two children comes first is one comparison.
   constexpr uint32_t kNone = UINT32_MAX;
+  constexpr uint64_t kLabelGap = uint64_t{1} << 32;
   before_.resize(slots);
   after_.resize(slots);
+  labels_.resize(slots);
   for (uint32_t i = 0; i < slots; ++i) {
     before_[i] = i == 0 ? kNone : i - 1;
     after_[i] = i + 1 == slots ? kNone : i + 1;
+    labels_[i] = (i + 1) * kLabelGap;
   }
   uint32_t head = slots ? 0 : kNone;
+  auto relabel = [&] {
+    uint64_t label = 0;
+    for (uint32_t s = head; s != kNone; s = after_[s]) labels_[s] = label += kLabelGap;
+  };
+  // Moves `item` to just after `place`.
+  auto moveAfter = [&](uint32_t item, uint32_t place) {
+    if (before_[item] != kNone) after_[before_[item]] = after_[item];
+    else head = after_[item];
+    if (after_[item] != kNone) before_[after_[item]] = before_[item];
+    before_[item] = place;
+    after_[item] = after_[place];
+    if (after_[place] != kNone) before_[after_[place]] = item;
+    after_[place] = item;
+    auto between = [&] {
+      uint64_t low = labels_[place];
+      uint64_t high = after_[item] != kNone ? labels_[after_[item]] : low + 2 * kLabelGap;
+      return high - low >= 2 ? low + (high - low) / 2 : 0;
+    };
+    uint64_t label = between();
+    if (label == 0) {
+      relabel();
+      label = between();
+    }
+    labels_[item] = label;
+  };
   bool moved = false;
   const std::vector<float>& heights = heightOrder_.heights();
   for (size_t j = 1; j < listedSlots_.size(); ++j) {
     if (!heightsSeparate(heights[j - 1], heights[j], distance)) continue;
     uint32_t prev = listedSlots_[j - 1], item = listedSlots_[j];
-    if (after_[prev] == item) continue;  // already right after it
-    // Unlink the item, then link it in after prev.
-    if (before_[item] != kNone) after_[before_[item]] = after_[item];
-    else head = after_[item];
-    if (after_[item] != kNone) before_[after_[item]] = before_[item];
-    before_[item] = prev;
-    after_[item] = after_[prev];
-    if (after_[prev] != kNone) before_[after_[prev]] = item;
-    after_[prev] = item;
+    // The move asks for the sibling index after prev's, counted before the item leaves its
+    // place: right after prev for an item behind it; for an item ahead of it, one further,
+    // after prev's next sibling (or last, when prev is last).
+    uint32_t place = prev;
+    if (labels_[item] < labels_[prev] && after_[prev] != kNone) place = after_[prev];
+    if (after_[place] == item) continue;  // already there
+    moveAfter(item, place);
     moved = true;
   }
   if (!moved) return true;

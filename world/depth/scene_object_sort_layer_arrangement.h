@@ -31,7 +31,7 @@ class SceneObjectSortLayerArrangement : public Component {
   // Moves each listed object after the one before it in `heightOrder_` where their heights are
   // separate.
   void arrangeSiblings();
-  // The same moves worked out on a linked list of the parent's children and applied once:
+  // The same moves worked out on a linked list of the parent's children and applied once
   // for a list of distinct objects under one parent (false, nothing done, otherwise).
   bool arrangeSharedParent();
 
@@ -42,6 +42,7 @@ class SceneObjectSortLayerArrangement : public Component {
   std::vector<SceneObject*> siblings_, order_;
   std::vector<std::pair<const SceneObject*, uint32_t>> slotOf_;
   std::vector<uint32_t> listedSlots_, before_, after_;
+  std::vector<uint64_t> labels_;
   std::vector<uint8_t> listed_;
 };
 
