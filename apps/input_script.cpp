@@ -372,7 +372,7 @@ Result<InputScript> InputScript::load(const std::string& path, Scene& scene,
     Step step;
     step.index = i;
     if (auto r = reader.read((*root)[i], step); !r)
-      return fail(path + ": step " + std::to_string(i) + ": " + r.error());
+      return fail(path + ": step " + std::to_string(i) + ": " + readableText(r.error()));
     script.steps_.push_back(step);
     if (step.action == Action::Click) {
       Step release = step;
@@ -422,7 +422,7 @@ void InputScript::applyInFrame(int64_t frame, Scene& scene, const TypeRegistry& 
 
 void InputScript::apply(const Step& step, Scene& scene, const TypeRegistry& types) {
   auto report = [&](std::string_view what) {
-    engineLog().errorf("Input step {} (frame {}): {}", step.index, step.frame, what);
+    engineLog().errorf("Input step {} (frame {}): {}", step.index, step.frame, readableText(what));
   };
   Input& input = scene.input();
   switch (step.action) {
