@@ -37,7 +37,11 @@ void TypeWriter::typeText(std::u16string text, float delay) {
 }
 
 void TypeWriter::analysis() {
-  auto typing = std::make_shared<Typing>();
+  // Steps that no routine is typing from are rebuilt in place, in the buffer they have.
+  // (Every Typing is made non-const; the pointer is const for the routine's sake.)
+  std::shared_ptr<Typing> typing = typing_.use_count() == 1
+                                       ? std::const_pointer_cast<Typing>(std::move(typing_))
+                                       : std::make_shared<Typing>();
   typing->text = storeText_;
   adv::typingSteps(*storeText_, typing->steps);
   typing_ = std::move(typing);

@@ -82,7 +82,7 @@ class TypeWriter : public Component {
   std::shared_ptr<const std::u16string> storeText_ = std::make_shared<const std::u16string>();
   // Shared with the typing routine, which keeps the steps it started with when a later
   // analysis replaces them.
-  std::shared_ptr<const Typing> typing_ = std::make_shared<const Typing>(Typing{storeText_, {}});
+  std::shared_ptr<const Typing> typing_ = std::make_shared<Typing>(Typing{storeText_, {}});
   Ref<Text> label_;
 
  public:
