@@ -81,14 +81,32 @@ void perItem(benchmark::State& state) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-enum class Stage { Load, FirstFrame, SteadyFrame, Unload };
+enum class Stage { Load, FirstFrame, Unload };
 
-// Times one stage of a scene's life; the stages before it run untimed.
+// Frames of one settled scene, one per iteration, and their heap allocations.
+template <bool siblings>
+void steadyFrames(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  auto scene = load(siblings ? siblingsScene(count) : groupsScene(count));
+  if (siblings) registerSiblings(*scene);
+  int64_t frame = 0;
+  runFrames(*scene, frame, 3);
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    uint64_t before = allocationCount();
+    runFrames(*scene, frame, 1);
+    allocations += allocationCount() - before;
+  }
+  perItem(state);
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// Times one stage of a scene's life once per iteration; the stages before it run untimed.
 template <Stage stage, bool siblings>
 void depthStage(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const std::string text = siblings ? siblingsScene(count) : groupsScene(count);
-  uint64_t allocations = 0;
   for (auto _ : state) {
     if constexpr (stage == Stage::Load) {
       auto scene = load(text);
@@ -105,10 +123,6 @@ void depthStage(benchmark::State& state) {
     state.ResumeTiming();
     if constexpr (stage == Stage::FirstFrame) {
       runFrames(*scene, frame, 1);
-    } else if constexpr (stage == Stage::SteadyFrame) {
-      uint64_t before = allocationCount();
-      runFrames(*scene, frame, 1);
-      allocations += allocationCount() - before;
     } else {
       scene.reset();
       continue;
@@ -118,9 +132,6 @@ void depthStage(benchmark::State& state) {
     state.ResumeTiming();
   }
   perItem(state);
-  if (stage == Stage::SteadyFrame)
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 #define DEPTH_STAGE(Name, stage, siblings)                                               \
@@ -130,11 +141,13 @@ void depthStage(benchmark::State& state) {
 
 DEPTH_STAGE(GroupsLoad, Stage::Load, false);
 DEPTH_STAGE(GroupsFirstFrame, Stage::FirstFrame, false);
-DEPTH_STAGE(GroupsSteadyFrame, Stage::SteadyFrame, false);
+void GroupsSteadyFrame(benchmark::State& state) { steadyFrames<false>(state); }
+void SiblingsSteadyFrame(benchmark::State& state) { steadyFrames<true>(state); }
+BENCHMARK(GroupsSteadyFrame)->Arg(1'000)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SiblingsSteadyFrame)->Arg(1'000)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
 DEPTH_STAGE(GroupsUnload, Stage::Unload, false);
 DEPTH_STAGE(SiblingsLoad, Stage::Load, true);
 DEPTH_STAGE(SiblingsFirstFrame, Stage::FirstFrame, true);
-DEPTH_STAGE(SiblingsSteadyFrame, Stage::SteadyFrame, true);
 DEPTH_STAGE(SiblingsUnload, Stage::Unload, true);
 
 }  // namespace

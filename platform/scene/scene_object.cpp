@@ -144,8 +144,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> component) {
 
 void SceneObject::remember(const void* type, void* component) const {
   // Objects look up a handful of types; past that, lookups simply cast again.
-  constexpr size_t kMaxLookups = 16;
-  if (lookups_.size() < kMaxLookups) lookups_.push_back({type, component});
+  if (lookupCount_ < kMaxLookups) lookups_[lookupCount_++] = {type, component};
 }
 
 Component* SceneObject::getComponentByTypeName(std::string_view typeName) const {

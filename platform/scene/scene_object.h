@@ -81,8 +81,8 @@ class SceneObject final : public Object {
   template <class T>
   T* getComponent() const {
     const void* key = &detail::componentTypeKey<T>;
-    for (const Lookup& l : lookups_)
-      if (l.type == key) return static_cast<T*>(l.component);
+    for (uint8_t i = 0; i < lookupCount_; ++i)
+      if (lookups_[i].type == key) return static_cast<T*>(lookups_[i].component);
     T* found = nullptr;
     for (auto& c : components_)
       if ((found = dynamic_cast<T*>(c.get()))) break;
@@ -129,7 +129,7 @@ class SceneObject final : public Object {
     void* component;
   };
   void remember(const void* type, void* component) const;
-  void forgetLookups() { lookups_.clear(); }
+  void forgetLookups() { lookupCount_ = 0; }
 
   Scene* scene_;
   std::string name_;
@@ -138,11 +138,15 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
+  mutable uint8_t lookupCount_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
-  Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
-  mutable std::vector<Lookup> lookups_;
+  // Held in the object itself, next to its components: a handful of types per object.
+  static constexpr uint8_t kMaxLookups = 4;
+  mutable Lookup lookups_[kMaxLookups];
+  // Last: the transform's world values are large and read through the transform alone.
+  Transform transform_;
 };
 
 template <class T>

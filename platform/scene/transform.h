@@ -85,9 +85,9 @@ class Transform {
   mutable uint64_t worldStamp_ = 0;
   mutable const Transform* worldParent_ = nullptr;
   mutable Matrix4x4 world_;
-  mutable Matrix4x4 inverse_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
+  mutable Matrix4x4 inverse_;
 };
 
 }  // namespace adv
