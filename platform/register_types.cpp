@@ -5,13 +5,14 @@
 #include "platform/camera/camera.h"
 #include "platform/debug/register_debug_types.h"
 #include "platform/fsm/register_fsm_types.h"
-#include "platform/log/timed_log.h"
+#include "platform/localization/register_localization_types.h"
+#include "platform/log/register_log_types.h"
 #include "platform/navigation/register_navigation_types.h"
 #include "platform/physics/register_physics_types.h"
 #include "platform/physics2d/register_physics2d_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/sprites/register_sprite_types.h"
-#include "platform/ui/text.h"
+#include "platform/ui/register_ui_types.h"
 
 namespace adv {
 
@@ -27,6 +28,7 @@ void registerPlatformTypes(TypeRegistry& registry) {
   registerDebugTypes(registry);
   registerAnimatorTypes(registry);
   registerAudioTypes(registry);
+  registerLocalizationTypes(registry);
 }
 
 }  // namespace adv

@@ -4,12 +4,13 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential clang cmake pkg-config
   libgtest-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev
   libpcre2-dev libhyperscan-dev
   libbullet-dev
   librecast-dev libbox2d-dev
+  libsqlite3-dev libicu-dev
 )
 
 missing=()

@@ -44,7 +44,8 @@
 
 namespace adv {
 
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 
 class TypeWriter : public Component {
   ADV_COMPONENT(TypeWriter)
@@ -68,6 +69,7 @@ class TypeWriter : public Component {
   float defaultDelay() const { return defaultDelay_; }
 
   void onCreate() override;
+  static void reflect(TypeBuilder<TypeWriter>& type);
 
  private:
   void sendFinishEvent();
@@ -94,7 +96,5 @@ class TypeWriter : public Component {
  public:
   Ref<AudioSource> audioSource;
 };
-
-void registerTypeWriterTypes(TypeRegistry& registry);
 
 }  // namespace adv

@@ -25,6 +25,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class PointerEventData;
 
 class MapClicker : public Component {
@@ -40,7 +43,7 @@ class MapClicker : public Component {
   Ref<Camera> projector;  // for scene content; not read here
   Ref<MeshRenderer> ground;
   Ref<SceneObject> navPlayer;
-  uint32_t layerMask = kDefaultRaycastLayers;
+  LayerMask layerMask;
   Ref<SceneObject> clickObject;
   float enterDistance = 0.8f;
   float distance = 0;
@@ -58,6 +61,7 @@ class MapClicker : public Component {
 
   void onStart() override;
   void onUpdate() override;
+  static void reflect(TypeBuilder<MapClicker>& type);
 
  private:
   Ref<RectTransform> rectT_;

@@ -6,6 +6,8 @@
 
 #include "platform/content/json_text.h"
 #include "platform/content/reference_path.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/scene/layer_table.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
@@ -144,6 +146,39 @@ Result<Value> readComponentRef(const json& j, const FieldType& type, ContentCont
   return Value(*o);
 }
 
+// A value of any kind, as the JSON gives it: numbers without a fraction as ints (floats
+// beyond the int range), strings as text, arrays and objects as arrays and records of the
+// same. The field it goes to converts it further.
+Value readAnyValue(const json& j) {
+  switch (j.type()) {
+    case json::value_t::boolean:
+      return Value(j.get<bool>());
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned: {
+      double d = j.get<double>();
+      if (d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
+        return Value(static_cast<int>(j.get<int64_t>()));
+      return Value(static_cast<float>(d));
+    }
+    case json::value_t::number_float:
+      return Value(j.get<float>());
+    case json::value_t::string:
+      return Value(textFromJson(j.get_ref<const std::string&>()));
+    case json::value_t::array: {
+      ValueArray a;
+      for (auto& item : j) a.items.push_back(readAnyValue(item));
+      return Value(std::move(a));
+    }
+    case json::value_t::object: {
+      ValueRecord r;
+      for (auto& [key, item] : j.items()) r.fields.emplace_back(key, readAnyValue(item));
+      return Value(std::move(r));
+    }
+    default:
+      return Value();
+  }
+}
+
 Result<Value> readArray(const json& j, const FieldType& type, ContentContext& refs) {
   if (!j.is_array()) return expected(type, "", j);
   if (!type.element) return fail("an array field without an element type cannot be read");
@@ -246,6 +281,10 @@ J writeValue(const Value& v, const FieldType* type) {
       Component* c = v.asComponent();
       return c ? J(referenceTo(*c)) : J(nullptr);
     }
+    case ValueKind::Asset: {
+      Asset* a = v.asAsset();
+      return a ? J(a->name()) : J(nullptr);
+    }
     case ValueKind::Array: {
       const FieldType* element = type && type->element ? type->element.get() : nullptr;
       J a = J::array();
@@ -264,18 +303,39 @@ J writeValue(const Value& v, const FieldType* type) {
   return nullptr;
 }
 
+// A layer mask: a number, a list of the scene's layer names, or "everything".
+Result<Value> readLayerMask(const json& j, const FieldType& type, ContentContext& refs) {
+  if (j.is_string() && j.get_ref<const std::string&>() == "everything")
+    return Value(static_cast<int>(kAllLayers));
+  if (j.is_array()) {
+    const LayerTable& layers = refs.scene().service<LayerTable>();
+    uint32_t bits = 0;
+    for (const json& name : j) {
+      if (!name.is_string()) return fail("expected a layer name, got " + name.dump());
+      int layer = layers.layer(name.get_ref<const std::string&>());
+      if (layer < 0) return fail(name.dump() + " is not a layer of the scene");
+      bits |= 1u << layer;
+    }
+    return Value(static_cast<int>(bits));
+  }
+  if (!j.is_number()) return expected(type, "(a number, layer names or \"everything\")", j);
+  auto i = readInt(j, type);
+  if (!i) return fail(i.error());
+  return Value(*i);
+}
+
 }  // namespace
 
 Result<Value> readValue(const json& j, const FieldType& type, ContentContext& refs) {
   switch (type.kind) {
     case ValueKind::None:
-      if (j.is_null()) return Value();
-      return expected(type, "(null)", j);
+      return readAnyValue(j);
     case ValueKind::Bool:
       if (j.is_boolean()) return Value(j.get<bool>());
       return expected(type, "", j);
     case ValueKind::Int: {
       if (type.enumInfo) return readEnum(j, type);
+      if (type.layerMask) return readLayerMask(j, type, refs);
       auto i = readInt(j, type);
       if (!i) return fail(i.error());
       return Value(*i);
@@ -323,6 +383,8 @@ Result<Value> readValue(const json& j, const FieldType& type, ContentContext& re
       return readArray(j, type, refs);
     case ValueKind::Record:
       return readRecord(j, type, refs);
+    case ValueKind::Asset:
+      break;  // assets reach values from the engine, never from content
   }
   return fail("unknown field kind");
 }

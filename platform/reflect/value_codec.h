@@ -5,8 +5,8 @@
 //   enum class Facing { Up, Down };
 //   template <> struct EnumTraits<Facing> {
 //     static const EnumInfo& info() {
-//       static const EnumInfo i = enumInfo<Facing>("Facing", {{"Up", Facing::Up}, {"Down", Facing::Down}});
-//       return i;
+//       static const EnumInfo i = enumInfo<Facing>("Facing", {{"Up", Facing::Up}, {"Down",
+//       Facing::Down}}); return i;
 //     }
 //   };
 // This is the one declaration of the enumeration's member names: everything that reads or
@@ -15,16 +15,19 @@
 //   struct NamedEvent {
 //     static constexpr std::string_view kRecordName = "NamedEvent";
 //     std::string eventName;
-//     template <class B> static void reflect(B& b) { b.field("eventName", &NamedEvent::eventName); }
+//     template <class B> static void reflect(B& b) { b.field("eventName", &NamedEvent::eventName);
+//     }
 //   };
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/result.h"
+#include "platform/reflect/binding_context.h"
 #include "platform/reflect/field_type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
@@ -37,24 +40,43 @@ struct EnumTraits;
 
 // The member list of an enumeration from its members themselves (no numbers repeated).
 template <class E>
-  requires std::is_enum_v<E>
-EnumInfo enumInfo(std::string name, std::initializer_list<std::pair<const char*, E>> members) {
+requires std::is_enum_v<E> EnumInfo
+enumInfo(std::string name, std::initializer_list<std::pair<const char*, E>> members) {
   EnumInfo info{std::move(name), {}};
   for (auto& [n, v] : members) info.members.emplace_back(n, static_cast<int>(v));
   return info;
 }
 
 template <class T>
-concept RegisteredEnum = std::is_enum_v<T> && requires { EnumTraits<T>::info(); };
+concept RegisteredEnum = std::is_enum_v<T> && requires {
+  EnumTraits<T>::info();
+};
 
 template <class T>
-concept ReflectedRecord = requires { T::kRecordName; };
+concept ReflectedRecord = requires {
+  T::kRecordName;
+};
 
 template <class T>
 concept ComponentType = std::is_base_of_v<Component, T>;
 
 template <class T, class Enable = void>
 struct ValueCodec;
+
+// A codec that decodes with the binding context (names looked up in the scene).
+template <class T>
+concept BindingCodec = requires(const Value& v, T& out, const BindingContext& c) {
+  ValueCodec<T>::from(v, out, c);
+};
+
+// Decodes `v` into `out` by T's codec, giving it the context if it takes one.
+template <class T>
+Result<void> decodeValue(const Value& v, T& out, const BindingContext& context) {
+  if constexpr (BindingCodec<T>)
+    return ValueCodec<T>::from(v, out, context);
+  else
+    return ValueCodec<T>::from(v, out);
+}
 
 namespace detail {
 Error wrongKind(const FieldType& expected, const Value& got);
@@ -86,16 +108,38 @@ template <>
 struct ValueCodec<int> : detail::PlainCodec<int, ValueKind::Int> {};
 template <>
 struct ValueCodec<std::u16string> : detail::PlainCodec<std::u16string, ValueKind::Text> {};
+namespace detail {
+// A value of N floats (vectors, quaternions, colours). It also takes an array of N numbers,
+// the plain form a constant of unknown kind is written in ([1, 2, 3] for a vector3).
+template <class T, ValueKind K, size_t N>
+struct FloatsCodec : PlainCodec<T, K> {
+  static Result<void> from(const Value& v, T& out) {
+    if (auto* p = v.get<T>()) {
+      out = *p;
+      return {};
+    }
+    auto* array = v.get<ValueArray>();
+    float f[N];
+    if (!array || array->items.size() != N) return wrongKind(PlainCodec<T, K>::type(), v);
+    for (size_t i = 0; i < N; ++i)
+      if (!array->items[i].asFloat(f[i])) return wrongKind(PlainCodec<T, K>::type(), v);
+    out = [&]<size_t... I>(std::index_sequence<I...>) { return T{f[I]...}; }(
+        std::make_index_sequence<N>());
+    return {};
+  }
+};
+}  // namespace detail
+
 template <>
-struct ValueCodec<Vector2> : detail::PlainCodec<Vector2, ValueKind::Vector2> {};
+struct ValueCodec<Vector2> : detail::FloatsCodec<Vector2, ValueKind::Vector2, 2> {};
 template <>
-struct ValueCodec<Vector3> : detail::PlainCodec<Vector3, ValueKind::Vector3> {};
+struct ValueCodec<Vector3> : detail::FloatsCodec<Vector3, ValueKind::Vector3, 3> {};
 template <>
-struct ValueCodec<Vector4> : detail::PlainCodec<Vector4, ValueKind::Vector4> {};
+struct ValueCodec<Vector4> : detail::FloatsCodec<Vector4, ValueKind::Vector4, 4> {};
 template <>
-struct ValueCodec<Quaternion> : detail::PlainCodec<Quaternion, ValueKind::Quaternion> {};
+struct ValueCodec<Quaternion> : detail::FloatsCodec<Quaternion, ValueKind::Quaternion, 4> {};
 template <>
-struct ValueCodec<Color> : detail::PlainCodec<Color, ValueKind::Color> {};
+struct ValueCodec<Color> : detail::FloatsCodec<Color, ValueKind::Color, 4> {};
 template <>
 struct ValueCodec<Rect> : detail::PlainCodec<Rect, ValueKind::Rect> {};
 
@@ -226,8 +270,9 @@ class RecordBinding {
   template <class M>
   RecordBinding& field(std::string name, M R::*member) {
     info_.fields.push_back({name, ValueCodec<M>::type(), ValueCodec<M>::to(R{}.*member)});
-    fields_.push_back({std::move(name), [member](const R& r) { return ValueCodec<M>::to(r.*member); },
-                       [member](R& r, const Value& v) { return ValueCodec<M>::from(v, r.*member); }});
+    fields_.push_back(
+        {std::move(name), [member](const R& r) { return ValueCodec<M>::to(r.*member); },
+         [member](R& r, const Value& v) { return ValueCodec<M>::from(v, r.*member); }});
     return *this;
   }
   static const RecordBinding& get() {
@@ -266,7 +311,8 @@ struct ValueCodec<R> {
     R tmp = out;
     auto& fields = RecordBinding<R>::get().fields();
     for (auto& [name, value] : rec->fields) {
-      auto it = std::find_if(fields.begin(), fields.end(), [&](auto& f) { return f.name == name; });
+      auto it = std::find_if(fields.begin(), fields.end(),
+                             [&name = name](auto& f) { return f.name == name; });
       if (it == fields.end()) return fail("record " + std::string(R::kRecordName) + " has no field " + name);
       auto r = it->set(tmp, value);
       if (!r) return fail(name + ": " + r.error());

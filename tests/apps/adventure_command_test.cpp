@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "apps/run_command.h"
+#include "platform/log/register_log_types.h"
 #include "platform/log/timed_log.h"
 #include "tests/platform/content/content_probe.h"
 #include "tests/temp_dir.h"
@@ -33,15 +34,19 @@ Outcome adventure(const std::vector<std::string>& args) {
 
 TEST(AdventureRun, DemoRunIsDeterministicAndLogsWhereAsked) {
   TempDir dir;
-  auto first =
-      adventure({"run", kRoom, "--input", kRoomSteps, "--seed", "5", "--dump", dir.file("a.json")});
+  auto first = adventure({"run", kRoom, "--input", kRoomSteps, "--seed", "5", "--dump",
+                          dir.file("a.json"), "--device-locale", "en-US"});
   auto second = adventure({"run", kRoom, "--input", kRoomSteps, "--seed", "5", "--dump",
-                           dir.file("b.json"), "--log", dir.file("b.log")});
+                           dir.file("b.json"), "--log", dir.file("b.log"), "--device-locale",
+                           "en-US"});
   ASSERT_EQ(first.code, 0) << first.err;
   ASSERT_EQ(second.code, 0) << second.err;
   EXPECT_EQ(first.err, "");
   EXPECT_EQ(second.out, "");
   EXPECT_EQ(first.out,
+            "init language key\n"
+            "systemLanguage:English\n"
+            "sys language English\n"
             "The room is ready.\n"
             "Knock, knock.\n"
             "The door creaks open.\n"
@@ -142,6 +147,27 @@ TEST_F(ScriptedRun, SetActiveAndDestroyChangeTheDumpedState) {
   EXPECT_NE(dump.find("\"count\": 12,"), std::string::npos);
   EXPECT_NE(dump.find("\"activeInHierarchy\": false,"), std::string::npos);
   EXPECT_EQ(dump.find("/Door"), std::string::npos);
+}
+
+// A call or set takes a value in its type's own form or in the typed form of state-machine
+// constants; a typed value of another kind is refused.
+TEST_F(ScriptedRun, CallAndSetTakePlainAndTypedValues) {
+  auto r = run(kProbeScene, R"([
+    {"frame": 0, "call": {"target": "/Room#Probe", "method": "place",
+                          "args": [{"vector3": [1, 2, 3]}, {"int": 4}]}},
+    {"frame": 0, "set": {"target": "/Room#Probe", "field": "point", "value": {"vector2": [5, 6]}}},
+    {"frame": 0, "set": {"target": "/Room#Probe", "field": "turn", "value": [0, 0, 0, 1]}}])",
+               {"--dump", "d.json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string dump = readFile(dir.file("d.json"));
+  EXPECT_NE(dump.find("\"offset\": [1, 2, 3],"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"distance\": 4,"), std::string::npos);
+  EXPECT_NE(dump.find("\"point\": [5, 6],"), std::string::npos);
+
+  auto bad = run(kProbeScene, R"([{"frame": 0, "call": {"target": "/Room#Probe",
+    "method": "place", "args": [{"vector2": [1, 2]}, 0]}}])");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("argument 0 (at): cannot convert vector2"), std::string::npos) << bad.err;
 }
 
 TEST_F(ScriptedRun, AStepWhoseTargetIsGoneLogsAnErrorAndTheRunGoesOn) {
@@ -302,6 +328,14 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        {"run", "@room", "--data", "@nodata"},
        "",
        "--data: @nodata is not a folder"},
+      {"settings store in a missing folder",
+       {"run", "@room", "--prefs", "@nodata/prefs.db"},
+       "",
+       "--prefs: @nodata/prefs.db: unable to open database file"},
+      {"device locale that is no language tag",
+       {"run", "@room", "--device-locale", "zh_CN"},
+       "",
+       "--device-locale: expected a language tag such as zh-CN, got \"zh_CN\""},
       {"unknown type",
        {"types", "Nope"},
        "",
@@ -326,6 +360,25 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
     EXPECT_EQ(r.err, "adventure: " + expand(c.message) + "\n") << c.what;
     EXPECT_EQ(r.out, "") << c.what;
   }
+}
+
+TEST(AdventureRun, TheFirstLanguageIsChosenOnceInAStoreAndAnUnreadableStoreIsKeptAside) {
+  TempDir dir;
+  std::string store = dir.write("prefs.db", "not a store");
+  std::vector<std::string> args = {"run", kRoom, "--frames", "2", "--prefs", store,
+                                   "--device-locale", "ja-JP"};
+  auto first = adventure(args);
+  ASSERT_EQ(first.code, 0) << first.err;
+  EXPECT_EQ(first.out, "Player settings: " + store + " was not used (file is not a database); it is kept as " +
+                           store + ".unreadable and the game starts with default settings\n"
+                           "init language key\nsystemLanguage:Japanese\nsys language Japanese\nThe room is ready.\n");
+  EXPECT_EQ(readFile(store + ".unreadable"), "not a store");
+  auto second = adventure(args);
+  ASSERT_EQ(second.code, 0) << second.err;
+  EXPECT_EQ(second.out, "The room is ready.\n");
+  // Without --prefs every run starts from empty settings.
+  EXPECT_EQ(adventure({"run", kRoom, "--frames", "1", "--device-locale", "zh-TW"}).out,
+            "init language key\nsystemLanguage:Chinese\nsys language Chinese\nThe room is ready.\n");
 }
 
 TEST(AdventureTypes, ListsTypesAndDescribesOne) {

@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
+
+void SceneObjectSortLayerArrangement::reflect(TypeBuilder<SceneObjectSortLayerArrangement>& type) {
+  type.summary("Puts the listed siblings in sibling order by height every frame.")
+      .field("inViewObjects", &SceneObjectSortLayerArrangement::inViewObjects)
+      .field("distance", &SceneObjectSortLayerArrangement::distance)
+      .op("add", &SceneObjectSortLayerArrangement::add, {"sceneObject"})
+      .op("remove", &SceneObjectSortLayerArrangement::remove, {"sceneObject"});
+}
 
 void SceneObjectSortLayerArrangement::add(Ref<SceneObject> object) {
   registered_.addUnique(inViewObjects, object);

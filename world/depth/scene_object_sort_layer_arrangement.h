@@ -13,6 +13,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class SceneObjectSortLayerArrangement : public Component {
   ADV_COMPONENT(SceneObjectSortLayerArrangement)
  public:
@@ -26,6 +29,7 @@ class SceneObjectSortLayerArrangement : public Component {
   void remove(Ref<SceneObject> object);
 
   void onUpdate() override;
+  static void reflect(TypeBuilder<SceneObjectSortLayerArrangement>& type);
 
  private:
   // Moves each listed object after the one before it in `heightOrder_` where their heights are

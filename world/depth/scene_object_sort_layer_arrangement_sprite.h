@@ -11,6 +11,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class SceneObjectSortLayerArrangementSprite : public Component {
   ADV_COMPONENT(SceneObjectSortLayerArrangementSprite)
  public:
@@ -28,6 +31,7 @@ class SceneObjectSortLayerArrangementSprite : public Component {
 
   void onCreate() override { instance = this; }
   void onUpdate() override;
+  static void reflect(TypeBuilder<SceneObjectSortLayerArrangementSprite>& type);
 
  private:
   ObjectList registered_;

@@ -2,9 +2,17 @@
 
 #include "platform/camera/main_camera.h"
 #include "platform/physics/physics_world.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
+
+void EnterHint::reflect(TypeBuilder<EnterHint>& type) {
+  type.summary("A hint image under the pointer, lit while the pointer is over an \"up\" object.")
+      .field("theCamera", &EnterHint::theCamera)
+      .field("layerMask", &EnterHint::layerMask)
+      .field("pic", &EnterHint::pic);
+}
 
 void EnterHint::onUpdate() {
   Vector2 mouse = scene().input().mousePosition();

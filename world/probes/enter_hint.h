@@ -16,6 +16,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class EnterHint : public Component {
   ADV_COMPONENT(EnterHint)
  public:
@@ -24,7 +27,7 @@ class EnterHint : public Component {
   static constexpr float kMaxHoverDistance = 100.0f;
 
   Ref<Camera> theCamera;
-  uint32_t layerMask = kDefaultRaycastLayers;
+  LayerMask layerMask;
   Ref<Image> pic;
 
   // The ray and the hit of the last frame (no hit when it missed).
@@ -32,6 +35,7 @@ class EnterHint : public Component {
   const std::optional<RaycastHit>& lastHit() const { return hit_; }
 
   void onUpdate() override;
+  static void reflect(TypeBuilder<EnterHint>& type);
 
  private:
   Ray ray_;
