@@ -161,6 +161,9 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> objects_;  // ownership, creation order
   std::vector<SceneObject*> roots_;
   std::vector<Component*> components_;  // call order
+  // In call order too: the components yet to start, and those whose class declares the
+  // every-frame hook of each phase (the others' hooks are empty).
+  std::vector<Component*> unstarted_, physicsSteppers_, updaters_, afterUpdaters_;
   Time time_;
   Input input_;
   Screen screen_;
