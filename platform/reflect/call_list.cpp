@@ -60,7 +60,16 @@ Result<void> bindCall(BoundCall& call, const json& args, const TypeRegistry& typ
   return {};
 }
 
-Result<BoundCall> loadCall(const json& j, ContentContext& context, const std::string& where) {
+// Whether a call written without "args" takes the notification's value.
+bool takesValue(const BoundCall& call, const TypeRegistry& types, ValueKind valueKind) {
+  if (valueKind == ValueKind::None) return false;
+  const TypeInfo* type = types.typeOf(*call.target.get());
+  const OperationInfo* op = type ? type->operation(call.method) : nullptr;
+  return op && op->params.size() == 1 && op->params[0].type.kind == valueKind;
+}
+
+Result<BoundCall> loadCall(const json& j, ContentContext& context, const std::string& where,
+                           ValueKind valueKind) {
   if (!j.is_object())
     return fail(where + "expected an object {\"target\", \"method\", \"args\"}, got " +
                 std::string(jsonKindName(j)));
@@ -102,6 +111,10 @@ Result<BoundCall> loadCall(const json& j, ContentContext& context, const std::st
       return fail(where + call.targetPath + " has no component with an operation " +
                   inQuotes(call.method));
   }
+  if (!j.contains("args") && takesValue(call, types, valueKind)) {
+    call.takesValue = true;
+    return call;
+  }
   if (auto r = bindCall(call, args, types, &context, nullptr, where); !r) return fail(r.error());
   return call;
 }
@@ -127,14 +140,14 @@ const RecordInfo& callRecordInfo() {
 
 }  // namespace
 
-Result<CallList> CallList::load(const json& j, ContentContext& context) {
+Result<CallList> CallList::load(const json& j, ContentContext& context, ValueKind valueKind) {
   if (!j.is_array())
     return fail("expected an array of calls [{\"target\", \"method\", \"args\"}], got " +
                 std::string(jsonKindName(j)));
   CallList list;
   list.types_ = &context.types();
   for (size_t i = 0; i < j.size(); ++i) {
-    auto call = loadCall(j[i], context, "call " + std::to_string(i) + ": ");
+    auto call = loadCall(j[i], context, "call " + std::to_string(i) + ": ", valueKind);
     if (!call) return fail(call.error());
     list.calls_.push_back(std::move(*call));
   }
@@ -154,6 +167,10 @@ Result<void> CallList::add(Component& target, std::string method, std::vector<Va
 }
 
 void CallList::invoke(std::string_view owner) const {
+  invoke(owner, Value());
+}
+
+void CallList::invoke(std::string_view owner, const Value& value) const {
   if (calls_.empty()) return;
   // A call may change or destroy what holds this list: run from a copy.
   const std::vector<BoundCall> calls = calls_;
@@ -169,7 +186,8 @@ void CallList::invoke(std::string_view owner) const {
       continue;
     }
     try {
-      auto r = types->call(*c, call.method, call.args);
+      auto r = call.takesValue ? types->call(*c, call.method, std::span<const Value>(&value, 1))
+                               : types->call(*c, call.method, call.args);
       if (!r) report(r.error());
     } catch (const std::exception& e) {
       report(std::string("failed: ") + e.what());
@@ -189,9 +207,9 @@ json CallList::toJson() const {
     for (size_t i = 0; i < call.args.size(); ++i)
       args.push_back(
           valueToJson(call.args[i], op && i < op->params.size() ? &op->params[i].type : nullptr));
-    out.push_back({{"target", valueToJson(Value(call.target))},
-                   {"method", call.method},
-                   {"args", std::move(args)}});
+    json entry = {{"target", valueToJson(Value(call.target))}, {"method", call.method}};
+    if (!call.takesValue) entry["args"] = std::move(args);
+    out.push_back(std::move(entry));
   }
   return out;
 }

@@ -9,6 +9,10 @@
 // operation must exist on the target's type and the arguments ("args", optional, default
 // none) are converted to its parameter kinds. Any mismatch is a load error naming the call.
 //
+// A notification that carries a value (a toggle's new state, a slider's new value, a field's
+// new text) hands it to each call that leaves out "args" and whose operation takes exactly one
+// parameter of the value's kind: {"target": "/Panel#Volume", "method": "setLevel"}.
+//
 // At run time the calls run in order. A call whose target has gone, or that fails, logs one
 // error and the others still run; nothing is thrown to the caller.
 #include <functional>
@@ -32,12 +36,15 @@ struct BoundCall {
   std::string targetPath;  // the reference as content wrote it, for messages
   std::string method;
   std::vector<Value> args;  // already of the operation's parameter kinds
+  bool takesValue = false;  // gets the notification's value as its one argument
 };
 
 class CallList {
  public:
-  // Reads the JSON form above.
-  static Result<CallList> load(const nlohmann::json& json, ContentContext& context);
+  // Reads the JSON form above; `valueKind` is the kind of value the notification carries
+  // (None: it carries none).
+  static Result<CallList> load(const nlohmann::json& json, ContentContext& context,
+                               ValueKind valueKind = ValueKind::None);
   // The JSON form, with targets as reference paths (null once gone).
   nlohmann::json toJson() const;
 
@@ -48,6 +55,8 @@ class CallList {
   // Runs the calls in order; `owner` names the notification in error lines
   // ("/Canvas/Map#PointerEventBindings.onClick").
   void invoke(std::string_view owner) const;
+  // The same for a notification carrying `value`.
+  void invoke(std::string_view owner, const Value& value) const;
 
   bool empty() const { return calls_.empty(); }
   size_t size() const { return calls_.size(); }
@@ -67,13 +76,15 @@ Value callListValue(const CallList& list);
 // A component field holding a CallList, for TypeBuilder::rawField: loaded from and saved to
 // the JSON form; read as a Value it is an array of records; it cannot be set from a Value.
 template <ComponentType T>
-FieldInfo callListField(std::string name, CallList T::*member) {
+FieldInfo callListField(std::string name, CallList T::*member,
+                        ValueKind valueKind = ValueKind::None) {
   FieldInfo f;
   f.name = std::move(name);
   f.type = callListFieldType();
   f.get = [member](const Object& o) { return callListValue(static_cast<const T&>(o).*member); };
-  f.loadJson = [member](Object& o, const nlohmann::json& j, ContentContext& ctx) -> Result<void> {
-    auto list = CallList::load(j, ctx);
+  f.loadJson = [member, valueKind](Object& o, const nlohmann::json& j,
+                                   ContentContext& ctx) -> Result<void> {
+    auto list = CallList::load(j, ctx, valueKind);
     if (!list) return fail(list.error());
     static_cast<T&>(o).*member = std::move(*list);
     return {};

@@ -80,6 +80,7 @@ void EventSystem::beforeUpdate() {
   for (Canvas* c : canvasesInDrawingOrder(canvases_)) c->placeElements();
   processMouse();
   processTouches();
+  processSelectionKeys();
 }
 
 void EventSystem::processMouse() {
@@ -195,6 +196,7 @@ void EventSystem::press(PointerState& p) {
   e.pressPosition = e.position;
   e.pointerPressRaycast = e.pointerCurrentRaycast;
   Ref<SceneObject> hit = e.pointerCurrentRaycast.object;
+  deselectUnlessPressed(hit.get());
 
   Ref<SceneObject> pressed = sendPointerEventUpwards(hit.get(), PointerEventKind::Down, e);
   Ref<SceneObject> click = pointerEventHandler(hit.get(), PointerEventKind::Click);

@@ -1,7 +1,13 @@
 #include "platform/content/content_context.h"
 #include "platform/reflect/call_list.h"
 #include "platform/reflect/type_registry.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/selection_defaults.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/toggle_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_event_bindings.h"
 #include "platform/ui/rect_transform.h"
@@ -62,6 +68,14 @@ void registerUiTypes(TypeRegistry& registry) {
   registry.component<Canvas>()
       .summary("A screen overlay for interface elements, in pixels; higher sortingOrder on top.")
       .field("sortingOrder", &Canvas::sortingOrder);
+
+  registry.add<Selectable>();
+  registry.add<Button>();
+  registry.add<Toggle>();
+  registry.add<ToggleGroup>();
+  registry.add<Slider>();
+  registry.add<InputField>();
+  registry.add<SelectionDefaults>();
 
   using B = PointerEventBindings;
   registry.component<B>()
