@@ -7,20 +7,15 @@
 
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
+#include "platform/text/text_utils.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/pointer_event_data.h"
 
 namespace adv {
 namespace {
 
-bool isHigh(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool isLow(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
 bool pairAt(std::u16string_view s, size_t i) {
-  return i + 1 < s.size() && isHigh(s[i]) && isLow(s[i + 1]);
+  return surrogatePairAt(s, i);
 }
 bool isDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
@@ -246,7 +241,7 @@ void InputField::erase(bool forward) {
       to += pairAt(text_, to) ? 2 : 1;
     } else {
       if (from == 0) return;
-      from -= from >= 2 && pairAt(text_, from - 2) ? 2 : 1;
+      from -= unitsBefore(text_, from);
     }
   }
   change(text_.substr(0, from) + text_.substr(to), static_cast<int>(from), true);
@@ -260,7 +255,7 @@ void InputField::moveCaret(bool forward) {
     if (forward && at < text_.size())
       at += pairAt(text_, at) ? 2 : 1;
     else if (!forward && at > 0)
-      at -= at >= 2 && pairAt(text_, at - 2) ? 2 : 1;
+      at -= unitsBefore(text_, at);
   }
   setCaretPosition(static_cast<int>(at));
 }
