@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/reflect/field_checks.h"
 #include <nlohmann/json.hpp>
+#include "platform/reflect/field_checks.h"
 
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
@@ -21,8 +21,10 @@ Result<void> finiteOr(float v, const char* what) {
 // The element's rectangle on the screen (overlay canvases: world units are pixels).
 Rect screenRect(RectTransform& rt) {
   auto c = rt.worldCorners();
-  float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-  float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+  float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+        x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+  float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+        y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -122,7 +124,9 @@ bool Slider::reversed() const {
 }
 
 int Slider::axis() const {
-  return direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft ? 0 : 1;
+  return direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft
+             ? 0
+             : 1;
 }
 
 void Slider::updateVisuals() {
@@ -166,7 +170,7 @@ void Slider::updateFromPointer(Vector2 screenPoint) {
   if (!(size > 0)) return;
   float at = (a == 0 ? screenPoint.x - r.x : screenPoint.y - r.y) - grabOffset_;
   float n = std::clamp(at / size, 0.0f, 1.0f);
-  setNormalizedValue(reversed() ? 1 - n : n);
+  (void)setNormalizedValue(reversed() ? 1 - n : n);  // n is finite
 }
 
 void Slider::onPointerDown(PointerEventData& event) {
@@ -192,12 +196,14 @@ void Slider::onDrag(PointerEventData& event) {
 }
 
 void Slider::onMove(SelectionEventData& event) {
-  bool horizontal = event.moveDirection == MoveDirection::Left || event.moveDirection == MoveDirection::Right;
+  bool horizontal =
+      event.moveDirection == MoveDirection::Left || event.moveDirection == MoveDirection::Right;
   if (!isInteractable() || horizontal != (axis() == 0)) return Selectable::onMove(event);
-  bool increase = event.moveDirection == MoveDirection::Right || event.moveDirection == MoveDirection::Up;
+  bool increase =
+      event.moveDirection == MoveDirection::Right || event.moveDirection == MoveDirection::Up;
   if (reversed()) increase = !increase;
   float step = whole_ ? 1 : (max_ - min_) * 0.1f;
-  setValue(value_ + (increase ? step : -step));
+  (void)setValue(value_ + (increase ? step : -step));  // finite: the range is
   event.use();
 }
 
