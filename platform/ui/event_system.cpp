@@ -48,10 +48,10 @@ std::vector<RaycastResult> EventSystem::raycastInterfaceAll(Vector2 screenPoint)
 }
 
 RaycastResult EventSystem::raycast(Vector2 screenPoint) {
-  std::vector<RaycastResult> hits;
-  raycastInterface(scene_, canvases_, screenPoint, hits);
-  if (hits.empty()) raycastSceneObjects(scene_, screenPoint, hits);
-  return hits.empty() ? RaycastResult{} : hits.front();
+  hits_.clear();
+  raycastInterface(scene_, canvases_, screenPoint, hits_);
+  if (hits_.empty()) raycastSceneObjects(scene_, screenPoint, hits_);
+  return hits_.empty() ? RaycastResult{} : hits_.front();
 }
 
 const PointerEventData* EventSystem::pointer(int pointerId) const {
@@ -77,7 +77,8 @@ EventSystem::PointerState& EventSystem::state(int pointerId, Vector2 position) {
 }
 
 void EventSystem::beforeUpdate() {
-  for (Canvas* c : canvasesInDrawingOrder(canvases_)) c->placeElements();
+  canvasesInDrawingOrder(canvases_, placing_);
+  for (Canvas* c : placing_) c->placeElements();
   processMouse();
   processTouches();
   processSelectionKeys();

@@ -113,6 +113,9 @@ class EventSystem : public SceneService {
   std::map<int, std::unique_ptr<PointerState>> pointers_;
   Ref<SceneObject> selected_;
   bool selecting_ = false;
+  // Reused every frame so that a steady frame allocates nothing.
+  std::vector<RaycastResult> hits_;
+  std::vector<Canvas*> placing_;
 };
 
 }  // namespace adv

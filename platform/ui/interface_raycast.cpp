@@ -1,6 +1,7 @@
 #include "platform/ui/interface_raycast.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -11,13 +12,37 @@
 namespace adv {
 namespace {
 
+// Buffers reused from one ray cast to the next, so that a ray cast in a steady scene makes
+// no heap allocation. Ray casts run on the main thread; a nested one (from a handler) never
+// overlaps a running one, as the hits are copied out before any handler runs.
+struct RaycastScratch {
+  std::vector<std::vector<int>> keys;  // scene order of each root canvas; kept with capacity
+  std::vector<size_t> order;
+  std::vector<Canvas*> roots;
+  std::vector<Canvas*> ordered;
+  std::vector<RaycastResult> hits;
+};
+
+RaycastScratch& scratch() {
+  thread_local RaycastScratch s;
+  return s;
+}
+
 // The object's place in depth-first scene order, as sibling indices from its root.
-std::vector<int> sceneOrderKey(const SceneObject& o) {
-  std::vector<int> key;
+void sceneOrderKey(const SceneObject& o, std::vector<int>& key) {
+  key.clear();
   for (const SceneObject* p = &o; p; p = p->parent())
     key.push_back(p->parent() ? p->siblingIndex() : p->scene().rootIndex(*p));
   std::reverse(key.begin(), key.end());
-  return key;
+}
+
+// The component of exactly type T (a type nothing derives from), or nullptr: cheaper than
+// a dynamic cast that fails on every other component.
+template <class T>
+T* exactComponent(const SceneObject& o) {
+  for (auto& c : o.components())
+    if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+  return nullptr;
 }
 
 bool catchesRaycasts(const SceneObject& o) {
@@ -27,12 +52,13 @@ bool catchesRaycasts(const SceneObject& o) {
 }
 
 // Visits the canvas's elements in drawing order (parents before children, earlier siblings
-// first) and collects the hit ones.
+// first) and collects the hit ones. The point is tested before the graphics are looked up,
+// as most elements are not under it.
 void collectHits(SceneObject& o, Vector2 point, Canvas& canvas, std::vector<RaycastResult>& hits) {
   if (!o.activeInHierarchy() || beingDestroyed(o)) return;
-  if (auto* rt = o.getComponent<RectTransform>()) {
+  if (auto* rt = exactComponent<RectTransform>(o)) {
     Vector3 at;
-    if (catchesRaycasts(o) && rt->containsScreenPointAsPlaced(point, &at)) {
+    if (rt->containsScreenPointAsPlaced(point, &at) && catchesRaycasts(o)) {
       RaycastResult r;
       r.object = &o;
       r.worldPosition = at;
@@ -46,30 +72,43 @@ void collectHits(SceneObject& o, Vector2 point, Canvas& canvas, std::vector<Rayc
   for (SceneObject* child : o.children()) {
     // A child that is a root canvas of its own (its parent canvas being disabled) draws on
     // its own; enabled nested canvases draw as part of this one.
-    if (auto* c = child->getComponent<Canvas>(); c && c->enabled() && c->isRootCanvas()) continue;
+    if (auto* c = exactComponent<Canvas>(*child); c && c->enabled() && c->isRootCanvas()) continue;
     collectHits(*child, point, canvas, hits);
   }
 }
 
 }  // namespace
 
-std::vector<Canvas*> canvasesInDrawingOrder(const std::vector<Ref<Canvas>>& canvases) {
-  std::vector<std::pair<Canvas*, std::vector<int>>> roots;
+void canvasesInDrawingOrder(const std::vector<Ref<Canvas>>& canvases, std::vector<Canvas*>& out) {
+  RaycastScratch& s = scratch();
+  s.roots.clear();
   for (auto& ref : canvases) {
     Canvas* c = ref.get();
     if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas() || beingDestroyed(c->sceneObject()))
       continue;
-    if (std::any_of(roots.begin(), roots.end(), [&](auto& r) { return r.first == c; })) continue;
-    roots.emplace_back(c, sceneOrderKey(c->sceneObject()));
+    if (std::find(s.roots.begin(), s.roots.end(), c) != s.roots.end()) continue;
+    s.roots.push_back(c);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](auto& a, auto& b) {
-    if (a.first->sortingOrder != b.first->sortingOrder)
-      return a.first->sortingOrder < b.first->sortingOrder;
-    return a.second < b.second;
+  if (s.keys.size() < s.roots.size()) s.keys.resize(s.roots.size());
+  s.order.clear();
+  for (size_t i = 0; i < s.roots.size(); ++i) {
+    sceneOrderKey(s.roots[i]->sceneObject(), s.keys[i]);
+    s.order.push_back(i);
+  }
+  // Scene places are distinct, so a plain sort is stable here (and, unlike a stable sort,
+  // needs no temporary buffer).
+  std::sort(s.order.begin(), s.order.end(), [&](size_t a, size_t b) {
+    if (s.roots[a]->sortingOrder != s.roots[b]->sortingOrder)
+      return s.roots[a]->sortingOrder < s.roots[b]->sortingOrder;
+    return s.keys[a] < s.keys[b];
   });
+  out.clear();
+  for (size_t i : s.order) out.push_back(s.roots[i]);
+}
+
+std::vector<Canvas*> canvasesInDrawingOrder(const std::vector<Ref<Canvas>>& canvases) {
   std::vector<Canvas*> out;
-  out.reserve(roots.size());
-  for (auto& r : roots) out.push_back(r.first);
+  canvasesInDrawingOrder(canvases, out);
   return out;
 }
 
@@ -79,15 +118,14 @@ void raycastInterface(Scene& scene, const std::vector<Ref<Canvas>>& canvases, Ve
   if (!(screenPoint.x >= 0 && screenPoint.y >= 0 && screenPoint.x < screen.width &&
         screenPoint.y < screen.height))
     return;
-  auto ordered = canvasesInDrawingOrder(canvases);
-  std::vector<RaycastResult> hits;
-  for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+  RaycastScratch& s = scratch();
+  canvasesInDrawingOrder(canvases, s.ordered);
+  for (auto it = s.ordered.rbegin(); it != s.ordered.rend(); ++it) {
     Canvas& canvas = **it;
     canvas.placeElements();
-    hits.clear();
-    collectHits(canvas.sceneObject(), screenPoint, canvas, hits);
-    out.insert(out.end(), std::make_move_iterator(hits.rbegin()),
-               std::make_move_iterator(hits.rend()));
+    s.hits.clear();
+    collectHits(canvas.sceneObject(), screenPoint, canvas, s.hits);
+    out.insert(out.end(), s.hits.rbegin(), s.hits.rend());
   }
 }
 

@@ -19,7 +19,9 @@ class Scene;
 void raycastInterface(Scene& scene, const std::vector<Ref<Canvas>>& canvases, Vector2 screenPoint,
                       std::vector<RaycastResult>& out);
 
-// Root canvases in drawing order, bottom first.
+// Root canvases in drawing order, bottom first; the second form fills `out`, reusing its
+// room.
 std::vector<Canvas*> canvasesInDrawingOrder(const std::vector<Ref<Canvas>>& canvases);
+void canvasesInDrawingOrder(const std::vector<Ref<Canvas>>& canvases, std::vector<Canvas*>& out);
 
 }  // namespace adv
