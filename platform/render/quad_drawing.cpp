@@ -88,4 +88,31 @@ void drawQuad(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture,
   if (texture) SDL_SetTextureBlendMode(texture, mode);
 }
 
+void drawTriangles(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture,
+                   const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices) {
+  if (vertices.empty() || indices.size() % 3 != 0) return;
+  for (const ScreenVertex& v : vertices)
+    if (!finite(v.position) || !finite(v.uv) || std::fabs(v.position.x) > 1e6f ||
+        std::fabs(v.position.y) > 1e6f)
+      return;
+  for (int i : indices)
+    if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return;
+  std::vector<SDL_Vertex> sdl;
+  sdl.reserve(vertices.size());
+  for (const ScreenVertex& v : vertices)
+    sdl.push_back({SDL_FPoint{v.position.x, static_cast<float>(screenHeight) - v.position.y},
+                   sdlColor(v.color), SDL_FPoint{v.uv.x, 1 - v.uv.y}});
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer, texture, sdl.data(), static_cast<int>(sdl.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+  if (texture) SDL_SetTextureBlendMode(texture, mode);
+}
+
 }  // namespace adv

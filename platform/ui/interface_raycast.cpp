@@ -45,9 +45,14 @@ T* exactComponent(const SceneObject& o) {
   return nullptr;
 }
 
-bool catchesRaycasts(const SceneObject& o) {
-  for (auto& c : o.components())
-    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->catchesRaycasts()) return true;
+// Whether a graphic of the object catches the pointer at world point `at` of its rectangle.
+bool catchesRaycasts(const SceneObject& o, const RectTransform& rt, Vector3 at) {
+  for (auto& c : o.components()) {
+    auto* g = dynamic_cast<const Graphic*>(c.get());
+    if (!g || !g->catchesRaycasts()) continue;
+    Vector3 local = rt.transform().inverseTransformPoint(at);
+    if (g->isRaycastLocationValid({local.x, local.y}, rt.rect())) return true;
+  }
   return false;
 }
 
@@ -58,7 +63,7 @@ void collectHits(SceneObject& o, Vector2 point, Canvas& canvas, std::vector<Rayc
   if (!o.activeInHierarchy() || beingDestroyed(o)) return;
   if (auto* rt = exactComponent<RectTransform>(o)) {
     Vector3 at;
-    if (rt->containsScreenPointAsPlaced(point, &at) && catchesRaycasts(o)) {
+    if (rt->containsScreenPointAsPlaced(point, &at) && catchesRaycasts(o, *rt, at)) {
       RaycastResult r;
       r.object = &o;
       r.worldPosition = at;

@@ -1,20 +1,21 @@
 #include "platform/content/content_context.h"
+#include "platform/graphics/graphics_fields.h"
 #include "platform/reflect/call_list.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
+#include "platform/sprites/sprite_field.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/pointer_event_bindings.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/selection_defaults.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
-#include "platform/graphics/graphics_fields.h"
-#include "platform/sprites/sprite_field.h"
-#include "platform/ui/image.h"
-#include "platform/ui/raw_image.h"
-#include "platform/ui/pointer_event_bindings.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
 
 namespace adv {
 namespace {
@@ -58,6 +59,7 @@ void registerUiTypes(TypeRegistry& registry) {
       .field("font", &Text::font)
       .field("alignment", &Text::alignment)
       .field("horizontalOverflow", &Text::horizontalOverflow)
+      .field("lineSpacing", &Text::lineSpacing, checks::notNegative)
       .field<Color>("color", &Text::color)
       .field<bool>("raycastTarget", &Text::raycastTarget)
       .property<float>("preferredWidth", [](const Text& t) { return t.preferredWidth(); })
@@ -68,7 +70,12 @@ void registerUiTypes(TypeRegistry& registry) {
       .field<Color>("color", &Image::color)
       .rawField(spriteField<Image>())
       .rawField(materialField<Graphic>("material", &Graphic::material))
-      .field<bool>("raycastTarget", &Image::raycastTarget);
+      .field<bool>("raycastTarget", &Image::raycastTarget)
+      .field("imageType", &Image::type)  // "type" names the component
+      .field("preserveAspect", &Image::preserveAspect)
+      .field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold,
+             checks::inRange(0.0f, 1.0f))
+      .op("setNativeSize", &Image::setNativeSize, {});
 
   registry.component<RawImage>()
       .summary("A raw image element: a texture's uvRect, tinted, through its material.")

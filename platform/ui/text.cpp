@@ -14,6 +14,7 @@ TextSettings Text::settings() const {
             fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic, fontSize};
   s.richText = supportRichText;
   s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  s.lineSpacing = lineSpacing;
   return s;
 }
 
