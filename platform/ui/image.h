@@ -2,12 +2,11 @@
 // An image element of the interface: a sprite drawn over its rectangle and tinted by the
 // graphic's colour. Without a sprite it is a plain coloured rectangle.
 //
-//   type            ("imageType" in content) Simple: the sprite stretched over the rectangle.
-//   Sliced: the sprite's
-//                   border (left, bottom, right, top, in pixels) keeps its size at the
-//                   corners and edges while the middle stretches; a rectangle smaller than
-//                   the borders shrinks them in proportion. A sprite without a border draws
-//                   as Simple.
+//   type            ("imageType" in content) Simple: the sprite stretched over the
+//                   rectangle. Sliced: the sprite's border (left, bottom, right, top, in
+//                   pixels) keeps its size at the corners and edges while the middle
+//                   stretches; a rectangle smaller than the borders shrinks them in
+//                   proportion. A sprite without a border draws as Simple.
 //   preserveAspect  Simple only: the sprite keeps its proportions, as large as fits and
 //                   centred in the rectangle.
 //   setNativeSize   sizes the rectangle to the sprite's pixels.
