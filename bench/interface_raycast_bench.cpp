@@ -46,7 +46,16 @@ struct ElementGrid {
   int64_t next = 0;
 };
 
-void report(benchmark::State& state, int elements, uint64_t allocations, const char* per) {
+// Runs `work` once per iteration, counting its heap allocations, and reports the time per
+// element and the allocations per run under `per`.
+template <class Work>
+void measure(benchmark::State& state, int elements, const char* per, Work work) {
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    uint64_t before = allocationCount();
+    work();
+    allocations += allocationCount() - before;
+  }
   state.counters["time/element"] = benchmark::Counter(
       elements, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters[per] =
@@ -56,26 +65,16 @@ void report(benchmark::State& state, int elements, uint64_t allocations, const c
 void InterfaceRaycast(benchmark::State& state) {
   const auto elements = static_cast<int>(state.range(0));
   ElementGrid g(elements);
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    uint64_t before = allocationCount();
+  measure(state, elements, "allocs/raycast", [&] {
     RaycastResult hit = g.system->raycast(ElementGrid::kPoint);
-    allocations += allocationCount() - before;
     benchmark::DoNotOptimize(hit);
-  }
-  report(state, elements, allocations, "allocs/raycast");
+  });
 }
 
 void InterfaceFrameMouseResting(benchmark::State& state) {
   const auto elements = static_cast<int>(state.range(0));
   ElementGrid g(elements);
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    uint64_t before = allocationCount();
-    g.frame();
-    allocations += allocationCount() - before;
-  }
-  report(state, elements, allocations, "allocs/frame");
+  measure(state, elements, "allocs/frame", [&] { g.frame(); });
 }
 
 BENCHMARK(InterfaceRaycast)->Arg(100)->Arg(1000);

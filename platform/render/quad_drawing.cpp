@@ -71,21 +71,13 @@ void drawQuad(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture,
     SDL_SetTextureBlendMode(texture, mode);
     return;
   }
-  SDL_Vertex v[4];
-  const float us[4] = {u0, u0, u1, u1}, vs[4] = {v1, v0, v0, v1};
-  for (int i = 0; i < 4; ++i) v[i] = {sdl(c[i]), colour, {us[i], vs[i]}};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  if (texture) {
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    // Turned pictures have see-through edges outside their triangles' pixels: always blend.
-    SDL_GetTextureBlendMode(texture, &mode);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  }
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
-  if (texture) SDL_SetTextureBlendMode(texture, mode);
+  // Turned pictures go through triangles (see-through edges outside their pixels).
+  const float us[4] = {u0, u0, u1, u1};
+  const float vs[4] = {quad.uv.y, quad.uv.yMax(), quad.uv.yMax(), quad.uv.y};
+  std::vector<ScreenVertex> v;
+  v.reserve(4);
+  for (int i = 0; i < 4; ++i) v.push_back({c[i], {us[i], vs[i]}, tint});
+  drawTriangles(renderer, screenHeight, texture, v, {0, 1, 2, 0, 2, 3});
 }
 
 void drawTriangles(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture,
@@ -104,6 +96,7 @@ void drawTriangles(SDL_Renderer* renderer, int screenHeight, SDL_Texture* textur
                    sdlColor(v.color), SDL_FPoint{v.uv.x, 1 - v.uv.y}});
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   if (texture) {
+    // The vertices carry the tint; triangles always blend.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_GetTextureBlendMode(texture, &mode);
