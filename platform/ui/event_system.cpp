@@ -168,20 +168,29 @@ void EventSystem::processPointer(PointerState& p, bool pressed, bool released, b
 
 void EventSystem::updateHover(PointerState& p, SceneObject* target) {
   PointerEventData& e = p.data;
-  std::vector<Ref<SceneObject>> chain;
+  // The chain is built in a kept buffer: a pointer resting over the same element (the usual
+  // frame) then allocates nothing.
+  std::vector<Ref<SceneObject>>& chain = hoverChain_;
+  chain.clear();
   for (SceneObject* o = target; o; o = o->parent()) chain.emplace_back(o);
+  if (chain == e.hovered) {
+    e.pointerEnter = target;
+    return;
+  }
+  // A change: handlers below may hover again (and reuse the buffer), so work on a copy.
+  std::vector<Ref<SceneObject>> next = chain;
   auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& o) {
     return std::find(list.begin(), list.end(), o) != list.end();
   };
   std::vector<Ref<SceneObject>> left, entered;
   for (auto& o : e.hovered)
-    if (o && !contains(chain, o)) left.push_back(o);
-  for (auto& o : chain)
+    if (o && !contains(next, o)) left.push_back(o);
+  for (auto& o : next)
     if (!contains(e.hovered, o)) entered.push_back(o);
   for (auto& o : left)
     if (o) sendPointerEvent(*o, PointerEventKind::Exit, e);
   e.pointerEnter = target;
-  e.hovered = std::move(chain);
+  e.hovered = std::move(next);
   for (auto& o : entered)
     if (o) sendPointerEvent(*o, PointerEventKind::Enter, e);
 }

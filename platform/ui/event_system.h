@@ -116,6 +116,7 @@ class EventSystem : public SceneService {
   // Reused every frame so that a steady frame allocates nothing.
   std::vector<RaycastResult> hits_;
   std::vector<Canvas*> placing_;
+  std::vector<Ref<SceneObject>> hoverChain_;
 };
 
 }  // namespace adv

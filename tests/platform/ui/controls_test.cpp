@@ -238,9 +238,13 @@ TEST(Controls, NotificationsHandTheirNewValueToCallsWithoutArguments) {
   auto& heard = scene.findByPath("/Sink")->getComponent<Sink>()->heard;
   EXPECT_TRUE(heard.empty());  // content setting the values notifies no one
   click({150, 150});
+  scene.beginFrame(frame, frame / 60.0, 1 / 60.0);  // "return" submits the selected toggle
+  ++frame;
+  scene.input().pressKey("return");
+  scene.runFrameBody();
   click({150, 350});  // the button is not interactable
   click({850, 150});  // 55% of 0..10, whole numbers
-  EXPECT_EQ(heard, (std::vector<std::string>{"on", "ping", "6"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"on", "ping", "off", "ping", "6"}));
 }
 
 }  // namespace
