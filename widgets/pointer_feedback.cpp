@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/audio/audio_clip_field.h"
+#include "platform/audio/audio_clip_codec.h"
 #include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
@@ -48,8 +48,8 @@ void UiMouseSound::reflect(TypeBuilder<UiMouseSound>& type) {
   type.summary("Sets and plays a sound when the pointer enters or presses an interactable element.")
       .field("overSound", &UiMouseSound::overSound)
       .field("downSound", &UiMouseSound::downSound)
-      .rawField(audioClipField<UiMouseSound>("over", &UiMouseSound::over))
-      .rawField(audioClipField<UiMouseSound>("down", &UiMouseSound::down));
+      .field("over", &UiMouseSound::over)
+      .field("down", &UiMouseSound::down);
 }
 
 void UiMouseSound::onCreate() {
@@ -73,8 +73,8 @@ void UiMouseSound::onPointerDown(PointerEventData&) {
 void UiMouseSoundPlus::reflect(TypeBuilder<UiMouseSoundPlus>& type) {
   type.summary("A new copy of soundTemplate for every enter or press of an interactable element.")
       .field("soundTemplate", &UiMouseSoundPlus::soundTemplate)
-      .rawField(audioClipField<UiMouseSoundPlus>("over", &UiMouseSoundPlus::over))
-      .rawField(audioClipField<UiMouseSoundPlus>("down", &UiMouseSoundPlus::down));
+      .field("over", &UiMouseSoundPlus::over)
+      .field("down", &UiMouseSoundPlus::down);
 }
 
 void UiMouseSoundPlus::onCreate() {

@@ -7,7 +7,7 @@
 namespace adv {
 
 void registerWidgetTypes(TypeRegistry& registry) {
-  registerTypeWriterTypes(registry);
+  registry.add<TypeWriter>();
   registry.add<UiMouseOverScale>();
   registry.add<UiMouseSound>();
   registry.add<UiMouseSoundPlus>();

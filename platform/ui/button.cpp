@@ -11,7 +11,7 @@ namespace adv {
 void Button::reflect(TypeBuilder<Button>& type) {
   type.base<Selectable>()
       .summary("A button: onClick calls run on a click or a submit while interactable.")
-      .rawField(callListField("onClick", &Button::onClick))
+      .field("onClick", &Button::onClick)
       .op("press", &Button::press);
 }
 

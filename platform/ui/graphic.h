@@ -10,6 +10,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class Graphic : public Component {
  public:
   Color color = Color::white();
@@ -25,6 +28,9 @@ class Graphic : public Component {
     (void)rect;
     return true;
   }
+
+  // color, raycastTarget: the content fields of every graphic.
+  static void reflect(TypeBuilder<Graphic>& type);
 };
 
 }  // namespace adv

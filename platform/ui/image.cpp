@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "platform/reflect/field_checks.h"
+#include "platform/reflect/type_registry.h"
+#include "platform/sprites/sprite_codec.h"
 #include "platform/ui/rect_transform.h"
 
 namespace adv {
@@ -40,6 +43,18 @@ float uvAt(const Axis& a, float p) {
 }
 
 }  // namespace
+
+void Image::reflect(TypeBuilder<Image>& type) {
+  type.summary("An image element: a sprite by name, tinted; catches the pointer if raycastTarget.")
+      .base<Graphic>()
+      .property("sprite", &Image::sprite, &Image::setSprite)
+      .placeAfter("color")
+      .field("imageType", &Image::type)  // "type" names the component
+      .field("preserveAspect", &Image::preserveAspect)
+      .field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold,
+             checks::inRange(0.0f, 1.0f))
+      .op("setNativeSize", &Image::setNativeSize, {});
+}
 
 Rect Image::drawnRect(Rect rect) const {
   const Sprite* s = sprite_.get();

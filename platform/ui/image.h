@@ -49,6 +49,8 @@ class Image : public Graphic {
   void buildMesh(Rect rect, UiMesh& mesh) const;
   bool isRaycastLocationValid(Vector2 local, Rect rect) const override;
 
+  static void reflect(TypeBuilder<Image>& type);
+
  private:
   // Where the picture is drawn within `rect`.
   Rect drawnRect(Rect rect) const;

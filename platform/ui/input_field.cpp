@@ -50,9 +50,9 @@ void InputField::reflect(TypeBuilder<InputField>& type) {
       .property("caretPosition", &InputField::caretPosition, &InputField::setCaretPosition)
       .property("selectionAnchorPosition", &InputField::selectionAnchorPosition,
                 &InputField::setSelectionAnchorPosition)
-      .rawField(callListField("onValueChanged", &InputField::onValueChanged, ValueKind::Text))
-      .rawField(callListField("onEndEdit", &InputField::onEndEdit, ValueKind::Text))
-      .rawField(callListField("onSubmit", &InputField::onSubmit, ValueKind::Text))
+      .field("onValueChanged", &InputField::onValueChanged)
+      .field("onEndEdit", &InputField::onEndEdit)
+      .field("onSubmit", &InputField::onSubmit)
       .op("activateInputField", &InputField::activateInputField)
       .op("deactivateInputField", &InputField::deactivateInputField)
       .op("selectAll", &InputField::selectAll)

@@ -41,7 +41,7 @@ void Slider::reflect(TypeBuilder<Slider>& type) {
       .property("wholeNumbers", &Slider::wholeNumbers, &Slider::setWholeNumbers)
       .property("value", &Slider::value, &Slider::setValue)
       .property("normalizedValue", &Slider::normalizedValue, &Slider::setNormalizedValue)
-      .rawField(callListField("onValueChanged", &Slider::onValueChanged, ValueKind::Float))
+      .field("onValueChanged", &Slider::onValueChanged)
       .op("setValueWithoutNotify", &Slider::setValueWithoutNotify, {"value"});
 }
 

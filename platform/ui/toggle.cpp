@@ -18,7 +18,7 @@ void Toggle::reflect(TypeBuilder<Toggle>& type) {
       .property<Ref<ToggleGroup>>(
           "group", [](const Toggle& t) { return Ref<ToggleGroup>(t.group()); },
           [](Toggle& t, Ref<ToggleGroup> g) { t.setGroup(g.get()); })
-      .rawField(callListField("onValueChanged", &Toggle::onValueChanged, ValueKind::Bool))
+      .field("onValueChanged", &Toggle::onValueChanged)
       .op("setIsOnWithoutNotify", &Toggle::setIsOnWithoutNotify, {"on"});
 }
 
