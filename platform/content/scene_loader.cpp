@@ -1,5 +1,7 @@
 #include "platform/content/scene_loader.h"
 
+#include <filesystem>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -94,7 +96,7 @@ class SceneLoader {
       return error("screen", "expected an object, got " + std::string(jsonKindName(j)));
     Screen& s = scene_.screen();
     for (auto& [key, value] : j.items()) {
-      auto whole = [&](int lo, int hi, int& out) -> Result<void> {
+      auto whole = [&, &key = key, &value = value](int lo, int hi, int& out) -> Result<void> {
         if (!value.is_number_integer() || value.get<int64_t>() < lo || value.get<int64_t>() > hi)
           return error("screen", inQuotes(key) + ": expected an integer from " +
                                      std::to_string(lo) + " to " + std::to_string(hi) + ", got " +
@@ -347,6 +349,13 @@ class SceneLoader {
 
 }  // namespace
 
+Result<void> loadSceneObjects(Scene& scene, const json& root, std::string_view fileName,
+                              const TypeRegistry& types) {
+  SceneLoader loader(scene, types, fileName);
+  if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
+  return {};
+}
+
 Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view fileName,
                                              const TypeRegistry& types) {
   auto scene = std::make_unique<Scene>();
@@ -354,11 +363,9 @@ Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view 
   // Picture files are named relative to the scene file's folder.
   scene->service<TextureStore>().setContentFolder(
       std::filesystem::path(fileName).parent_path().string());
+  scene->setName(sceneNameOf(fileName));
   scene->beginLoading();
-  {
-    SceneLoader loader(*scene, types, fileName);
-    if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
-  }
+  if (auto r = loadSceneObjects(*scene, root, fileName, types); !r) return fail(r.error());
   try {
     scene->finishLoading();
   } catch (const std::exception& e) {
@@ -378,6 +385,10 @@ Result<std::unique_ptr<Scene>> loadSceneFile(const std::string& path, const Type
   auto root = readJsonFile(path);
   if (!root) return fail(root.error());
   return loadSceneJson(*root, path, types);
+}
+
+std::string sceneNameOf(std::string_view path) {
+  return std::filesystem::path(path).stem().string();
 }
 
 }  // namespace adv

@@ -10,6 +10,7 @@
 #include "platform/log/register_log_types.h"
 #include "platform/log/timed_log.h"
 #include "tests/platform/content/content_probe.h"
+#include "tests/apps/adventure_outcome.h"
 #include "tests/temp_dir.h"
 
 namespace adv::testing {
@@ -20,17 +21,6 @@ namespace fs = std::filesystem;
 const std::string kSourceDir = ADVENTURE_SOURCE_DIR;
 const std::string kRoom = kSourceDir + "/content/demo/room.json";
 const std::string kRoomSteps = kSourceDir + "/content/demo/room.steps.json";
-
-struct Outcome {
-  int code;
-  std::string out, err;
-};
-
-Outcome adventure(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  int code = adventureMain(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 TEST(AdventureRun, DemoRunIsDeterministicAndLogsWhereAsked) {
   TempDir dir;
@@ -167,6 +157,27 @@ TEST_F(ScriptedRun, SetActiveAndDestroyChangeTheDumpedState) {
   EXPECT_NE(dump.find("\"count\": 12,"), std::string::npos);
   EXPECT_NE(dump.find("\"activeInHierarchy\": false,"), std::string::npos);
   EXPECT_EQ(dump.find("/Door"), std::string::npos);
+}
+
+// A call or set takes a value in its type's own form or in the typed form of state-machine
+// constants; a typed value of another kind is refused.
+TEST_F(ScriptedRun, CallAndSetTakePlainAndTypedValues) {
+  auto r = run(kProbeScene, R"([
+    {"frame": 0, "call": {"target": "/Room#Probe", "method": "place",
+                          "args": [{"vector3": [1, 2, 3]}, {"int": 4}]}},
+    {"frame": 0, "set": {"target": "/Room#Probe", "field": "point", "value": {"vector2": [5, 6]}}},
+    {"frame": 0, "set": {"target": "/Room#Probe", "field": "turn", "value": [0, 0, 0, 1]}}])",
+               {"--dump", "d.json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string dump = readFile(dir.file("d.json"));
+  EXPECT_NE(dump.find("\"offset\": [1, 2, 3],"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"distance\": 4,"), std::string::npos);
+  EXPECT_NE(dump.find("\"point\": [5, 6],"), std::string::npos);
+
+  auto bad = run(kProbeScene, R"([{"frame": 0, "call": {"target": "/Room#Probe",
+    "method": "place", "args": [{"vector2": [1, 2]}, 0]}}])");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("argument 0 (at): cannot convert vector2"), std::string::npos) << bad.err;
 }
 
 TEST_F(ScriptedRun, AStepWhoseTargetIsGoneLogsAnErrorAndTheRunGoesOn) {
