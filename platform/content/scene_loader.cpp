@@ -351,6 +351,10 @@ class SceneLoader {
 
 Result<void> loadSceneObjects(Scene& scene, const json& root, std::string_view fileName,
                               const TypeRegistry& types) {
+  // Picture files are named relative to the folder of the scene file being loaded (also
+  // when a running scene loads another one).
+  scene.service<TextureStore>().setContentFolder(
+      std::filesystem::path(fileName).parent_path().string());
   SceneLoader loader(scene, types, fileName);
   if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
   return {};
@@ -360,9 +364,6 @@ Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view 
                                              const TypeRegistry& types) {
   auto scene = std::make_unique<Scene>();
   scene->setTypes(&types);
-  // Picture files are named relative to the scene file's folder.
-  scene->service<TextureStore>().setContentFolder(
-      std::filesystem::path(fileName).parent_path().string());
   scene->setName(sceneNameOf(fileName));
   scene->beginLoading();
   if (auto r = loadSceneObjects(*scene, root, fileName, types); !r) return fail(r.error());

@@ -184,16 +184,20 @@ class Sink : public Component {
   void onBool(bool v) { heard.push_back(v ? "on" : "off"); }
   void onFloat(float v) { heard.push_back(std::to_string(static_cast<int>(v))); }
   void ping() { heard.push_back("ping"); }
+
+  static void reflect(TypeBuilder<Sink>& type) {
+    type.summary("Notes what it hears.")
+        .op("onBool", &Sink::onBool, {"v"})
+        .op("onFloat", &Sink::onFloat, {"v"})
+        .op("ping", &Sink::ping, {});
+  }
 };
 
 const TypeRegistry& sinkTypes() {
   static TypeRegistry registry = [] {
     TypeRegistry r;
     registerPlatformTypes(r);
-    r.component<Sink>()
-        .op("onBool", &Sink::onBool, {"v"})
-        .op("onFloat", &Sink::onFloat, {"v"})
-        .op("ping", &Sink::ping, {});
+    r.add<Sink>();
     return r;
   }();
   return registry;
