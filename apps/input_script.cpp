@@ -24,7 +24,7 @@ struct ActionName {
   std::string_view key;
   Action action;
 };
-constexpr std::array<ActionName, 13> kActions = {{
+constexpr std::array<ActionName, 14> kActions = {{
     {"mouse", Action::Mouse},
     {"mouseDown", Action::MouseDown},
     {"mouseUp", Action::MouseUp},
@@ -38,6 +38,7 @@ constexpr std::array<ActionName, 13> kActions = {{
     {"timeScale", Action::TimeScale},
     {"destroy", Action::Destroy},
     {"active", Action::Active},
+    {"text", Action::Text},
 }};
 
 std::string actionList() {
@@ -218,6 +219,8 @@ class StepReader {
         return readDestroy(j, step);
       case Action::Active:
         return readActive(j, step);
+      case Action::Text:
+        return readText(j, step);
       case Action::Release:
         break;
     }
@@ -378,6 +381,21 @@ class StepReader {
     return {};
   }
 
+  // "text": "typed" commits text; "text": {"composition": "..."} is what an input method
+  // shows while composing ("" ends the composition without committing).
+  Result<void> readText(const json& j, Step& step) {
+    const json* text = &j;
+    if (j.is_object()) {
+      if (auto r = checkKeys(j, "text", {"composition"}); !r) return r;
+      text = &j.at("composition");
+      step.flag = true;
+    }
+    if (!text->is_string())
+      return fail("text: expected a string or {\"composition\": string}, got " + text->dump());
+    step.text = textFromJson(text->get_ref<const std::string&>());
+    return {};
+  }
+
   Result<void> readActive(const json& j, Step& step) {
     if (auto r = checkKeys(j, "active", {"target", "value"}); !r) return r;
     auto path = readName(j.at("target"), "active: \"target\"");
@@ -505,6 +523,12 @@ void InputScript::apply(const Step& step, Scene& scene, const TypeRegistry& type
       return;
     case Action::Key:
       input.pressKey(step.name);
+      return;
+    case Action::Text:
+      if (step.flag)
+        input.setCompositionString(step.text);
+      else
+        input.typeText(step.text);
       return;
     case Action::Wheel:
       input.addWheel({0, step.amount});

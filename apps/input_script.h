@@ -66,7 +66,8 @@ class InputScript {
     Event,
     TimeScale,
     Destroy,
-    Active
+    Active,
+    Text
   };
   struct Step {
     size_t index = 0;  // in the file
@@ -77,7 +78,8 @@ class InputScript {
     Touch touch;
     std::string name;    // key, method, field or event name
     float amount = 0;    // wheel, time scale
-    bool flag = false;   // "active" value
+    bool flag = false;   // "active" value; a text step that composes
+    std::u16string text;  // typed or composed text
     std::string target;  // as written, for messages
     Ref<SceneObject> object;
     Ref<Component> component;

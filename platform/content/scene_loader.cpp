@@ -373,8 +373,10 @@ class SceneLoader {
 
 Result<void> loadSceneObjects(Scene& scene, const json& root, std::string_view fileName,
                               const TypeRegistry& types) {
-  // Picture files are named relative to the scene file's folder.
-  scene.service<TextureStore>().setContentFolder(std::filesystem::path(fileName).parent_path().string());
+  // Picture files are named relative to the folder of the scene file being loaded (also
+  // when a running scene loads another one).
+  scene.service<TextureStore>().setContentFolder(
+      std::filesystem::path(fileName).parent_path().string());
   SceneLoader loader(scene, types, fileName);
   if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
   return {};

@@ -86,7 +86,7 @@ std::vector<Atom> atomsOf(const std::vector<TextStyleRun>& runs, const TextSetti
   return atoms;
 }
 
-void finishLine(TextLayout& layout, TextLine& line, FontFace* baseFace) {
+void finishLine(TextLayout& layout, TextLine& line, FontFace* baseFace, float spacing) {
   // Trailing spaces take no room.
   while (!line.pieces.empty() &&
          line.pieces.back().utf8.find_first_not_of(' ') == std::string::npos &&
@@ -103,6 +103,7 @@ void finishLine(TextLayout& layout, TextLine& line, FontFace* baseFace) {
     line.height = TTF_FontLineSkip(baseFace);
     line.ascent = TTF_FontAscent(baseFace);
   }
+  if (spacing != 1) line.height = static_cast<int>(std::lround(line.height * spacing));
   layout.width = std::max(layout.width, line.width);
   layout.height += line.height;
   layout.lines.push_back(std::move(line));
@@ -119,14 +120,16 @@ TextLayout layoutText(std::u16string_view text, const TextSettings& settings, fl
   if (text.empty()) return layout;
   bool wrap = settings.wrap && wrapWidth > 0 && std::isfinite(wrapWidth);
   int limit = wrap ? static_cast<int>(std::floor(wrapWidth)) : 0;
+  float spacing =
+      std::isfinite(settings.lineSpacing) && settings.lineSpacing >= 0 ? settings.lineSpacing : 1;
   TextLine line;
   for (Atom& atom : atomsOf(parseRichText(text, b, settings.richText), settings)) {
     if (atom.newline) {
-      finishLine(layout, line, baseFace);
+      finishLine(layout, line, baseFace, spacing);
       continue;
     }
     if (wrap && !line.pieces.empty() && !atom.space && line.width + atom.width > limit) {
-      finishLine(layout, line, baseFace);
+      finishLine(layout, line, baseFace, spacing);
     }
     if (atom.space && line.pieces.empty() && !layout.lines.empty() && wrap) continue;
     for (TextPiece& p : atom.pieces) {
@@ -135,7 +138,7 @@ TextLayout layoutText(std::u16string_view text, const TextSettings& settings, fl
       line.pieces.push_back(std::move(p));
     }
   }
-  finishLine(layout, line, baseFace);
+  finishLine(layout, line, baseFace, spacing);
   return layout;
 }
 

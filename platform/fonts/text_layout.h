@@ -47,7 +47,8 @@ struct TextSettings {
   std::string contentFolder;
   BaseTextStyle base;
   bool richText = true;
-  bool wrap = true;  // wrap at the rectangle's width; false lets lines run on
+  bool wrap = true;       // wrap at the rectangle's width; false lets lines run on
+  float lineSpacing = 1;  // each line takes this many times the font's line skip
 };
 
 // A stretch of one face and colour, placed within its line.

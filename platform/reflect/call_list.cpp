@@ -60,6 +60,14 @@ Result<void> bindCall(BoundCall& call, std::span<const Value> args, const TypeRe
   return {};
 }
 
+// Whether a call given no arguments takes the notification's value: its operation takes
+// exactly one.
+bool takesValue(const BoundCall& call, const TypeRegistry& types) {
+  const TypeInfo* type = types.typeOf(*call.target.get());
+  const OperationInfo* op = type ? type->operation(call.method) : nullptr;
+  return op && op->params.size() == 1;
+}
+
 const Value* recordField(const ValueRecord& r, std::string_view name) {
   for (auto& [n, v] : r.fields)
     if (n == name) return &v;
@@ -104,6 +112,10 @@ Result<BoundCall> callFromValue(const Value& v, const BindingContext& context,
                   inQuotes(call.method));
   } else {
     return fail(where + "\"target\" must name a component or an object");
+  }
+  if (argList->items.empty() && takesValue(call, types)) {
+    call.takesValue = true;
+    return call;
   }
   if (auto b = bindCall(call, argList->items, types, context.content, where); !b)
     return fail(b.error());
@@ -160,6 +172,10 @@ Result<void> CallList::add(Component& target, std::string method, std::vector<Va
 }
 
 void CallList::invoke(std::string_view owner) const {
+  invoke(owner, Value());
+}
+
+void CallList::invoke(std::string_view owner, const Value& value) const {
   if (calls_.empty()) return;
   // A call may change or destroy what holds this list: run from a copy.
   const std::vector<BoundCall> calls = calls_;
@@ -175,7 +191,12 @@ void CallList::invoke(std::string_view owner) const {
       continue;
     }
     try {
-      auto r = types->call(*c, call.method, call.args);
+      if (call.takesValue && value.isNone()) {
+        report("the operation takes one argument and this notification carries no value");
+        continue;
+      }
+      auto r = call.takesValue ? types->call(*c, call.method, std::span<const Value>(&value, 1))
+                               : types->call(*c, call.method, call.args);
       if (!r) report(r.error());
     } catch (const std::exception& e) {
       report(std::string("failed: ") + e.what());

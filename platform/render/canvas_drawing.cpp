@@ -9,16 +9,11 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_mesh.h"
 
 namespace adv {
 
 namespace {
-
-ScreenQuad quadOf(RectTransform& rt) {
-  auto c = rt.worldCorners();
-  return {{Vector2{c[0].x, c[0].y}, Vector2{c[1].x, c[1].y}, Vector2{c[2].x, c[2].y},
-           Vector2{c[3].x, c[3].y}}};
-}
 
 void drawText(Text& text, RectTransform& rt, const DrawTarget& target) {
   if (text.text().empty()) return;
@@ -37,30 +32,53 @@ void drawText(Text& text, RectTransform& rt, const DrawTarget& target) {
   target.quad(p.texture, q, {1, 1, 1, 1});
 }
 
+// Draws an element's mesh after the mesh modifiers of its object have edited it. A mesh that
+// is still one upright quad is drawn as a rectangle showing `quadUv`, as a plain quad is.
+void drawMesh(SceneObject& o, RectTransform& rt, SDL_Texture* picture, UiMesh& mesh, Rect quadUv,
+              const DrawTarget& target) {
+  bool modified = applyMeshModifiers(o, mesh);
+  Matrix4x4 toScreen = rt.transform().localToWorldMatrix();
+  auto screen = [&](Vector2 p) {
+    Vector3 w = toScreen.multiplyPoint3x4({p.x, p.y, 0});
+    return Vector2{w.x, w.y};
+  };
+  if (!modified && mesh.isSingleQuad()) {
+    const auto& v = mesh.vertices;
+    ScreenQuad q{{screen(v[0].position), screen(v[1].position), screen(v[2].position),
+                  screen(v[3].position)}};
+    q.uv = quadUv;
+    target.quad(picture, q, v[0].color);
+    return;
+  }
+  std::vector<ScreenVertex> vertices;
+  vertices.reserve(mesh.vertices.size());
+  for (const UiVertex& v : mesh.vertices) vertices.push_back({screen(v.position), v.uv, v.color});
+  drawTriangles(target.renderer, target.screenHeight, picture, vertices, mesh.indices);
+}
+
 void drawElement(SceneObject& o, const DrawTarget& target) {
   if (!o.activeInHierarchy()) return;
   if (auto* rt = o.getComponent<RectTransform>()) {
+    rt->worldCorners();  // places the element
+    UiMesh mesh;
     for (auto& c : o.components()) {
       if (!c->isActiveAndEnabled()) continue;
       if (auto* image = dynamic_cast<Image*>(c.get())) {
-        ScreenQuad q = quadOf(*rt);
         SDL_Texture* picture = nullptr;
         if (const SpritePtr& s = image->sprite(); s && s->texture) {
-          const Texture2D& t = *s->texture;
-          picture = target.picture(&t, image->material.get());
+          picture = target.picture(s->texture.get(), image->material.get());
           if (!picture) continue;
-          float tw = static_cast<float>(t.width()), th = static_cast<float>(t.height());
-          q.uv = {s->rect.x / tw, s->rect.y / th, s->rect.width / tw, s->rect.height / th};
         } else if (image->sprite()) {
           continue;  // its texture is gone
         }
-        target.quad(picture, q, image->color);
+        image->buildMesh(rt->rect(), mesh);
+        drawMesh(o, *rt, picture, mesh, image->pictureUv(), target);
       } else if (auto* raw = dynamic_cast<RawImage*>(c.get())) {
-        ScreenQuad q = quadOf(*rt);
-        q.uv = raw->uvRect;
         SDL_Texture* picture = target.picture(raw->texture.get(), raw->material.get());
         if (!picture && (raw->texture || raw->material)) continue;
-        target.quad(picture, q, raw->color);
+        mesh.clear();
+        mesh.addQuad(rt->rect(), raw->uvRect, raw->color);
+        drawMesh(o, *rt, picture, mesh, raw->uvRect, target);
       } else if (auto* text = dynamic_cast<Text*>(c.get())) {
         drawText(*text, *rt, target);
       }

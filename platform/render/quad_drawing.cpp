@@ -71,20 +71,40 @@ void drawQuad(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture,
     SDL_SetTextureBlendMode(texture, mode);
     return;
   }
-  SDL_Vertex v[4];
-  const float us[4] = {u0, u0, u1, u1}, vs[4] = {v1, v0, v0, v1};
-  for (int i = 0; i < 4; ++i) v[i] = {sdl(c[i]), colour, {us[i], vs[i]}};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  // Turned pictures go through triangles (see-through edges outside their pixels).
+  const float us[4] = {u0, u0, u1, u1};
+  const float vs[4] = {quad.uv.y, quad.uv.yMax(), quad.uv.yMax(), quad.uv.y};
+  std::vector<ScreenVertex> v;
+  v.reserve(4);
+  for (int i = 0; i < 4; ++i) v.push_back({c[i], {us[i], vs[i]}, tint});
+  drawTriangles(renderer, screenHeight, texture, v, {0, 1, 2, 0, 2, 3});
+}
+
+void drawTriangles(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture,
+                   const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices) {
+  if (vertices.empty() || indices.size() % 3 != 0) return;
+  for (const ScreenVertex& v : vertices)
+    if (!finite(v.position) || !finite(v.uv) || std::fabs(v.position.x) > 1e6f ||
+        std::fabs(v.position.y) > 1e6f)
+      return;
+  for (int i : indices)
+    if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return;
+  std::vector<SDL_Vertex> sdl;
+  sdl.reserve(vertices.size());
+  for (const ScreenVertex& v : vertices)
+    sdl.push_back({SDL_FPoint{v.position.x, static_cast<float>(screenHeight) - v.position.y},
+                   sdlColor(v.color), SDL_FPoint{v.uv.x, 1 - v.uv.y}});
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   if (texture) {
+    // The vertices carry the tint; triangles always blend.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    // Turned pictures have see-through edges outside their triangles' pixels: always blend.
     SDL_GetTextureBlendMode(texture, &mode);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
+  SDL_RenderGeometry(renderer, texture, sdl.data(), static_cast<int>(sdl.size()), indices.data(),
+                     static_cast<int>(indices.size()));
   if (texture) SDL_SetTextureBlendMode(texture, mode);
 }
 

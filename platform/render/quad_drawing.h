@@ -4,6 +4,7 @@
 // the picture (fractions, origin bottom-left), tinted. An unturned quad is copied as a
 // rectangle (mirrored when its corners say so); any other shape goes through triangles.
 #include <array>
+#include <vector>
 
 #include "platform/math/math.h"
 
@@ -20,5 +21,16 @@ struct ScreenQuad {
 // A texture of nullptr fills the quad with the tint.
 void drawQuad(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture,
               const ScreenQuad& quad, Color tint);
+
+// Triangles of screen vertices (pixels, origin bottom-left), each with its picture
+// coordinate and colour; `indices` holds index triples. Nothing is drawn when a vertex is not
+// finite or an index is out of range.
+struct ScreenVertex {
+  Vector2 position;
+  Vector2 uv;
+  Color color;
+};
+void drawTriangles(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture,
+                   const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices);
 
 }  // namespace adv

@@ -23,6 +23,10 @@ std::string spriteProblem(const Sprite& s) {
     return "rect must be finite";
   if (r.width < 0 || r.height < 0) return "rect must not have a negative size";
   if (!finite(s.pivot)) return "pivot must be finite";
+  const Vector4& b = s.border;
+  if (!(b.x >= 0 && b.y >= 0 && b.z >= 0 && b.w >= 0) || !std::isfinite(b.x + b.y + b.z + b.w))
+    return "border must be four finite numbers, none negative";
+  if (b.x + b.z > r.width || b.y + b.w > r.height) return "border is wider than rect";
   if (!(s.pixelsPerUnit > 0) || !std::isfinite(s.pixelsPerUnit))
     return "pixelsPerUnit must be a positive number";
   if (const Texture2D* t = s.texture.get();
@@ -78,6 +82,10 @@ Result<void> SpriteLibrary::loadSection(const nlohmann::json& json, ContentConte
         auto v = ctx.valueFromJson(value, ValueCodec<float>::type());
         if (!v || !v->asFloat(sprite.pixelsPerUnit))
           return fail(field + ": " + (v ? "expected a number" : v.error()));
+      } else if (key == "border") {
+        auto v = ctx.valueFromJson(value, ValueCodec<Vector4>::type());
+        if (!v) return fail(field + ": " + v.error());
+        sprite.border = *v->get<Vector4>();
       } else {
         return fail(where + ": unknown field " + key);
       }

@@ -86,6 +86,7 @@ void EventSystem::beforeUpdate() {
   for (Canvas* c : canvasOrder_.compute(canvases_)) c->placeElements();
   processMouse();
   processTouches();
+  processSelectionKeys();
 }
 
 void EventSystem::processMouse() {
@@ -202,6 +203,7 @@ void EventSystem::press(PointerState& p) {
   e.pressPosition = e.position;
   e.pointerPressRaycast = e.pointerCurrentRaycast;
   Ref<SceneObject> hit = e.pointerCurrentRaycast.object;
+  deselectUnlessPressed(hit.get());
 
   Ref<SceneObject> pressed = sendPointerEventUpwards(hit.get(), PointerEventKind::Down, e);
   Ref<SceneObject> click = pointerEventHandler(hit.get(), PointerEventKind::Click);

@@ -5,6 +5,7 @@
 // decides how the element draws (the masked material, for one).
 #include "platform/graphics/material.h"
 #include "platform/math/color.h"
+#include "platform/math/math.h"
 #include "platform/scene/component.h"
 
 namespace adv {
@@ -20,6 +21,13 @@ class Graphic : public Component {
 
   // Enabled, on an object active in the hierarchy, and taking part in ray casts.
   bool catchesRaycasts() const { return raycastTarget && isActiveAndEnabled(); }
+  // Whether a point of its rectangle `rect` (local coordinates) that the pointer is over
+  // catches it; every point does unless the element says otherwise.
+  virtual bool isRaycastLocationValid(Vector2 local, Rect rect) const {
+    (void)local;
+    (void)rect;
+    return true;
+  }
 
   // color, raycastTarget: the content fields of every graphic.
   static void reflect(TypeBuilder<Graphic>& type);

@@ -1,6 +1,7 @@
 #include "platform/ui/interface_raycast.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -19,19 +20,34 @@ void appendSceneOrderKey(const SceneObject& o, std::vector<int>& keys) {
   std::reverse(keys.begin() + static_cast<std::ptrdiff_t>(start), keys.end());
 }
 
-bool catchesRaycasts(const SceneObject& o) {
+// The component of exactly type T (a type nothing derives from), or nullptr: cheaper than
+// a dynamic cast that fails on every other component.
+template <class T>
+T* exactComponent(const SceneObject& o) {
   for (auto& c : o.components())
-    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->catchesRaycasts()) return true;
+    if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+  return nullptr;
+}
+
+// Whether a graphic of the object catches the pointer at world point `at` of its rectangle.
+bool catchesRaycasts(const SceneObject& o, const RectTransform& rt, Vector3 at) {
+  for (auto& c : o.components()) {
+    auto* g = dynamic_cast<const Graphic*>(c.get());
+    if (!g || !g->catchesRaycasts()) continue;
+    Vector3 local = rt.transform().inverseTransformPoint(at);
+    if (g->isRaycastLocationValid({local.x, local.y}, rt.rect())) return true;
+  }
   return false;
 }
 
 // Visits the canvas's elements in drawing order (parents before children, earlier siblings
-// first) and collects the hit ones.
+// first) and collects the hit ones. The point is tested before the graphics are looked up,
+// as most elements are not under it.
 void collectHits(SceneObject& o, Vector2 point, Canvas& canvas, std::vector<RaycastResult>& hits) {
   if (!o.activeInHierarchy() || beingDestroyed(o)) return;
-  if (auto* rt = o.getComponent<RectTransform>()) {
+  if (auto* rt = exactComponent<RectTransform>(o)) {
     Vector3 at;
-    if (catchesRaycasts(o) && rt->containsScreenPointAsPlaced(point, &at)) {
+    if (rt->containsScreenPointAsPlaced(point, &at) && catchesRaycasts(o, *rt, at)) {
       RaycastResult r;
       r.object = &o;
       r.worldPosition = at;
@@ -45,7 +61,7 @@ void collectHits(SceneObject& o, Vector2 point, Canvas& canvas, std::vector<Rayc
   for (SceneObject* child : o.children()) {
     // A child that is a root canvas of its own (its parent canvas being disabled) draws on
     // its own; enabled nested canvases draw as part of this one.
-    if (auto* c = child->getComponent<Canvas>(); c && c->enabled() && c->isRootCanvas()) continue;
+    if (auto* c = exactComponent<Canvas>(*child); c && c->enabled() && c->isRootCanvas()) continue;
     collectHits(*child, point, canvas, hits);
   }
 }

@@ -1,7 +1,13 @@
 #include "platform/ui/register_ui_types.h"
 
 #include "platform/reflect/type_registry.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/selection_defaults.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/toggle_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_event_bindings.h"
 #include "platform/ui/raw_image.h"
@@ -17,6 +23,13 @@ void registerUiTypes(TypeRegistry& registry) {
   registry.add<RectTransform>();
   registry.add<Canvas>();
   registry.add<PointerEventBindings>();
+  registry.add<Selectable>();
+  registry.add<Button>();
+  registry.add<Toggle>();
+  registry.add<ToggleGroup>();
+  registry.add<Slider>();
+  registry.add<InputField>();
+  registry.add<SelectionDefaults>();
 }
 
 }  // namespace adv

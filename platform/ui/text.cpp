@@ -1,6 +1,7 @@
 #include "platform/ui/text.h"
 
 #include "platform/graphics/texture_store.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/rect_transform.h"
@@ -15,6 +16,7 @@ TextSettings Text::settings() const {
             fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic, fontSize};
   s.richText = supportRichText;
   s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  s.lineSpacing = lineSpacing;
   return s;
 }
 
@@ -36,6 +38,7 @@ void Text::reflect(TypeBuilder<Text>& type) {
       .field("font", &Text::font)
       .field("alignment", &Text::alignment)
       .field("horizontalOverflow", &Text::horizontalOverflow)
+      .field("lineSpacing", &Text::lineSpacing, checks::notNegative)
       .readOnly("preferredWidth", &Text::preferredWidth)
       .readOnly("preferredHeight", &Text::preferredHeight)
       .base<Graphic>();

@@ -55,6 +55,7 @@ class Text : public Graphic {
   std::string font = FontLibrary::kDefaultFont;
   TextAnchor alignment = TextAnchor::UpperLeft;
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  float lineSpacing = 1;  // times the font's line skip, per line
 
   // How the text lays out (font, style, colour, markup, wrapping).
   TextSettings settings() const;
