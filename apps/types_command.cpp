@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/nearest_name.h"
 #include "platform/content/content_context.h"
 #include "platform/content/json_text.h"
 #include "platform/reflect/type_registry.h"
@@ -82,7 +83,12 @@ int describeType(const TypeRegistry& types, const std::string& name, std::ostrea
                  std::ostream& err) {
   const TypeInfo* t = types.find(name);
   if (!t) {
-    err << "adventure: types: no type named \"" << name << "\" (adventure types lists them)\n";
+    std::vector<std::string> known;
+    for (auto* k : types.all()) known.push_back(k->name);
+    std::string hint = nameHint(name, known);
+    err << "adventure: types: no type named \"" << name << "\" ("
+        << (hint.empty() ? "" : hint.substr(2, hint.size() - 3) + " ")
+        << "adventure types lists them)\n";
     return 2;
   }
   out << t->name << " (" << categoryName(t->category) << ")\n";

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -59,6 +60,7 @@ struct FieldInfo {
 struct ParamInfo {
   std::string name;
   FieldType type;
+  std::optional<Value> defaultValue;  // set: content may leave the argument out
 };
 
 struct OperationInfo {
@@ -66,6 +68,25 @@ struct OperationInfo {
   std::vector<ParamInfo> params;
   FieldType result;  // kind None: returns nothing
   std::function<Result<Value>(Object&, std::span<const Value>)> call;
+
+  // The leading parameters content must give; the rest have defaults.
+  size_t required() const;
+  bool accepts(size_t argumentCount) const {
+    return argumentCount >= required() && argumentCount <= params.size();
+  }
+  // "1 argument", "2 arguments", "1 to 2 arguments".
+  std::string argumentCountText() const;
+};
+
+// A parameter name in op(...), with the default of an argument content may leave out:
+//   .op("playOneShot", ..., {"clip", {"volumeScale", 1.0f}})
+// Only trailing parameters may have defaults.
+struct OpParam {
+  OpParam(const char* n) : name(n) {}
+  OpParam(std::string n) : name(std::move(n)) {}
+  OpParam(std::string n, Value d) : name(std::move(n)), defaultValue(std::move(d)) {}
+  std::string name;
+  std::optional<Value> defaultValue;
 };
 
 enum class TypeCategory { Component, Action };
@@ -100,6 +121,16 @@ struct TypeInfo {
 
   const FieldInfo* field(std::string_view n) const;
   const OperationInfo* operation(std::string_view n) const;
+  // Names in declaration order, for messages about a name that is not there.
+  std::vector<std::string> fieldNames() const;
+  std::vector<std::string> operationNames() const;
+};
+
+template <class R>
+struct IsResult : std::false_type {};
+template <class V>
+struct IsResult<Result<V>> : std::true_type {
+  using Inner = V;
 };
 
 // How a member becomes a field: by its ValueCodec unless a module specialises this (the
@@ -244,13 +275,13 @@ class TypeBuilder {
   // An operation bound to a member function; parameter names are optional.
   template <class R, class B, class... A>
   requires std::is_base_of_v<B, T> TypeBuilder& op(std::string name, R (B::*fn)(A...),
-                                                   std::vector<std::string> names = {}) {
+                                                   std::vector<OpParam> names = {}) {
     return bind<R, A...>(std::move(name), std::move(names),
                          [fn](T& t, std::decay_t<A>&... a) -> R { return (t.*fn)(a...); });
   }
   template <class R, class B, class... A>
   requires std::is_base_of_v<B, T> TypeBuilder& op(std::string name, R (B::*fn)(A...) const,
-                                                   std::vector<std::string> names = {}) {
+                                                   std::vector<OpParam> names = {}) {
     return bind<R, A...>(std::move(name), std::move(names),
                          [fn](T& t, std::decay_t<A>&... a) -> R { return (t.*fn)(a...); });
   }
@@ -259,18 +290,10 @@ class TypeBuilder {
   //       {"event"})
   template <class R, class... A>
   TypeBuilder& op(std::string name, std::function<R(T&, A...)> fn,
-                  std::vector<std::string> names = {}) {
+                  std::vector<OpParam> names = {}) {
     return bind<R, A...>(std::move(name), std::move(names),
                          [fn](T& t, std::decay_t<A>&... a) -> R { return fn(t, a...); });
   }
-  // An operation with hand-written argument handling.
-  TypeBuilder& rawOp(OperationInfo o) {
-    if (info_->operation(o.name))
-      throw TypeRegistrationError(info_->name + "." + o.name + "() is registered twice");
-    info_->operations.push_back(std::move(o));
-    return *this;
-  }
-
   // A check of the whole instance, run once a scene has set every field (TypeInfo::validate).
   TypeBuilder& validate(Result<void> (T::*check)() const) {
     info_->validate = [check](const Object& o) { return (static_cast<const T&>(o).*check)(); };
@@ -343,20 +366,38 @@ class TypeBuilder {
   }
 
   template <class R, class... A, class F>
-  TypeBuilder& bind(std::string name, std::vector<std::string> names, F invoke) {
+  TypeBuilder& bind(std::string name, std::vector<OpParam> names, F invoke) {
     OperationInfo o;
     o.name = name;
+    if (names.size() > sizeof...(A))
+      throw TypeRegistrationError(info_->name + "." + name + " names " +
+                                  std::to_string(names.size()) + " parameters of " +
+                                  std::to_string(sizeof...(A)));
     size_t i = 0;
-    ((o.params.push_back({i < names.size() ? names[i] : "arg" + std::to_string(i),
-                          ValueCodec<std::decay_t<A>>::type()}),
+    ((o.params.push_back({i < names.size() ? names[i].name : "arg" + std::to_string(i),
+                          ValueCodec<std::decay_t<A>>::type(),
+                          i < names.size() ? names[i].defaultValue : std::nullopt}),
       ++i),
      ...);
-    if constexpr (!std::is_void_v<R>) o.result = ValueCodec<std::decay_t<R>>::type();
-    o.call = [invoke, name](Object& obj, std::span<const Value> args) -> Result<Value> {
+    for (size_t k = 1; k < o.params.size(); ++k)
+      if (o.params[k - 1].defaultValue && !o.params[k].defaultValue)
+        throw TypeRegistrationError(info_->name + "." + name + ": parameter " + o.params[k].name +
+                                    " needs a default, as the one before it has one");
+    if constexpr (IsResult<R>::value) {
+      if constexpr (!std::is_void_v<typename IsResult<R>::Inner>)
+        o.result = ValueCodec<std::decay_t<typename IsResult<R>::Inner>>::type();
+    } else if constexpr (!std::is_void_v<R>) {
+      o.result = ValueCodec<std::decay_t<R>>::type();
+    }
+    o.call = [invoke, name, params = o.params, text = o.argumentCountText(),
+              required = o.required()](Object& obj,
+                                       std::span<const Value> given) -> Result<Value> {
       constexpr size_t n = sizeof...(A);
-      if (args.size() != n)
-        return fail(name + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s") +
-                    ", got " + std::to_string(args.size()));
+      if (given.size() < required || given.size() > n)
+        return fail(name + " takes " + text + ", got " + std::to_string(given.size()));
+      // Arguments left out take their declared defaults and convert as given ones do.
+      std::vector<Value> args(given.begin(), given.end());
+      for (size_t k = args.size(); k < n; ++k) args.push_back(*params[k].defaultValue);
       std::tuple<std::decay_t<A>...> values;
       std::string error;
       size_t k = 0;
@@ -380,6 +421,14 @@ class TypeBuilder {
       if constexpr (std::is_void_v<R>) {
         std::apply([&](auto&... a) { invoke(t, a...); }, values);
         return Value();
+      } else if constexpr (IsResult<R>::value) {
+        // An operation that can refuse: its error is the call's.
+        auto r = std::apply([&](auto&... a) { return invoke(t, a...); }, values);
+        if (!r) return fail(name + ": " + r.error());
+        if constexpr (std::is_void_v<typename IsResult<R>::Inner>)
+          return Value();
+        else
+          return ValueCodec<std::decay_t<typename IsResult<R>::Inner>>::to(*r);
       } else {
         return ValueCodec<std::decay_t<R>>::to(
             std::apply([&](auto&... a) { return invoke(t, a...); }, values));
@@ -415,6 +464,8 @@ class TypeRegistry {
   const TypeInfo* typeOf(const Component& c) const { return find(c.typeName()); }
   // All types, ordered by name.
   std::vector<const TypeInfo*> all() const;
+  // The names of the types of one category, ordered.
+  std::vector<std::string> names(TypeCategory category) const;
   // Calls `read` with a default instance built as the engine builds real ones: a component
   // on an object of a scratch scene, an action after its reset(). False when the type
   // cannot be created.

@@ -247,7 +247,7 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        s(R"(step 0: call: unknown key "arg")")},
       {"unknown field", withSteps,
        R"([{"frame": 0, "set": {"target": "/Room#TimedLog", "field": "txt", "value": "a"}}])",
-       s(R"(step 0: set: TimedLog has no field "txt")")},
+       s(R"(step 0: set: TimedLog has no field "txt" (did you mean text? fields: enabled, text, delay))")},
       {"field kind", withSteps,
        R"([{"frame": 0, "set": {"target": "/Room#TimedLog", "field": "delay", "value": "a"}}])",
        s("step 0: set: TimedLog.delay: expected float, got string")},
