@@ -117,7 +117,11 @@ int describeType(const TypeRegistry& types, const std::string& name, std::ostrea
   for (auto& op : t->operations) {
     out << "  " << op.name << '(';
     for (size_t i = 0; i < op.params.size(); ++i)
-      out << (i ? ", " : "") << op.params[i].name << ": " << op.params[i].type.describe();
+    {
+      const ParamInfo& p = op.params[i];
+      out << (i ? ", " : "") << p.name << ": " << p.type.describe();
+      if (p.defaultValue) out << " = " << writeJson(valueToJson(*p.defaultValue, &p.type), -1);
+    }
     out << ')';
     if (op.result.kind != ValueKind::None) out << " -> " << op.result.describe();
     out << '\n';
