@@ -363,6 +363,7 @@ Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view 
   } catch (const std::exception& e) {
     return fail(std::string(fileName) + ": starting the scene failed: " + readableText(e.what()));
   }
+  for (auto& check : types.loadChecks()) check(*scene);
   return scene;
 }
 

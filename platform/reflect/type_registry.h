@@ -490,6 +490,12 @@ class TypeRegistry {
   };
   const std::vector<SceneSection>& sceneSections() const { return sections_; }
 
+  // Checks of a loaded scene that warn a content author of something the file allows but
+  // that cannot work (an element no pointer can reach, ...); run once the scene has started.
+  using LoadCheck = std::function<void(Scene&)>;
+  void addLoadCheck(LoadCheck check) { loadChecks_.push_back(std::move(check)); }
+  const std::vector<LoadCheck>& loadChecks() const { return loadChecks_; }
+
   // Field and operation access by name: failures are errors, never crashes.
   Result<Value> getField(const Object& target, const TypeInfo& type, std::string_view field) const;
   Result<void> setField(Object& target, const TypeInfo& type, std::string_view field,
@@ -530,6 +536,7 @@ class TypeRegistry {
   TypeInfo& slot(std::string name, TypeCategory category, const std::type_info& cppType);
   std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
   std::vector<SceneSection> sections_;
+  std::vector<LoadCheck> loadChecks_;
 };
 
 }  // namespace adv

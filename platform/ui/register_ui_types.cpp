@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_event_bindings.h"
+#include "platform/ui/pointer_reach_check.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -15,6 +16,7 @@ void registerUiTypes(TypeRegistry& registry) {
   registry.add<RectTransform>();
   registry.add<Canvas>();
   registry.add<PointerEventBindings>();
+  addPointerReachCheck(registry);
 }
 
 }  // namespace adv
