@@ -8,6 +8,7 @@
 #include "apps/command_line_help.h"
 #include "apps/input_script.h"
 #include "apps/run_command.h"
+#include "apps/type_pages.h"
 #include "apps/types_command.h"
 #include "platform/device/device_locale.h"
 #include "gameplay_types.h"
@@ -93,6 +94,10 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
   std::string typeName;
   CLI::App* types = app.add_subcommand("types", "Lists the registered types, or one type.");
   types->add_option("name", typeName, "A type to describe")->type_name("NAME");
+  std::string pagesFolder;
+  types->add_option("--markdown", pagesFolder,
+                    "Write a docs page per component family into this folder")
+      ->type_name("DIR");
 
   // No command, "help" and a misspelt command get the list of commands.
   std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
@@ -135,6 +140,13 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
     TypeRegistry registry;
     registerAllTypes(registry);
     if (*types) {
+      if (!pagesFolder.empty()) {
+        if (auto r = writeTypePages(registry, pagesFolder); !r) {
+          err << "adventure: types: --markdown: " << r.error() << '\n';
+          return 2;
+        }
+        return 0;
+      }
       if (typeName.empty()) {
         listTypes(registry, out);
         return 0;

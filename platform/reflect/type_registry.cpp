@@ -85,6 +85,16 @@ TypeInfo& TypeRegistry::slot(std::string name, TypeCategory category,
   return held;
 }
 
+void TypeRegistry::stampFamily(std::string_view name, const std::source_location& where) {
+  std::string_view file = where.file_name();
+  auto slash = file.find_last_of("/\\");
+  std::string_view folder = slash == std::string_view::npos ? "" : file.substr(0, slash);
+  auto start = folder.find_last_of("/\\");
+  TypeInfo& info = *types_.find(name)->second;
+  if (info.family.empty())
+    info.family = std::string(start == std::string_view::npos ? folder : folder.substr(start + 1));
+}
+
 void TypeRegistry::addSceneSection(std::string key, SceneSectionLoader load,
                                    SceneSectionDumper dump) {
   for (auto& s : sections_)

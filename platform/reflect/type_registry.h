@@ -26,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <memory>
+#include <source_location>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -107,6 +108,8 @@ struct TypeInfo {
   TypeCategory category = TypeCategory::Component;
   std::type_index cppType = typeid(void);  // the class registered under `name`
   std::string summary;
+  // The folder whose register file lists the type ("ui", "world"): its family in the docs.
+  std::string family;
   // A new instance; for an action its declared parameter defaults are already applied.
   std::function<std::unique_ptr<Object>()> create;
   // Sets the parameters declared with a default (param(name, member, default)) to it.
@@ -447,15 +450,17 @@ class TypeRegistry {
   // class declaring kActionType) under its kTypeName; T::reflect declares the rest.
   template <class T>
   requires requires(TypeBuilder<T>& b) { T::reflect(b); }
-  void add() {
+  void add(std::source_location where = std::source_location::current()) {
     if constexpr (ComponentType<T>) {
       auto b = component<T>();
       T::reflect(b);
+      stampFamily(T::kTypeName, where);
     } else {
       static_assert(
           requires { T::kActionType; }, "add<T>() takes a component or an action");
       auto b = action<T>(std::string(T::kTypeName));
       T::reflect(b);
+      stampFamily(T::kTypeName, where);
     }
   }
 
@@ -534,6 +539,7 @@ class TypeRegistry {
   }
 
   TypeInfo& slot(std::string name, TypeCategory category, const std::type_info& cppType);
+  void stampFamily(std::string_view name, const std::source_location& where);
   std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
   std::vector<SceneSection> sections_;
   std::vector<LoadCheck> loadChecks_;
