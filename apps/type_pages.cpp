@@ -48,6 +48,10 @@ void describe(const TypeRegistry& types, const TypeInfo& t, std::string& page) {
     page += "\nOperations:\n\n";
     for (auto& op : t.operations) page += "- `" + operationLine(op) + "`\n";
   }
+  if (!t.events.empty()) {
+    page += "\nEvents sent:\n\n";
+    for (auto& [event, when] : t.events) page += "- \"" + event + "\": " + when + "\n";
+  }
 }
 
 }  // namespace

@@ -126,6 +126,10 @@ int describeType(const TypeRegistry& types, const std::string& name, std::ostrea
     if (op.result.kind != ValueKind::None) out << " -> " << op.result.describe();
     out << '\n';
   }
+  if (!t->events.empty()) {
+    out << "\nevents sent:\n";
+    for (auto& [event, when] : t->events) out << "  \"" << event << "\"  " << when << '\n';
+  }
   explainKinds(*t, out);
   return 0;
 }

@@ -118,6 +118,8 @@ struct TypeInfo {
   std::function<void(Object&)> reset;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  // State-machine events the type sends, and when (TypeBuilder::sends).
+  std::vector<std::pair<std::string, std::string>> events;
   // A check of the whole instance once a scene file has set its fields (fields that are only
   // valid together); an error fails the load.
   std::function<Result<void>(const Object&)> validate;
@@ -297,6 +299,12 @@ class TypeBuilder {
     return bind<R, A...>(std::move(name), std::move(names),
                          [fn](T& t, std::decay_t<A>&... a) -> R { return fn(t, a...); });
   }
+  // A state-machine event the type sends, and when; for listings and the docs pages.
+  TypeBuilder& sends(std::string_view event, std::string when) {
+    info_->events.emplace_back(std::string(event), std::move(when));
+    return *this;
+  }
+
   // A check of the whole instance, run once a scene has set every field (TypeInfo::validate).
   TypeBuilder& validate(Result<void> (T::*check)() const) {
     info_->validate = [check](const Object& o) { return (static_cast<const T&>(o).*check)(); };
