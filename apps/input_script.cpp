@@ -7,9 +7,12 @@
 #include "platform/core/nearest_name.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
+#include "platform/fsm/typed_value_json.h"
+#include "platform/fsm/value_conversion.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
+#include "platform/scenes/scene_loads.h"
 
 namespace adv {
 namespace {
@@ -107,6 +110,33 @@ Result<TouchPhase> readPhase(const json& j) {
               j.dump());
 }
 
+bool targetsScene(InputScript::Action a) {
+  using A = InputScript::Action;
+  return a == A::Call || a == A::Set || a == A::Event || a == A::Destroy || a == A::Active;
+}
+
+// A step left to be checked at its frame: one that acts on a target of the scene, with a
+// well-formed frame. Sets the step's frame and action.
+bool deferrable(const json& j, InputScript::Step& step) {
+  using A = InputScript::Action;
+  static const std::pair<const char*, A> kTargeting[] = {
+      {"call", A::Call}, {"set", A::Set}, {"event", A::Event}, {"destroy", A::Destroy},
+      {"active", A::Active}};
+  if (!j.is_object() || j.size() != 2) return false;
+  auto frame = j.find("frame");
+  if (frame == j.end() || !frame->is_number_integer() || frame->get<int64_t>() < 0 ||
+      frame->get<int64_t>() >= kMaxFrames)
+    return false;
+  for (auto& [key, action] : kTargeting)
+    if (j.contains(key)) {
+      step.frame = frame->get<int64_t>();
+      step.action = action;
+      step.deferred = true;
+      return true;
+    }
+  return false;
+}
+
 // Reads and checks steps against one scene.
 class StepReader {
  public:
@@ -128,7 +158,7 @@ class StepReader {
     for (auto& [key, value] : j.items()) {
       if (key == "frame") continue;
       auto it = std::find_if(kActions.begin(), kActions.end(),
-                             [&](const ActionName& a) { return a.key == key; });
+                             [&key = key](const ActionName& a) { return a.key == key; });
       if (it == kActions.end())
         return fail("unknown key " + inQuotes(key) + " (actions: " + actionList() + ")");
       if (found)
@@ -246,6 +276,15 @@ class StepReader {
     return t;
   }
 
+  // A value in the form of its type, or in the typed form state machines write constants in
+  // ({"vector3": [x, y, z]}), converted to the type.
+  Result<Value> valueOf(const json& j, const FieldType& type) {
+    if (!j.is_object() || type.kind == ValueKind::Record) return ctx_.valueFromJson(j, type);
+    auto typed = typedValueFromJson(j, ctx_);
+    if (!typed) return fail(typed.error());
+    return convertValue(typed->value, type);
+  }
+
   Result<void> readArgs(const json& args, const OperationInfo& op, std::string_view typeName,
                         std::string_view action, Step& step) {
     if (!args.is_array())
@@ -255,7 +294,7 @@ class StepReader {
       return fail(std::string(action) + ": " + std::string(typeName) + "." + op.name + " takes " +
                   op.argumentCountText() + ", got " + std::to_string(args.size()));
     for (size_t i = 0; i < args.size(); ++i) {
-      auto v = ctx_.valueFromJson(args[i], op.params[i].type);
+      auto v = valueOf(args[i], op.params[i].type);
       if (!v)
         return fail(std::string(action) + ": argument " + std::to_string(i) + " (" +
                     op.params[i].name + "): " + v.error());
@@ -298,7 +337,7 @@ class StepReader {
       return fail("set: " + (*t)->name + " has no field " + inQuotes(*field) +
                   nameHint(*field, (*t)->fieldNames(), "fields"));
     if (!f->set) return fail("set: " + (*t)->name + "." + *field + " is read-only");
-    auto v = ctx_.valueFromJson(j.at("value"), f->type);
+    auto v = valueOf(j.at("value"), f->type);
     if (!v) return fail("set: " + (*t)->name + "." + *field + ": " + v.error());
     step.args.push_back(std::move(*v));
     return {};
@@ -371,11 +410,15 @@ Result<InputScript> InputScript::load(const std::string& path, Scene& scene,
                 std::string(jsonKindName(*root)));
   InputScript script;
   StepReader reader(scene, types);
+  const bool mayLoadScenes = canLoadScenes(scene);
   for (size_t i = 0; i < root->size(); ++i) {
     Step step;
     step.index = i;
-    if (auto r = reader.read((*root)[i], step); !r)
-      return fail(path + ": step " + std::to_string(i) + ": " + readableText(r.error()));
+    step.source = (*root)[i];
+    if (auto r = reader.read((*root)[i], step); !r) {
+      if (!mayLoadScenes || !deferrable((*root)[i], step))
+        return fail(path + ": step " + std::to_string(i) + ": " + readableText(r.error()));
+    }
     script.steps_.push_back(step);
     if (step.action == Action::Click) {
       Step release = step;
@@ -415,6 +458,21 @@ void InputScript::applyInFrame(int64_t frame, Scene& scene, const TypeRegistry& 
     const Step& step = steps_[in_];
     if (step.action == Action::TimeScale) continue;
     try {
+      const SceneLoads* loads = scene.findService<SceneLoads>();
+      const uint64_t done = loads ? loads->completed() : 0;
+      if (targetsScene(step.action) && (step.deferred || step.loads != done)) {
+        // The scene running is not the one the step was checked against.
+        Step fresh;
+        fresh.index = step.index;
+        StepReader reader(scene, types);
+        if (auto r = reader.read(step.source, fresh); !r) {
+          engineLog().errorf("Input step {} (frame {}): {}", step.index, step.frame,
+                             readableText(r.error()));
+          continue;
+        }
+        apply(fresh, scene, types);
+        continue;
+      }
       apply(step, scene, types);
     } catch (const std::exception& e) {
       // A failing call must not cost the frame its other steps and its updates.

@@ -4,12 +4,14 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential clang cmake pkg-config
   libgtest-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev
   libpcre2-dev libhyperscan-dev
   libbullet-dev
   librecast-dev libbox2d-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  fonts-dejavu-core fonts-wqy-microhei
   libsqlite3-dev libicu-dev
 )
 

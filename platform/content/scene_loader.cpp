@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/core/nearest_name.h"
 #include "platform/content/field_json.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
+#include "platform/graphics/texture_store.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/layer_table.h"
 
@@ -93,7 +98,7 @@ class SceneLoader {
       return error("screen", "expected an object, got " + std::string(jsonKindName(j)));
     Screen& s = scene_.screen();
     for (auto& [key, value] : j.items()) {
-      auto whole = [&](int lo, int hi, int& out) -> Result<void> {
+      auto whole = [&, &key = key, &value = value](int lo, int hi, int& out) -> Result<void> {
         if (!value.is_number_integer() || value.get<int64_t>() < lo || value.get<int64_t>() > hi)
           return error("screen", inQuotes(key) + ": expected an integer from " +
                                      std::to_string(lo) + " to " + std::to_string(hi) + ", got " +
@@ -169,15 +174,16 @@ class SceneLoader {
     if (name.find('/') != std::string::npos)
       return error(where,
                    "the name " + inQuotes(name) + " holds \"/\", which paths use between names");
-    const auto& siblings = parent ? parent->children() : scene_.roots();
-    for (auto* s : siblings)
-      if (s->name() == name)
-        return error(where, "duplicate name: " +
-                                (parent ? parent->path() + " already has a child named "
-                                        : std::string("another root object is named ")) +
-                                inQuotes(name));
+    SiblingNames& siblings = siblingNamesOf(parent);
+    if (siblings.names.contains(name))
+      return error(where, "duplicate name: " +
+                              (parent ? parent->path() + " already has a child named "
+                                      : std::string("another root object is named ")) +
+                              inQuotes(name));
 
     SceneObject* o = scene_.createObject(name, parent);
+    siblings.names.insert(name);
+    ++siblings.counted;
     const std::string path = o->path();
     for (auto& [key, value] : j.items())
       if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
@@ -345,19 +351,46 @@ class SceneLoader {
   std::string file_;
   SceneContentContext ctx_;
   std::vector<Pending> pending_;
+
+  // The names among the children of an object (nullptr: the roots), so that the check for
+  // a unique name costs no scan of the siblings.
+  struct SiblingNames {
+    size_t counted = 0;  // the siblings the names were taken from
+    std::unordered_set<std::string> names;
+  };
+  std::unordered_map<const SceneObject*, SiblingNames> siblingNames_;
+
+  // Taken again from the scene when it holds siblings that the loader did not create.
+  SiblingNames& siblingNamesOf(const SceneObject* parent) {
+    SiblingNames& s = siblingNames_[parent];
+    const auto& siblings = parent ? parent->children() : scene_.roots();
+    if (s.counted != siblings.size()) {
+      s.names.clear();
+      for (const SceneObject* o : siblings) s.names.insert(o->name());
+      s.counted = siblings.size();
+    }
+    return s;
+  }
 };
 
 }  // namespace
+
+Result<void> loadSceneObjects(Scene& scene, const json& root, std::string_view fileName,
+                              const TypeRegistry& types) {
+  // Picture files are named relative to the scene file's folder.
+  scene.service<TextureStore>().setContentFolder(std::filesystem::path(fileName).parent_path().string());
+  SceneLoader loader(scene, types, fileName);
+  if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
+  return {};
+}
 
 Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view fileName,
                                              const TypeRegistry& types) {
   auto scene = std::make_unique<Scene>();
   scene->setTypes(&types);
+  scene->setName(sceneNameOf(fileName));
   scene->beginLoading();
-  {
-    SceneLoader loader(*scene, types, fileName);
-    if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
-  }
+  if (auto r = loadSceneObjects(*scene, root, fileName, types); !r) return fail(r.error());
   try {
     scene->finishLoading();
   } catch (const std::exception& e) {
@@ -378,6 +411,10 @@ Result<std::unique_ptr<Scene>> loadSceneFile(const std::string& path, const Type
   auto root = readJsonFile(path);
   if (!root) return fail(root.error());
   return loadSceneJson(*root, path, types);
+}
+
+std::string sceneNameOf(std::string_view path) {
+  return std::filesystem::path(path).stem().string();
 }
 
 }  // namespace adv

@@ -5,6 +5,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_event_bindings.h"
 #include "platform/ui/pointer_reach_check.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -13,6 +14,7 @@ namespace adv {
 void registerUiTypes(TypeRegistry& registry) {
   registry.add<Text>();
   registry.add<Image>();
+  registry.add<RawImage>();
   registry.add<RectTransform>();
   registry.add<Canvas>();
   registry.add<PointerEventBindings>();

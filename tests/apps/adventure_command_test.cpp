@@ -10,6 +10,7 @@
 #include "platform/log/register_log_types.h"
 #include "platform/log/timed_log.h"
 #include "tests/platform/content/content_probe.h"
+#include "tests/apps/adventure_outcome.h"
 #include "tests/temp_dir.h"
 
 namespace adv::testing {
@@ -20,17 +21,6 @@ namespace fs = std::filesystem;
 const std::string kSourceDir = ADVENTURE_SOURCE_DIR;
 const std::string kRoom = kSourceDir + "/content/demo/room.json";
 const std::string kRoomSteps = kSourceDir + "/content/demo/room.steps.json";
-
-struct Outcome {
-  int code;
-  std::string out, err;
-};
-
-Outcome adventure(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  int code = adventureMain(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 TEST(AdventureRun, DemoRunIsDeterministicAndLogsWhereAsked) {
   TempDir dir;
@@ -69,6 +59,26 @@ TEST(AdventureRun, DemoRunIsDeterministicAndLogsWhereAsked) {
   EXPECT_EQ(readFile(dir.file("b.json")), dump);
   EXPECT_NE(dump.find("\"frame\": 500,"), std::string::npos);
   EXPECT_NE(dump.find("\"path\": \"/Room/Door\""), std::string::npos);
+}
+
+TEST(AdventureRun, ScreenshotsOfTwoRunsAreByteIdenticalAndOnlyRequestedFramesAreDrawn) {
+  TempDir dir;
+  std::vector<std::string> args = {"run", kRoom, "--input", kRoomSteps, "--screenshot",
+                                   "130:" + dir.file("a130.png"), "--screenshot",
+                                   "last:" + dir.file("a-last.png")};
+  auto first = adventure(args);
+  ASSERT_EQ(first.code, 0) << first.err;
+  args[5] = "130:" + dir.file("b130.png");
+  args[7] = "last:" + dir.file("b-last.png");
+  auto second = adventure(args);
+  ASSERT_EQ(second.code, 0) << second.err;
+  std::string last = readFile(dir.file("a-last.png"));
+  ASSERT_GT(last.size(), 1000u);
+  EXPECT_EQ(last.substr(1, 3), "PNG");
+  EXPECT_EQ(readFile(dir.file("b-last.png")), last);
+  EXPECT_EQ(readFile(dir.file("b130.png")), readFile(dir.file("a130.png")));
+  EXPECT_NE(readFile(dir.file("a130.png")), last);  // the dialogue is not up yet at frame 130
+  EXPECT_EQ(first.out, adventure({"run", kRoom, "--input", kRoomSteps}).out);
 }
 
 // Runs a scene of probes through the command's runner with the probe type registered.
@@ -147,6 +157,27 @@ TEST_F(ScriptedRun, SetActiveAndDestroyChangeTheDumpedState) {
   EXPECT_NE(dump.find("\"count\": 12,"), std::string::npos);
   EXPECT_NE(dump.find("\"activeInHierarchy\": false,"), std::string::npos);
   EXPECT_EQ(dump.find("/Door"), std::string::npos);
+}
+
+// A call or set takes a value in its type's own form or in the typed form of state-machine
+// constants; a typed value of another kind is refused.
+TEST_F(ScriptedRun, CallAndSetTakePlainAndTypedValues) {
+  auto r = run(kProbeScene, R"([
+    {"frame": 0, "call": {"target": "/Room#Probe", "method": "place",
+                          "args": [{"vector3": [1, 2, 3]}, {"int": 4}]}},
+    {"frame": 0, "set": {"target": "/Room#Probe", "field": "point", "value": {"vector2": [5, 6]}}},
+    {"frame": 0, "set": {"target": "/Room#Probe", "field": "turn", "value": [0, 0, 0, 1]}}])",
+               {"--dump", "d.json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string dump = readFile(dir.file("d.json"));
+  EXPECT_NE(dump.find("\"offset\": [1, 2, 3],"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"distance\": 4,"), std::string::npos);
+  EXPECT_NE(dump.find("\"point\": [5, 6],"), std::string::npos);
+
+  auto bad = run(kProbeScene, R"([{"frame": 0, "call": {"target": "/Room#Probe",
+    "method": "place", "args": [{"vector2": [1, 2]}, 0]}}])");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("argument 0 (at): cannot convert vector2"), std::string::npos) << bad.err;
 }
 
 TEST_F(ScriptedRun, AStepWhoseTargetIsGoneLogsAnErrorAndTheRunGoesOn) {
@@ -301,6 +332,22 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        {"run", "@room", "--data", "@nodata"},
        "",
        "--data: @nodata is not a folder"},
+      {"screenshot without a frame",
+       {"run", "@room", "--screenshot", "shot.png"},
+       "",
+       "--screenshot: expected N:FILE.png or last:FILE.png, got shot.png"},
+      {"screenshot not a png",
+       {"run", "@room", "--screenshot", "3:shot.jpg"},
+       "",
+       "--screenshot: expected N:FILE.png or last:FILE.png, got 3:shot.jpg"},
+      {"screenshot after the last frame",
+       {"run", "@room", "--frames", "5", "--screenshot", "5:shot.png"},
+       "",
+       "--screenshot: frame 5 is after the last frame (4)"},
+      {"screenshot folder missing",
+       {"run", "@room", "--screenshot", "last:@nodata/shot.png"},
+       "",
+       "--screenshot: the folder of @nodata/shot.png does not exist"},
       {"settings store in a missing folder",
        {"run", "@room", "--prefs", "@nodata/prefs.db"},
        "",

@@ -21,7 +21,7 @@ TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
         out = {{"objects", s.objectCount()}};
       });
   auto scene = loadSceneText(R"({"objects": [
-    {"name": "Room", "layer": 3, "children": [
+    {"name": "Room", "layer": 3, "position": [10, 0, 0], "scale": [2, 2, 2], "children": [
       {"name": "Door", "tag": "up", "active": false, "position": [2, 0.1, 3],
        "rotation": [0, 90, 0], "scale": [1, 2, 1],
        "components": [{"type": "TimedLog", "text": "hi", "delay": 0.1}]}]},
@@ -32,6 +32,7 @@ TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
   (*scene)->runFrame(1, 0.5, 0.5);
 
   EXPECT_EQ(writeJson(dumpScene(**scene, types)), R"({
+  "scene": "room",
   "frame": 1,
   "time": 0.5,
   "objects": [
@@ -41,9 +42,10 @@ TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
       "activeInHierarchy": true,
       "tag": "Untagged",
       "layer": 3,
-      "position": [0, 0, 0],
+      "position": [10, 0, 0],
       "rotation": [0, 0, 0],
-      "scale": [1, 1, 1],
+      "scale": [2, 2, 2],
+      "worldPosition": [10, 0, 0],
       "components": []
     },
     {
@@ -55,6 +57,7 @@ TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
       "position": [2, 0.1, 3],
       "rotation": [0, 90.00001, 0],
       "scale": [1, 2, 1],
+      "worldPosition": [14, 0.2, 6],
       "components": [
         {
           "type": "TimedLog",
@@ -73,11 +76,17 @@ TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
       "position": [0, 0, 0],
       "rotation": [0, 0, 0],
       "scale": [1, 1, 1],
+      "worldPosition": [0, 0, 0],
       "components": []
     }
   ],
   "notes": {
     "objects": 3
+  },
+  "cursor": {
+    "texture": null,
+    "hotspot": [0, 0],
+    "mode": "Auto"
   }
 })");
 }
