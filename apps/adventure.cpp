@@ -10,8 +10,8 @@
 #include "apps/run_command.h"
 #include "apps/type_pages.h"
 #include "apps/types_command.h"
-#include "platform/device/device_locale.h"
 #include "gameplay_types.h"
+#include "platform/device/device_locale.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -109,8 +109,9 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
   CLI::App* types = app.add_subcommand("types", "Lists the registered types, or one type.");
   types->add_option("name", typeName, "A type to describe")->type_name("NAME");
   std::string pagesFolder;
-  types->add_option("--markdown", pagesFolder,
-                    "Write a docs page per component family into this folder")
+  types
+      ->add_option("--markdown", pagesFolder,
+                   "Write a docs page per component family into this folder")
       ->type_name("DIR");
 
   // No command, "help" and a misspelt command get the list of commands.

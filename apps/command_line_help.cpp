@@ -78,7 +78,8 @@ std::string usageErrorLine(const CLI::App& app, const CLI::ParseError& e) {
   }
   if (what.empty()) {
     what = e.what();
-    if (!what.empty()) what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
+    if (!what.empty())
+      what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
   }
   return who + ": " + what + withPointer(hint, helpPointer(app, command));
 }

@@ -56,7 +56,8 @@ std::string nameHint(std::string_view name, std::span<const std::string> known,
   if (!listLabel.empty()) {
     std::string list;
     for (auto& k : known) list += (list.empty() ? "" : ", ") + k;
-    note += (note.empty() ? "" : " ") + std::string(listLabel) + ": " + (list.empty() ? "none" : list);
+    note +=
+        (note.empty() ? "" : " ") + std::string(listLabel) + ": " + (list.empty() ? "none" : list);
   }
   return note.empty() ? note : " (" + note + ")";
 }

@@ -49,7 +49,8 @@ size_t OperationInfo::required() const {
 
 std::string OperationInfo::argumentCountText() const {
   size_t low = required(), high = params.size();
-  std::string count = low == high ? std::to_string(high) : std::to_string(low) + " to " + std::to_string(high);
+  std::string count =
+      low == high ? std::to_string(high) : std::to_string(low) + " to " + std::to_string(high);
   return count + (high == 1 && low == high ? " argument" : " arguments");
 }
 
@@ -201,7 +202,8 @@ Result<Value> TypeRegistry::call(Object& target, const TypeInfo& type, std::stri
                                  std::span<const Value> args) const {
   const OperationInfo* o = type.operation(op);
   if (!o)
-    return fail(type.name + " has no operation " + std::string(op) + nameHint(op, type.operationNames()));
+    return fail(type.name + " has no operation " + std::string(op) +
+                nameHint(op, type.operationNames()));
   return guarded<Value>(type, op, [&] { return o->call(target, args); });
 }
 

@@ -24,8 +24,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <source_location>
 #include <span>
 #include <stdexcept>
@@ -401,8 +401,7 @@ class TypeBuilder {
       o.result = ValueCodec<std::decay_t<R>>::type();
     }
     o.call = [invoke, name, params = o.params, text = o.argumentCountText(),
-              required = o.required()](Object& obj,
-                                       std::span<const Value> given) -> Result<Value> {
+              required = o.required()](Object& obj, std::span<const Value> given) -> Result<Value> {
       constexpr size_t n = sizeof...(A);
       if (given.size() < required || given.size() > n)
         return fail(name + " takes " + text + ", got " + std::to_string(given.size()));

@@ -17,9 +17,9 @@ namespace adv {
 namespace {
 
 constexpr PointerEventKind kKinds[] = {
-    PointerEventKind::Enter,     PointerEventKind::Exit, PointerEventKind::Down,
+    PointerEventKind::Enter,     PointerEventKind::Exit,  PointerEventKind::Down,
     PointerEventKind::Up,        PointerEventKind::Click, PointerEventKind::InitializePotentialDrag,
-    PointerEventKind::BeginDrag, PointerEventKind::Drag, PointerEventKind::EndDrag,
+    PointerEventKind::BeginDrag, PointerEventKind::Drag,  PointerEventKind::EndDrag,
     PointerEventKind::Drop,      PointerEventKind::Scroll};
 
 bool takesPointerEvents(const SceneObject& o) {
@@ -66,8 +66,8 @@ void visit(SceneObject& o, bool hasMainCamera) {
   if (!o.activeInHierarchy()) return;
   if (takesPointerEvents(o))
     if (std::string why = unreachable(o, hasMainCamera); !why.empty())
-      engineLog().warningf("Pointer: {} takes pointer events, but nothing can hit it: {}",
-                           o.path(), why);
+      engineLog().warningf("Pointer: {} takes pointer events, but nothing can hit it: {}", o.path(),
+                           why);
   for (SceneObject* child : o.children()) visit(*child, hasMainCamera);
 }
 

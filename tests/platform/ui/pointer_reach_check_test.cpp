@@ -27,10 +27,10 @@ constexpr const char* kBindings =
 
 std::vector<std::string> warningsOf(const std::string& objects) {
   ScopedLogCapture log;
-  auto scene = loadSceneText(
-      R"({"objects": [{"name": "Sound", "components": [{"type": "AudioSource"}]}, )" + objects +
-          "]}",
-      "reach.json", types());
+  auto scene =
+      loadSceneText(R"({"objects": [{"name": "Sound", "components": [{"type": "AudioSource"}]}, )" +
+                        objects + "]}",
+                    "reach.json", types());
   EXPECT_TRUE(scene) << scene.error();
   return log->texts();
 }
@@ -67,7 +67,8 @@ TEST(PointerReachCheck, NamesWhatNothingCanHit) {
        ""},
       {"element under no canvas", element(R"({"type": "Image"})"),
        "Pointer: /Button takes pointer events, but nothing can hit it: it is under no canvas"},
-      {"element with ray casting off", canvas(element(R"({"type": "Image", "raycastTarget": false})")),
+      {"element with ray casting off",
+       canvas(element(R"({"type": "Image", "raycastTarget": false})")),
        "Pointer: /Canvas/Button takes pointer events, but nothing can hit it: ray casting is off "
        "on it and everything under it (no graphic with raycastTarget)"},
       {"element without a graphic", canvas(element("")),
