@@ -5,11 +5,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "apps/command_line_help.h"
 #include "apps/input_script.h"
 #include "apps/run_command.h"
+#include "apps/type_pages.h"
 #include "apps/types_command.h"
-#include "platform/device/device_locale.h"
 #include "gameplay_types.h"
+#include "platform/device/device_locale.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -106,6 +108,35 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
   std::string typeName;
   CLI::App* types = app.add_subcommand("types", "Lists the registered types, or one type.");
   types->add_option("name", typeName, "A type to describe")->type_name("NAME");
+  std::string pagesFolder;
+  types
+      ->add_option("--markdown", pagesFolder,
+                   "Write a docs page per component family into this folder")
+      ->type_name("DIR");
+
+  // No command, "help" and a misspelt command get the list of commands.
+  std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
+  if (words.empty()) {
+    err << commandList(app);
+    return 2;
+  }
+  if (words.front() == "help") {
+    const CLI::App* about = words.size() == 2 ? findCommand(app, words[1]) : nullptr;
+    if (words.size() == 1 || about) {
+      out << (about ? about->help(app.get_name()) : commandList(app));
+      return 0;
+    }
+    std::vector<std::string> rest(words.begin() + 1, words.end());
+    err << (words.size() == 2 ? unknownCommand(app, rest)
+                              : "adventure help: expected one command, got " +
+                                    std::to_string(rest.size()) + " (adventure help)")
+        << '\n';
+    return 2;
+  }
+  if (std::string line = unknownCommand(app, words); !line.empty()) {
+    err << line << '\n';
+    return 2;
+  }
 
   try {
     app.parse(argc, argv);
@@ -116,7 +147,7 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
     out << app.help("", CLI::AppFormatMode::All);
     return 0;
   } catch (const CLI::ParseError& e) {
-    err << "adventure: " << e.what() << '\n';
+    err << usageErrorLine(app, e) << '\n';
     return 2;
   }
 
@@ -124,6 +155,13 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
     TypeRegistry registry;
     registerAllTypes(registry);
     if (*types) {
+      if (!pagesFolder.empty()) {
+        if (auto r = writeTypePages(registry, pagesFolder); !r) {
+          err << "adventure: types: --markdown: " << r.error() << '\n';
+          return 2;
+        }
+        return 0;
+      }
       if (typeName.empty()) {
         listTypes(registry, out);
         return 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/core/nearest_name.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
 #include "platform/fsm/typed_value_json.h"
@@ -292,11 +293,9 @@ class StepReader {
     if (!args.is_array())
       return fail(std::string(action) + ": \"args\" must be an array, got " +
                   std::string(jsonKindName(args)));
-    if (args.size() != op.params.size())
+    if (!op.accepts(args.size()))
       return fail(std::string(action) + ": " + std::string(typeName) + "." + op.name + " takes " +
-                  std::to_string(op.params.size()) +
-                  (op.params.size() == 1 ? " argument" : " arguments") + ", got " +
-                  std::to_string(args.size()));
+                  op.argumentCountText() + ", got " + std::to_string(args.size()));
     for (size_t i = 0; i < args.size(); ++i) {
       auto v = valueOf(args[i], op.params[i].type);
       if (!v)
@@ -319,7 +318,9 @@ class StepReader {
     auto t = typeOf(step, "call");
     if (!t) return fail(t.error());
     const OperationInfo* op = (*t)->operation(*method);
-    if (!op) return fail("call: " + (*t)->name + " has no operation " + inQuotes(*method));
+    if (!op)
+      return fail("call: " + (*t)->name + " has no operation " + inQuotes(*method) +
+                  nameHint(*method, (*t)->operationNames()));
     return readArgs(j.value("args", json::array()), *op, (*t)->name, "call", step);
   }
 
@@ -335,7 +336,9 @@ class StepReader {
     auto t = typeOf(step, "set");
     if (!t) return fail(t.error());
     const FieldInfo* f = (*t)->field(*field);
-    if (!f) return fail("set: " + (*t)->name + " has no field " + inQuotes(*field));
+    if (!f)
+      return fail("set: " + (*t)->name + " has no field " + inQuotes(*field) +
+                  nameHint(*field, (*t)->fieldNames(), "fields"));
     if (!f->set) return fail("set: " + (*t)->name + "." + *field + " is read-only");
     auto v = valueOf(j.at("value"), f->type);
     if (!v) return fail("set: " + (*t)->name + "." + *field + ": " + v.error());

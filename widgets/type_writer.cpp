@@ -102,6 +102,7 @@ void TypeWriter::reflect(TypeBuilder<TypeWriter>& type) {
       .op("typeText", &TypeWriter::typeText, {"text", "delay"})
       .op("analysis", &TypeWriter::analysis)
       .op("breakType", &TypeWriter::breakType)
+      .sends(kTypeDone, "to fsm, once the text is all shown (typed out or cut short by breakType)")
       .op("stopType", &TypeWriter::stopType);
 }
 

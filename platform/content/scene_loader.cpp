@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/core/nearest_name.h"
 #include "platform/content/field_json.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
@@ -280,7 +281,9 @@ class SceneLoader {
         return error(where, "\"type\" must be a type name, got " + typeIt->dump());
       const std::string& typeName = typeIt->get_ref<const std::string&>();
       const TypeInfo* type = types_.find(typeName);
-      if (!type) return error(where, "unknown type " + inQuotes(typeName));
+      if (!type)
+        return error(where, "unknown type " + inQuotes(typeName) +
+                                nameHint(typeName, types_.names(TypeCategory::Component)));
       if (type->category != TypeCategory::Component)
         return error(where, typeName + " is a state-machine action, not a component");
       bool takesRect = rect && rectListed && typeName == "RectTransform";
@@ -312,7 +315,8 @@ class SceneLoader {
     if (p.fields) {
       for (auto& [key, value] : p.fields->items())
         if (key != "type" && !p.type->field(key))
-          return error(p.where, "unknown field " + inQuotes(key));
+          return error(p.where, "unknown field " + inQuotes(key) +
+                                    nameHint(key, p.type->fieldNames(), "fields"));
       // Fields in the order the type declares them, so a type controls what comes first.
       for (auto& f : p.type->fields) {
         auto it = p.fields->find(f.name);
@@ -394,6 +398,7 @@ Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view 
   } catch (const std::exception& e) {
     return fail(std::string(fileName) + ": starting the scene failed: " + readableText(e.what()));
   }
+  for (auto& check : types.loadChecks()) check(*scene);
   return scene;
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/nearest_name.h"
 #include "platform/content/content_context.h"
 #include "platform/content/reference_path.h"
 #include "platform/log/log.h"
@@ -30,12 +31,12 @@ Result<void> bindCall(BoundCall& call, std::span<const Value> args, const TypeRe
     return fail(where + call.targetPath + " is of the unregistered type " +
                 std::string(c->typeName()));
   const OperationInfo* op = type->operation(call.method);
-  if (!op) return fail(where + type->name + " has no operation " + inQuotes(call.method));
-  if (args.size() != op->params.size())
-    return fail(where + type->name + "." + op->name + " takes " +
-                std::to_string(op->params.size()) +
-                (op->params.size() == 1 ? " argument" : " arguments") + ", got " +
-                std::to_string(args.size()));
+  if (!op)
+    return fail(where + type->name + " has no operation " + inQuotes(call.method) +
+                nameHint(call.method, type->operationNames()));
+  if (!op->accepts(args.size()))
+    return fail(where + type->name + "." + op->name + " takes " + op->argumentCountText() +
+                ", got " + std::to_string(args.size()));
   call.args.clear();
   for (size_t i = 0; i < args.size(); ++i) {
     const ParamInfo& param = op->params[i];

@@ -10,6 +10,7 @@
 #include "platform/ui/toggle_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_event_bindings.h"
+#include "platform/ui/pointer_reach_check.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -30,6 +31,7 @@ void registerUiTypes(TypeRegistry& registry) {
   registry.add<Slider>();
   registry.add<InputField>();
   registry.add<SelectionDefaults>();
+  addPointerReachCheck(registry);
 }
 
 }  // namespace adv

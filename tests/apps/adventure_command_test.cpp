@@ -278,7 +278,7 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        s(R"(step 0: call: unknown key "arg")")},
       {"unknown field", withSteps,
        R"([{"frame": 0, "set": {"target": "/Room#TimedLog", "field": "txt", "value": "a"}}])",
-       s(R"(step 0: set: TimedLog has no field "txt")")},
+       s(R"(step 0: set: TimedLog has no field "txt" (did you mean text? fields: enabled, text, delay))")},
       {"field kind", withSteps,
        R"([{"frame": 0, "set": {"target": "/Room#TimedLog", "field": "delay", "value": "a"}}])",
        s("step 0: set: TimedLog.delay: expected float, got string")},
@@ -296,12 +296,6 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        {"run", "@noroom"},
        "",
        "@noroom: cannot open: No such file or directory"},
-      {"unknown flag",
-       {"run", "@room", "--speed", "2"},
-       "",
-       "The following arguments were not expected: 2 --speed"},
-      {"no scene", {"run"}, "", "scene is required"},
-      {"no command", {}, "", "A subcommand is required"},
       {"zero frames",
        {"run", "@room", "--frames", "0"},
        "",
@@ -366,6 +360,10 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        {"types", "Nope"},
        "",
        "types: no type named \"Nope\" (adventure types lists them)"},
+      {"misspelt type",
+       {"types", "Camra"},
+       "",
+       "types: no type named \"Camra\" (did you mean Camera? adventure types lists them)"},
   };
   auto expand = [&](std::string s) {
     for (auto [token, value] : {std::pair<std::string, std::string>{"@room", kRoom},
@@ -385,6 +383,42 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
     EXPECT_EQ(r.code, 2) << c.what;
     EXPECT_EQ(r.err, "adventure: " + expand(c.message) + "\n") << c.what;
     EXPECT_EQ(r.out, "") << c.what;
+  }
+}
+
+TEST(AdventureCommandLine, HelpListsTheCommandsAndUsageErrorsAreOneLine) {
+  for (auto args : {std::vector<std::string>{}, std::vector<std::string>{"help"}}) {
+    auto r = adventure(args);
+    std::string shown = args.empty() ? r.err : r.out;
+    EXPECT_EQ(r.code, args.empty() ? 2 : 0);
+    EXPECT_NE(shown.find("\n  run    Runs a scene"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\n  types  Lists"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("adventure COMMAND --help"), std::string::npos) << shown;
+  }
+  auto about = adventure({"help", "run"});
+  EXPECT_EQ(about.code, 0);
+  EXPECT_NE(about.out.find("Usage: adventure run"), std::string::npos) << about.out;
+
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"rn"}, "adventure: unknown command \"rn\" (did you mean run? commands: run, types; "
+               "adventure --help)"},
+      {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, types; "
+                         "adventure --help)"},
+      {{"--bogus"}, "adventure: unknown option --bogus (adventure --help)"},
+      {{"run", kRoom, "--fram", "3"},
+       "adventure run: unknown option --fram (did you mean --frames?; adventure run --help)"},
+      {{"run", kRoom, "--seed"}, "adventure run: --seed: a value is needed (adventure run --help)"},
+      {{"run", kRoom, "--speed", "2"},
+       "adventure run: unknown option --speed (did you mean --seed?; adventure run --help)"},
+      {{"run"}, "adventure run: scene is required (adventure run --help)"},
+      {{"types", "Camera", "Image"},
+       "adventure types: unexpected argument \"Image\" (adventure types --help)"},
+  };
+  for (auto& [args, message] : cases) {
+    auto r = adventure(args);
+    EXPECT_EQ(r.code, 2) << message;
+    EXPECT_EQ(r.err, message + "\n");
+    EXPECT_EQ(r.out, "");
   }
 }
 
