@@ -12,6 +12,7 @@
 #include "platform/physics2d/register_physics2d_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/sprites/register_sprite_types.h"
+#include "platform/tween/register_tween_types.h"
 #include "platform/ui/register_ui_types.h"
 
 namespace adv {
@@ -29,6 +30,7 @@ void registerPlatformTypes(TypeRegistry& registry) {
   registerAnimatorTypes(registry);
   registerAudioTypes(registry);
   registerLocalizationTypes(registry);
+  registerTweenTypes(registry);
 }
 
 }  // namespace adv

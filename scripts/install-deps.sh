@@ -11,6 +11,7 @@ PACKAGES=(
   libbullet-dev
   librecast-dev libbox2d-dev
   libsqlite3-dev libicu-dev
+  libtweeny-dev
 )
 
 missing=()
