@@ -1,12 +1,16 @@
 #include "widgets/register_widget_types.h"
 
 #include "platform/reflect/type_registry.h"
+#include "widgets/actions/audio_fade.h"
+#include "widgets/actions/ui_graphic_set_color_plus.h"
 #include "widgets/type_writer.h"
 
 namespace adv {
 
 void registerWidgetTypes(TypeRegistry& registry) {
   registry.add<TypeWriter>();
+  registry.add<UiGraphicSetColorPlus>();
+  registry.add<AudioFade>();
 }
 
 }  // namespace adv
