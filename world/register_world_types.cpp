@@ -1,6 +1,7 @@
 #include "world/register_world_types.h"
 
 #include "platform/reflect/type_registry.h"
+#include "world/actions/swap_sprite_random.h"
 #include "world/calculate_velocity.h"
 #include "world/camera_follower.h"
 #include "world/depth/arrange_sort.h"
@@ -26,6 +27,7 @@ void registerWorldTypes(TypeRegistry& registry) {
   registry.add<Follower>();
   registry.add<CalculateVelocity>();
   registry.add<Rotate>();
+  registry.add<SwapSpriteRandom>();
 
   registry.add<SortLayerMarker>();
   registry.add<SceneObjectSortLayerArrangementSprite>();
