@@ -1,6 +1,9 @@
 #include "world/register_world_types.h"
 
 #include "platform/reflect/type_registry.h"
+#include "world/actions/body_actions.h"
+#include "world/actions/display_actions.h"
+#include "world/actions/object_actions.h"
 #include "world/actions/swap_sprite_random.h"
 #include "world/calculate_velocity.h"
 #include "world/camera_follower.h"
@@ -28,6 +31,18 @@ void registerWorldTypes(TypeRegistry& registry) {
   registry.add<CalculateVelocity>();
   registry.add<Rotate>();
   registry.add<SwapSpriteRandom>();
+  registry.add<FindSceneObjectPlus>();
+  registry.add<SwapSceneObject>();
+  registry.add<SceneObjectIsActived>();
+  registry.add<ActivateComponent>();
+  registry.add<EnableSprite>();
+  registry.add<EnableImage>();
+  registry.add<EnableText>();
+  registry.add<ImageSetRaycastTarget>();
+  registry.add<SetImageNativeSize>();
+  registry.add<Rigibody2DSetSimulate>();
+  registry.add<AddForce2dPlus>();
+  registry.add<NavMeshAgentGetDestination>();
 
   registry.add<SortLayerMarker>();
   registry.add<SceneObjectSortLayerArrangementSprite>();
