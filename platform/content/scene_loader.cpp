@@ -1,7 +1,12 @@
 #include "platform/content/scene_loader.h"
 
+#include <filesystem>
+
 #include <algorithm>
 #include <array>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/content/field_json.h"
 #include "platform/content/json_text.h"
@@ -168,15 +173,16 @@ class SceneLoader {
     if (name.find('/') != std::string::npos)
       return error(where,
                    "the name " + inQuotes(name) + " holds \"/\", which paths use between names");
-    const auto& siblings = parent ? parent->children() : scene_.roots();
-    for (auto* s : siblings)
-      if (s->name() == name)
-        return error(where, "duplicate name: " +
-                                (parent ? parent->path() + " already has a child named "
-                                        : std::string("another root object is named ")) +
-                                inQuotes(name));
+    SiblingNames& siblings = siblingNamesOf(parent);
+    if (siblings.names.contains(name))
+      return error(where, "duplicate name: " +
+                              (parent ? parent->path() + " already has a child named "
+                                      : std::string("another root object is named ")) +
+                              inQuotes(name));
 
     SceneObject* o = scene_.createObject(name, parent);
+    siblings.names.insert(name);
+    ++siblings.counted;
     const std::string path = o->path();
     for (auto& [key, value] : j.items())
       if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
@@ -341,19 +347,44 @@ class SceneLoader {
   std::string file_;
   SceneContentContext ctx_;
   std::vector<Pending> pending_;
+
+  // The names among the children of an object (nullptr: the roots), so that the check for
+  // a unique name costs no scan of the siblings.
+  struct SiblingNames {
+    size_t counted = 0;  // the siblings the names were taken from
+    std::unordered_set<std::string> names;
+  };
+  std::unordered_map<const SceneObject*, SiblingNames> siblingNames_;
+
+  // Taken again from the scene when it holds siblings that the loader did not create.
+  SiblingNames& siblingNamesOf(const SceneObject* parent) {
+    SiblingNames& s = siblingNames_[parent];
+    const auto& siblings = parent ? parent->children() : scene_.roots();
+    if (s.counted != siblings.size()) {
+      s.names.clear();
+      for (const SceneObject* o : siblings) s.names.insert(o->name());
+      s.counted = siblings.size();
+    }
+    return s;
+  }
 };
 
 }  // namespace
+
+Result<void> loadSceneObjects(Scene& scene, const json& root, std::string_view fileName,
+                              const TypeRegistry& types) {
+  SceneLoader loader(scene, types, fileName);
+  if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
+  return {};
+}
 
 Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view fileName,
                                              const TypeRegistry& types) {
   auto scene = std::make_unique<Scene>();
   scene->setTypes(&types);
+  scene->setName(sceneNameOf(fileName));
   scene->beginLoading();
-  {
-    SceneLoader loader(*scene, types, fileName);
-    if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
-  }
+  if (auto r = loadSceneObjects(*scene, root, fileName, types); !r) return fail(r.error());
   try {
     scene->finishLoading();
   } catch (const std::exception& e) {
@@ -373,6 +404,10 @@ Result<std::unique_ptr<Scene>> loadSceneFile(const std::string& path, const Type
   auto root = readJsonFile(path);
   if (!root) return fail(root.error());
   return loadSceneJson(*root, path, types);
+}
+
+std::string sceneNameOf(std::string_view path) {
+  return std::filesystem::path(path).stem().string();
 }
 
 }  // namespace adv

@@ -38,6 +38,8 @@
 #include <vector>
 
 #include "platform/scene/scene.h"
+#include "platform/physics/physics_world.h"
+#include "platform/ui/interface_raycast.h"
 #include "platform/ui/pointer_event_data.h"
 #include "platform/ui/raycast_result.h"
 
@@ -84,6 +86,8 @@ class EventSystem : public SceneService {
   void processTouches();
   void processPointer(PointerState& p, bool pressed, bool released, bool held, bool cancelled);
   void updateHover(PointerState& p, SceneObject* target);
+  // raycast() on root canvases already put in drawing order.
+  RaycastResult raycastOn(const std::vector<Canvas*>& ordered, Vector2 screenPoint);
   void press(PointerState& p);
   void move(PointerState& p);
   void release(PointerState& p, bool cancelled);
@@ -92,6 +96,12 @@ class EventSystem : public SceneService {
   bool mouseSeen_ = false;
   std::vector<Ref<Canvas>> canvases_;
   std::map<int, std::unique_ptr<PointerState>> pointers_;
+  // Buffers kept from frame to frame: the canvas order (worked out once at the start of the
+  // frame, and again for a ray cast after handlers ran), hit lists and hover chains.
+  CanvasOrder canvasOrder_;
+  std::vector<RaycastResult> hits_, canvasHits_;
+  std::vector<RaycastHit> sceneHits_;
+  std::vector<Ref<SceneObject>> chain_, left_, entered_;
 };
 
 }  // namespace adv
