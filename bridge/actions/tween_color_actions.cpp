@@ -31,9 +31,9 @@ void TweenColorTo::reflect(TypeBuilder<TweenColorTo>& type) {
 }
 
 void TweenColorToAvoid::reflect(TypeBuilder<TweenColorToAvoid>& type) {
-  type.summary("Starts a colour tween to goalColor and finishes at once, without waiting for it.")
-      .base<TweenColorAction>()
-      .param("goalColor", &TweenColorToAvoid::goalColor);
+  // The summary after the base: the base brings its own.
+  type.base<TweenColorTo>().summary(
+      "Starts a colour tween to goalColor and finishes at once, without waiting for it.");
 }
 
 void TweenFadeTo::reflect(TypeBuilder<TweenFadeTo>& type) {

@@ -64,15 +64,13 @@ class TweenColorTo : public TweenColorAction {
   std::pair<std::string, Value> colorValue() const override { return {"color", goalColor.value()}; }
 };
 
-class TweenColorToAvoid : public TweenColorAction {
+// TweenColorTo that finishes right after starting its tween.
+class TweenColorToAvoid : public TweenColorTo {
   ADV_ACTION(TweenColorToAvoid)
  public:
-  FsmColor goalColor;
   static void reflect(TypeBuilder<TweenColorToAvoid>& type);
 
  protected:
-  TweenKind kind() const override { return TweenKind::ColorTo; }
-  std::pair<std::string, Value> colorValue() const override { return {"color", goalColor.value()}; }
   bool finishesAtOnce() const override { return true; }
 };
 
