@@ -5,6 +5,7 @@
 #include "world/actions/display_actions.h"
 #include "world/actions/object_actions.h"
 #include "world/actions/swap_sprite_random.h"
+#include "world/box_collider2d_match_rect_transform.h"
 #include "world/calculate_velocity.h"
 #include "world/camera_follower.h"
 #include "world/depth/arrange_sort.h"
@@ -30,6 +31,7 @@ void registerWorldTypes(TypeRegistry& registry) {
   registry.add<Follower>();
   registry.add<CalculateVelocity>();
   registry.add<Rotate>();
+  registry.add<BoxCollider2dMatchRectTransform>();
   registry.add<SwapSpriteRandom>();
   registry.add<FindSceneObjectPlus>();
   registry.add<SwapSceneObject>();
