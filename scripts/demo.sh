@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the release preset and runs the demo headless, printing its log.
+# Builds the release preset and runs the demo headless, printing its log; the picture of
+# its last frame goes to build/release/demo-last-frame.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,5 +13,7 @@ if ! { cmake --preset release && cmake --build --preset release --target adventu
 fi
 # The opening signs the player in (its answers script makes the first initialisation fail
 # once, to show the retry), then loads the room, where the rest of the demo goes on.
-exec build/release/adventure run content/demo/opening.json --input content/demo/opening.steps.json \
-  --publisher content/demo/opening.answers.json --dump build/release/demo-dump.json "$@"
+build/release/adventure run content/demo/opening.json --input content/demo/opening.steps.json \
+  --publisher content/demo/opening.answers.json --dump build/release/demo-dump.json \
+  --screenshot last:build/release/demo-last-frame.png "$@"
+echo "demo: the last frame is in build/release/demo-last-frame.png" >&2

@@ -1,9 +1,8 @@
 #include "platform/content/scene_loader.h"
 
-#include <filesystem>
-
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,6 +10,7 @@
 #include "platform/content/field_json.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
+#include "platform/graphics/texture_store.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/layer_table.h"
 
@@ -373,6 +373,8 @@ class SceneLoader {
 
 Result<void> loadSceneObjects(Scene& scene, const json& root, std::string_view fileName,
                               const TypeRegistry& types) {
+  // Picture files are named relative to the scene file's folder.
+  scene.service<TextureStore>().setContentFolder(std::filesystem::path(fileName).parent_path().string());
   SceneLoader loader(scene, types, fileName);
   if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
   return {};

@@ -211,8 +211,11 @@ void Scene::runFrameBody() {
   visit(afterUpdaters_, "onAfterUpdate", running, [](Component& c) { c.onAfterUpdate(); });
   runServices(&SceneService::afterUpdate, "afterUpdate");
 
+  atEndOfFrame_ = true;
+  runServices(&SceneService::drawFrame, "drawFrame");
   routines_.resumeEndOfFrame();
   runServices(&SceneService::endOfFrame, "endOfFrame");
+  atEndOfFrame_ = false;
 
   if (destroyRequested_) runDestruction();
   runServices(&SceneService::afterDestruction, "afterDestruction");

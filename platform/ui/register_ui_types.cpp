@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_event_bindings.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -12,6 +13,7 @@ namespace adv {
 void registerUiTypes(TypeRegistry& registry) {
   registry.add<Text>();
   registry.add<Image>();
+  registry.add<RawImage>();
   registry.add<RectTransform>();
   registry.add<Canvas>();
   registry.add<PointerEventBindings>();
