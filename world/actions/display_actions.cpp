@@ -2,7 +2,6 @@
 
 #include "platform/fsm/action_builder.h"
 #include "platform/scene/scene.h"
-#include "platform/sprites/sprite_library.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -69,7 +68,7 @@ void SetImageNativeSize::reflect(TypeBuilder<SetImageNativeSize>& type) {
 void SetImageNativeSize::onEnter() {
   if (SceneObject* o = resolve(sceneObject)) image_ = o->getComponent<Image>();
   if (Image* image = image_.get()) {
-    SpritePtr sprite = image->scene().service<SpriteLibrary>().find(image->sprite);
+    const SpritePtr& sprite = image->sprite();
     auto* rect = image->getComponent<RectTransform>();
     if (sprite && rect) {
       rect->anchorMax = rect->anchorMin;  // a stretched element would not take the size

@@ -18,7 +18,7 @@ namespace {
 // "back") holds SwapSpriteRandom with `params`.
 struct ChestScene {
   explicit ChestScene(const std::string& params) {
-    const std::string sprite = R"({"texture": "chest.png", "rect": {"x": 0, "y": 0, "width": 8, "height": 8}})";
+    const std::string sprite = R"({"texture": "pictures/chest.png", "rect": {"x": 0, "y": 0, "width": 8, "height": 8}})";
     auto loaded = loadSceneText(
         R"({"sprites": {"shut": )" + sprite + R"(, "a": )" + sprite + R"(, "b": )" + sprite + R"(, "c": )" +
             sprite + R"(}, "objects": [{"name": "Chest", "components": [
@@ -26,7 +26,7 @@ struct ChestScene {
           {"type": "Fsm", "start": "Idle", "states": {"Idle": {},
              "Swap": {"actions": [{"type": "SwapSpriteRandom", "sprites": ["a", "b", "c"], )" +
             params + R"(}]}}, "globalTransitions": {"click": "Swap", "back": "Idle"}}]}]})",
-        "chest.json", testkit::worldTypes());
+        ADVENTURE_SOURCE_DIR "/content/demo/chest.json", testkit::worldTypes());  // finds chest.png
     EXPECT_TRUE(loaded) << loaded.error();
     if (!loaded) return;
     scene = std::move(loaded.value());
