@@ -7,7 +7,7 @@
 #include "platform/fsm/fsm_params.h"
 #include "platform/reflect/value.h"
 #include "platform/tween/tween_action.h"
-#include "platform/tween/tween_spec.h"
+#include "platform/tween/tween_settings.h"
 
 namespace adv {
 

@@ -28,22 +28,22 @@ void collectVisuals(SceneObject& o, bool children, std::vector<Component*>& out)
 }  // namespace
 
 bool Tweener::start(SceneObject& target, TweenKind kind, const ValueRecord& args) {
-  auto spec = readTweenSpec(kind, args);
-  if (!spec) {
-    engineLog().warningf("Tween on {} not started: {}", target.path(), spec.error());
+  auto settings = readTweenSettings(kind, args);
+  if (!settings) {
+    engineLog().warningf("Tween on {} not started: {}", target.path(), settings.error());
     return false;
   }
   Tween t;
-  t.spec = std::move(spec.value());
+  t.settings = std::move(settings.value());
   t.target = &target;
-  t.wait = t.spec.delay;
+  t.wait = t.settings.delay;
   if (!prepare(t, target)) return false;
   tweens_.push_back(std::move(t));
   return true;
 }
 
 bool Tweener::prepare(Tween& t, SceneObject& target) {
-  const TweenSpec& s = t.spec;
+  const TweenSettings& s = t.settings;
   float distance = 0;
   Transform& tr = target.transform();
   switch (s.kind) {
@@ -90,13 +90,13 @@ bool Tweener::prepare(Tween& t, SceneObject& target) {
 
 void Tweener::stop(const SceneObject& target, std::string_view type) {
   for (Tween& t : tweens_)
-    if (t.target.get() == &target && (type.empty() || tweenTypeOf(t.spec.kind) == type))
+    if (t.target.get() == &target && (type.empty() || tweenTypeOf(t.settings.kind) == type))
       t.dead = t.stopped = true;
 }
 
 void Tweener::stopByName(const SceneObject& target, std::u16string_view name) {
   for (Tween& t : tweens_)
-    if (t.target.get() == &target && t.spec.name == name) t.dead = t.stopped = true;
+    if (t.target.get() == &target && t.settings.name == name) t.dead = t.stopped = true;
 }
 
 int Tweener::count(const SceneObject* target) const {
@@ -110,7 +110,7 @@ void Tweener::beforeUpdate() {
   const Time& time = scene_->time();
   const float scaled = time.deltaTime(), real = time.unscaledDeltaTime();
   const auto n = static_cast<uint32_t>(tweens_.size());
-  for (uint32_t i = 0; i < n; ++i) advance(i, tweens_[i].spec.ignoreTimeScale ? real : scaled);
+  for (uint32_t i = 0; i < n; ++i) advance(i, tweens_[i].settings.ignoreTimeScale ? real : scaled);
   // Callbacks may start and stop tweens; those started now run from the next frame.
   for (size_t p = 0; p < pending_.size(); ++p) call(pending_[p].tween, pending_[p].start);
   pending_.clear();
@@ -135,13 +135,13 @@ void Tweener::advance(uint32_t index, float dt) {
   t.elapsed += dt;
   if (t.duration > 0 && t.elapsed < t.duration) {
     float p = t.elapsed / t.duration;
-    apply(t, ease(t.spec.ease, t.backward ? 1 - p : p));
+    apply(t, ease(t.settings.ease, t.backward ? 1 - p : p));
     return;
   }
   // The pass is over: land on its end exactly.
   apply(t, t.backward ? 0.0f : 1.0f);
   pending_.push_back({index, false});
-  switch (t.spec.loop) {
+  switch (t.settings.loop) {
     case LoopType::none: t.dead = true; break;
     case LoopType::pingPong: t.backward = !t.backward; [[fallthrough]];
     case LoopType::loop:
@@ -167,7 +167,7 @@ void Tweener::apply(Tween& t, float f) {
   SceneObject* o = t.target.get();
   if (!o) return;
   Vector3 v = Vector3::lerp(t.from, t.to, f);
-  switch (t.spec.kind) {
+  switch (t.settings.kind) {
     case TweenKind::MoveTo: o->transform().setPosition(v); break;
     case TweenKind::ScaleTo: o->transform().setLocalScale(v); break;
     case TweenKind::RotateTo: o->transform().setLocalEulerAngles(v); break;
@@ -180,11 +180,11 @@ void Tweener::call(uint32_t index, bool start) {
   const Tween& t = tweens_[index];
   SceneObject* target = t.target.get();
   if (t.stopped || !target || target->destroyPending()) return;
-  const std::u16string& name = start ? t.spec.onStart : t.spec.onComplete;
+  const std::u16string& name = start ? t.settings.onStart : t.settings.onComplete;
   const TypeRegistry* types = scene_->types();
   if (name.empty() || !types) return;
   const std::string op = utf16ToUtf8(name);
-  const Value param = start ? t.spec.onStartParams : t.spec.onCompleteParams;
+  const Value param = start ? t.settings.onStartParams : t.settings.onCompleteParams;
   // By index: a callback may add components to the target.
   for (size_t i = 0; i < target->components().size(); ++i) {
     Component& c = *target->components()[i];

@@ -2,7 +2,7 @@
 // The scene's tweens. A tween changes one thing of a scene object over time: the colour of
 // its visuals (sprite renderers and interface graphics, texts included; with
 // "includechildren" also those of every object below it), or its position, scale or
-// rotation. Settings come from an argument table (tween_spec.h).
+// rotation. Settings come from an argument table (tween_settings.h).
 //
 // Timing: each frame, before the components update, a running tween advances by the
 // frame's scaled time, or its real time with "ignoretimescale". After "delay" it starts
@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/scene/scene.h"
-#include "platform/tween/tween_spec.h"
+#include "platform/tween/tween_settings.h"
 
 namespace adv {
 
@@ -55,7 +55,7 @@ class Tweener : public SceneService {
     Color from, to;
   };
   struct Tween {
-    TweenSpec spec;
+    TweenSettings settings;
     Ref<SceneObject> target;
     std::vector<Track> tracks;  // colour kinds
     Vector3 from, to;           // move, scale, rotate

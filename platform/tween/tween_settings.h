@@ -16,7 +16,7 @@ namespace adv {
 
 enum class TweenKind { ColorFrom, ColorTo, FadeTo, MoveTo, ScaleTo, RotateTo };
 
-struct TweenSpec {
+struct TweenSettings {
   TweenKind kind = TweenKind::ColorTo;
   float time = 1;          // seconds of one pass; negative when "speed" decides it
   float speed = -1;        // units per second, used when "time" is not given
@@ -39,6 +39,6 @@ std::string_view tweenTypeOf(TweenKind kind);
 
 // Reads a table; an unknown easing or loop name, a value of the wrong kind, a negative or
 // non-finite time, speed or delay, or a missing value key is an error naming the key.
-Result<TweenSpec> readTweenSpec(TweenKind kind, const ValueRecord& args);
+Result<TweenSettings> readTweenSettings(TweenKind kind, const ValueRecord& args);
 
 }  // namespace adv

@@ -1,4 +1,4 @@
-#include "platform/tween/tween_spec.h"
+#include "platform/tween/tween_settings.h"
 
 #include <cmath>
 
@@ -76,9 +76,9 @@ bool finite(Color c) {
 }
 bool finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-Result<void> readValue(const ValueRecord& args, TweenSpec& spec) {
+Result<void> readValue(const ValueRecord& args, TweenSettings& settings) {
   std::string_view key;
-  switch (spec.kind) {
+  switch (settings.kind) {
     case TweenKind::ColorFrom:
     case TweenKind::ColorTo: key = "color"; break;
     case TweenKind::FadeTo: key = "alpha"; break;
@@ -91,42 +91,42 @@ Result<void> readValue(const ValueRecord& args, TweenSpec& spec) {
   if (key == "color") {
     const Color* c = v->get<Color>();
     if (!c || !finite(*c)) return wrong(key, *v, "a finite colour");
-    spec.color = *c;
+    settings.color = *c;
   } else if (key == "alpha") {
-    if (!v->asFloat(spec.alpha) || !std::isfinite(spec.alpha)) return wrong(key, *v, "a finite number");
+    if (!v->asFloat(settings.alpha) || !std::isfinite(settings.alpha)) return wrong(key, *v, "a finite number");
   } else {
     const Vector3* p = v->get<Vector3>();
     if (!p || !finite(*p)) return wrong(key, *v, "a finite vector3");
-    spec.vector = *p;
+    settings.vector = *p;
   }
   return {};
 }
 
 }  // namespace
 
-Result<TweenSpec> readTweenSpec(TweenKind kind, const ValueRecord& args) {
-  TweenSpec spec;
-  spec.kind = kind;
+Result<TweenSettings> readTweenSettings(TweenKind kind, const ValueRecord& args) {
+  TweenSettings settings;
+  settings.kind = kind;
   const Value* time = args.find("time");
   const Value* speed = args.find("speed");
   if ((!time || time->isNone()) && speed && !speed->isNone()) {
-    spec.time = -1;
-    spec.speed = 0;
-    if (auto r = readSeconds(args, "speed", spec.speed); !r) return fail(r.error());
-    if (spec.speed <= 0) return fail("tween argument \"speed\" must be above 0, not " + describe(*speed));
-  } else if (auto r = readSeconds(args, "time", spec.time); !r) {
+    settings.time = -1;
+    settings.speed = 0;
+    if (auto r = readSeconds(args, "speed", settings.speed); !r) return fail(r.error());
+    if (settings.speed <= 0) return fail("tween argument \"speed\" must be above 0, not " + describe(*speed));
+  } else if (auto r = readSeconds(args, "time", settings.time); !r) {
     return fail(r.error());
   }
-  for (auto r : {readSeconds(args, "delay", spec.delay), readEnum(args, "easetype", spec.ease),
-                 readEnum(args, "looptype", spec.loop),
-                 readBool(args, "ignoretimescale", spec.ignoreTimeScale),
-                 readBool(args, "includechildren", spec.includeChildren),
-                 readText(args, "name", spec.name), readText(args, "onstart", spec.onStart),
-                 readText(args, "oncomplete", spec.onComplete), readValue(args, spec)})
+  for (auto r : {readSeconds(args, "delay", settings.delay), readEnum(args, "easetype", settings.ease),
+                 readEnum(args, "looptype", settings.loop),
+                 readBool(args, "ignoretimescale", settings.ignoreTimeScale),
+                 readBool(args, "includechildren", settings.includeChildren),
+                 readText(args, "name", settings.name), readText(args, "onstart", settings.onStart),
+                 readText(args, "oncomplete", settings.onComplete), readValue(args, settings)})
     if (!r) return fail(r.error());
-  if (const Value* p = args.find("onstartparams")) spec.onStartParams = *p;
-  if (const Value* p = args.find("oncompleteparams")) spec.onCompleteParams = *p;
-  return spec;
+  if (const Value* p = args.find("onstartparams")) settings.onStartParams = *p;
+  if (const Value* p = args.find("oncompleteparams")) settings.onCompleteParams = *p;
+  return settings;
 }
 
 }  // namespace adv
