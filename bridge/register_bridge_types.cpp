@@ -6,6 +6,7 @@
 #include "bridge/actions/get_event_properties_plus.h"
 #include "bridge/actions/get_rotation_advanced.h"
 #include "bridge/actions/set_fsms_actions.h"
+#include "bridge/actions/tween_color_actions.h"
 #include "bridge/actions/value_actions.h"
 #include "bridge/animate_play_sound.h"
 #include "bridge/animation_fsm_event.h"
@@ -14,6 +15,7 @@
 #include "bridge/click_fsm_proxy.h"
 #include "bridge/click_view_agent.h"
 #include "bridge/db_click_fsm_proxy.h"
+#include "bridge/test_tween_color.h"
 #include "bridge/ui_mouse_over_fsm_proxy.h"
 #include "platform/fsm/action_builder.h"
 #include "platform/reflect/type_registry.h"
@@ -29,6 +31,7 @@ void registerBridgeTypes(TypeRegistry& registry) {
   registry.add<AnimationFSMEventPlus>();
   registry.add<AnimatorStateFSMEvent>();
   registry.add<AnimatePlaySound>();
+  registry.add<TestTweenColor>();
 
   registry.add<GetEventPropertiesPlus>();
   registry.add<GetRotationAdvanced>();
@@ -47,6 +50,10 @@ void registerBridgeTypes(TypeRegistry& registry) {
   registry.add<IntAbs>();
   registry.add<Vector2toVector3>();
   registry.add<ObjectIsNull>();
+  registry.add<TweenColorFrom>();
+  registry.add<TweenColorTo>();
+  registry.add<TweenColorToAvoid>();
+  registry.add<TweenFadeTo>();
 }
 
 }  // namespace adv

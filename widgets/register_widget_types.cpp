@@ -2,6 +2,8 @@
 
 #include "platform/reflect/type_registry.h"
 #include "widgets/pointer_feedback.h"
+#include "widgets/actions/audio_fade.h"
+#include "widgets/actions/ui_graphic_set_color_plus.h"
 #include "widgets/type_writer.h"
 
 namespace adv {
@@ -13,6 +15,8 @@ void registerWidgetTypes(TypeRegistry& registry) {
   registry.add<UiMouseSoundPlus>();
   registry.add<MouseOverPlaySound>();
   registry.add<ToggleisOnScale>();
+  registry.add<UiGraphicSetColorPlus>();
+  registry.add<AudioFade>();
 }
 
 }  // namespace adv
