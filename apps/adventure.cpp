@@ -26,6 +26,7 @@ bool parseWhole(const std::string& text, T& out) {
 
 struct RunArgs {
   std::string frames, frameTime, seed, deviceLocale;
+  std::vector<std::string> screenshots;
 };
 
 // Turns the run command's option text into options; an error names the option.
@@ -42,6 +43,11 @@ Result<void> finishRunOptions(const RunArgs& args, RunOptions& options) {
     if (!parseWhole(args.frameTime, s) || !std::isfinite(s) || s <= 0)
       return fail("--frame-time: expected a number of seconds above 0, got " + args.frameTime);
     options.frameTime = s;
+  }
+  for (const std::string& text : args.screenshots) {
+    auto shot = parseScreenshot(text);
+    if (!shot) return fail(shot.error());
+    options.screenshots.push_back(std::move(*shot));
   }
   if (!args.seed.empty()) {
     uint64_t seed = 0;
@@ -82,6 +88,11 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
   run->add_option("--log", options.log, "Write the log here instead of the standard output")
       ->type_name("FILE");
   run->add_option("--data", options.data, "The read-only data folder")->type_name("DIR");
+  run->add_option("--screenshot", runArgs.screenshots,
+                  "Write frame N (or the last) as drawn at its end to a PNG file; repeatable")
+      ->type_name("N:FILE.png")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   run->add_option("--prefs", options.prefs,
                   "Keep the player's settings in this file (default: in memory for the run)")
       ->type_name("FILE");

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
+#include "platform/graphics/texture_store.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/layer_table.h"
 
@@ -358,6 +360,9 @@ Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view 
                                              const TypeRegistry& types) {
   auto scene = std::make_unique<Scene>();
   scene->setTypes(&types);
+  // Picture files are named relative to the scene file's folder.
+  scene->service<TextureStore>().setContentFolder(
+      std::filesystem::path(fileName).parent_path().string());
   scene->beginLoading();
   {
     SceneLoader loader(*scene, types, fileName);

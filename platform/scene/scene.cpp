@@ -200,8 +200,11 @@ void Scene::runFrameBody() {
   visit("onAfterUpdate", running, [](Component& c) { c.onAfterUpdate(); });
   runServices(&SceneService::afterUpdate, "afterUpdate");
 
+  atEndOfFrame_ = true;
+  runServices(&SceneService::drawFrame, "drawFrame");
   routines_.resumeEndOfFrame();
   runServices(&SceneService::endOfFrame, "endOfFrame");
+  atEndOfFrame_ = false;
 
   if (destroyRequested_) runDestruction();
   runningBody_ = false;

@@ -10,7 +10,8 @@
 //   4. update      services' beforeUpdate, then onUpdate of each live component
 //   5. routines    routines whose frame or timed wait is over
 //   6. after       onAfterUpdate of each live component, then services' afterUpdate
-//   7. end         routines waiting for the end of the frame, services' endOfFrame
+//   7. end         services' drawFrame (a frame is drawn only when pixels are wanted), then
+//                  routines waiting for the end of the frame, services' endOfFrame
 //   8. destroy     pending destructions take effect: onDisable (if live), onDestroy,
 //                  then the object or component is gone and every Ref to it reads as none.
 //                  What those callbacks destroy, add to a dying object or create under it
@@ -53,6 +54,7 @@ class SceneService {
   virtual void physicsStep() {}
   virtual void beforeUpdate() {}
   virtual void afterUpdate() {}
+  virtual void drawFrame() {}
   virtual void endOfFrame() {}
 };
 
@@ -133,6 +135,8 @@ class Scene {
     runFrameBody();
   }
   bool inFrame() const { return inFrame_; }
+  // True in phase 7, once everything of the frame has been drawn.
+  bool atEndOfFrame() const { return atEndOfFrame_; }
 
  private:
   friend class SceneObject;
@@ -160,6 +164,7 @@ class Scene {
   bool inFrame_ = false;
   bool destroyRequested_ = false;
   bool runningBody_ = false;
+  bool atEndOfFrame_ = false;
 };
 
 }  // namespace adv

@@ -10,6 +10,8 @@
 #include "platform/sprites/mesh_filter.h"
 #include "platform/sprites/mesh_renderer.h"
 #include "platform/sprites/particle_system.h"
+#include "platform/graphics/graphics_fields.h"
+#include "platform/sprites/sprite_field.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/sprites/sprite_renderer.h"
 
@@ -20,47 +22,8 @@ namespace {
 template <class T>
 void rendererFields(TypeBuilder<T>& b) {
   b.field("sortingLayerName", static_cast<std::string T::*>(&Renderer::sortingLayerName))
-      .field("sortingOrder", static_cast<int T::*>(&Renderer::sortingOrder));
-}
-
-// SpriteRenderer.sprite: content names a sprite of the scene's library (null for none).
-FieldInfo spriteField() {
-  FieldInfo f;
-  f.name = "sprite";
-  f.type = ValueCodec<std::string>::type();
-  f.get = [](const Object& o) {
-    auto& sprite = static_cast<const SpriteRenderer&>(o).sprite();
-    return sprite ? Value::text(sprite->name) : Value();
-  };
-  auto lookup = [](Scene& scene, const Value& v, SpritePtr& out) -> Result<void> {
-    if (v.isNone()) return out = nullptr, Result<void>{};
-    std::string name;
-    if (auto r = ValueCodec<std::string>::from(v, name); !r) return r;
-    out = scene.service<SpriteLibrary>().find(name);
-    if (!out) return fail("no sprite named \"" + name + "\"");
-    return {};
-  };
-  f.set = [lookup](Object& o, const Value& v) -> Result<void> {
-    auto& r = static_cast<SpriteRenderer&>(o);
-    SpritePtr sprite;
-    if (auto ok = lookup(r.scene(), v, sprite); !ok) return ok;
-    r.setSprite(std::move(sprite));
-    return {};
-  };
-  f.loadJson = [lookup](Object& o, const nlohmann::json& json,
-                        ContentContext& ctx) -> Result<void> {
-    if (!json.is_null() && !json.is_string()) return fail("expected a sprite name or null");
-    SpritePtr sprite;
-    Value v = json.is_null() ? Value() : Value::text(json.get<std::string>());
-    if (auto ok = lookup(ctx.scene(), v, sprite); !ok) return ok;
-    static_cast<SpriteRenderer&>(o).setSprite(std::move(sprite));
-    return {};
-  };
-  f.saveJson = [](const Object& o, nlohmann::json& out) {
-    auto& sprite = static_cast<const SpriteRenderer&>(o).sprite();
-    out = sprite ? nlohmann::json(sprite->name) : nlohmann::json(nullptr);
-  };
-  return f;
+      .field("sortingOrder", static_cast<int T::*>(&Renderer::sortingOrder))
+      .rawField(materialField("material", static_cast<MaterialPtr T::*>(&Renderer::material)));
 }
 
 }  // namespace
@@ -70,7 +33,7 @@ void registerSpriteTypes(TypeRegistry& registry) {
 
   auto sprite = registry.component<SpriteRenderer>();
   sprite.summary("Draws a sprite, tinted and mirrored, in a sorting layer and order.")
-      .rawField(spriteField())
+      .rawField(spriteField<SpriteRenderer>())
       .field("color", &SpriteRenderer::color)
       .field("flipX", &SpriteRenderer::flipX)
       .field("flipY", &SpriteRenderer::flipY);

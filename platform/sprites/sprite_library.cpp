@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/content_context.h"
+#include "platform/graphics/texture_store.h"
 #include "platform/reflect/value_codec.h"
 
 namespace adv {
@@ -24,6 +25,10 @@ std::string spriteProblem(const Sprite& s) {
   if (!finite(s.pivot)) return "pivot must be finite";
   if (!(s.pixelsPerUnit > 0) || !std::isfinite(s.pixelsPerUnit))
     return "pixelsPerUnit must be a positive number";
+  if (const Texture2D* t = s.texture.get();
+      t && (r.x < 0 || r.y < 0 || r.xMax() > t->width() || r.yMax() > t->height()))
+    return "rect lies outside its " + std::to_string(t->width()) + "x" +
+           std::to_string(t->height()) + " texture";
   return {};
 }
 
@@ -57,8 +62,10 @@ Result<void> SpriteLibrary::loadSection(const nlohmann::json& json, ContentConte
     for (auto& [key, value] : entry.items()) {
       std::string field = where + "." + key;
       if (key == "texture") {
-        if (!value.is_string()) return fail(field + ": expected a string");
-        sprite.texture = value.get<std::string>();
+        if (!value.is_string()) return fail(field + ": expected a picture file name");
+        auto texture = ctx.scene().service<TextureStore>().load(value.get<std::string>());
+        if (!texture) return fail(field + ": " + texture.error());
+        sprite.texture = *texture;
       } else if (key == "rect") {
         auto v = ctx.valueFromJson(value, ValueCodec<Rect>::type());
         if (!v) return fail(field + ": " + v.error());

@@ -2,7 +2,10 @@
 #include "platform/reflect/call_list.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/ui/canvas.h"
+#include "platform/graphics/graphics_fields.h"
+#include "platform/sprites/sprite_field.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/pointer_event_bindings.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -46,14 +49,28 @@ void registerUiTypes(TypeRegistry& registry) {
       .field("supportRichText", &Text::supportRichText)
       .field("fontStyle", &Text::fontStyle)
       .field("fontSize", &Text::fontSize)
+      .field("font", &Text::font)
+      .field("alignment", &Text::alignment)
+      .field("horizontalOverflow", &Text::horizontalOverflow)
       .field<Color>("color", &Text::color)
-      .field<bool>("raycastTarget", &Text::raycastTarget);
+      .field<bool>("raycastTarget", &Text::raycastTarget)
+      .property<float>("preferredWidth", [](const Text& t) { return t.preferredWidth(); })
+      .property<float>("preferredHeight", [](const Text& t) { return t.preferredHeight(); });
 
   registry.component<Image>()
       .summary("An image element: a sprite by name, tinted; catches the pointer if raycastTarget.")
       .field<Color>("color", &Image::color)
-      .field("sprite", &Image::sprite)
+      .rawField(spriteField<Image>())
+      .rawField(materialField<Graphic>("material", &Graphic::material))
       .field<bool>("raycastTarget", &Image::raycastTarget);
+
+  registry.component<RawImage>()
+      .summary("A raw image element: a texture's uvRect, tinted, through its material.")
+      .field<Color>("color", &RawImage::color)
+      .rawField(textureField<RawImage>("texture", &RawImage::texture))
+      .field("uvRect", &RawImage::uvRect)
+      .rawField(materialField<Graphic>("material", &Graphic::material))
+      .field<bool>("raycastTarget", &RawImage::raycastTarget);
 
   registry.component<RectTransform>()
       .summary("The rectangle of an interface element: anchors, pivot, size and position.")

@@ -70,6 +70,26 @@ TEST(AdventureRun, DemoRunIsDeterministicAndLogsWhereAsked) {
   EXPECT_NE(dump.find("\"path\": \"/Room/Door\""), std::string::npos);
 }
 
+TEST(AdventureRun, ScreenshotsOfTwoRunsAreByteIdenticalAndOnlyRequestedFramesAreDrawn) {
+  TempDir dir;
+  std::vector<std::string> args = {"run", kRoom, "--input", kRoomSteps, "--screenshot",
+                                   "130:" + dir.file("a130.png"), "--screenshot",
+                                   "last:" + dir.file("a-last.png")};
+  auto first = adventure(args);
+  ASSERT_EQ(first.code, 0) << first.err;
+  args[5] = "130:" + dir.file("b130.png");
+  args[7] = "last:" + dir.file("b-last.png");
+  auto second = adventure(args);
+  ASSERT_EQ(second.code, 0) << second.err;
+  std::string last = readFile(dir.file("a-last.png"));
+  ASSERT_GT(last.size(), 1000u);
+  EXPECT_EQ(last.substr(1, 3), "PNG");
+  EXPECT_EQ(readFile(dir.file("b-last.png")), last);
+  EXPECT_EQ(readFile(dir.file("b130.png")), readFile(dir.file("a130.png")));
+  EXPECT_NE(readFile(dir.file("a130.png")), last);  // the dialogue is not up yet at frame 130
+  EXPECT_EQ(first.out, adventure({"run", kRoom, "--input", kRoomSteps}).out);
+}
+
 // Runs a scene of probes through the command's runner with the probe type registered.
 class ScriptedRun : public ::testing::Test {
  protected:
@@ -306,6 +326,22 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        {"run", "@room", "--data", "@nodata"},
        "",
        "--data: @nodata is not a folder"},
+      {"screenshot without a frame",
+       {"run", "@room", "--screenshot", "shot.png"},
+       "",
+       "--screenshot: expected N:FILE.png or last:FILE.png, got shot.png"},
+      {"screenshot not a png",
+       {"run", "@room", "--screenshot", "3:shot.jpg"},
+       "",
+       "--screenshot: expected N:FILE.png or last:FILE.png, got 3:shot.jpg"},
+      {"screenshot after the last frame",
+       {"run", "@room", "--frames", "5", "--screenshot", "5:shot.png"},
+       "",
+       "--screenshot: frame 5 is after the last frame (4)"},
+      {"screenshot folder missing",
+       {"run", "@room", "--screenshot", "last:@nodata/shot.png"},
+       "",
+       "--screenshot: the folder of @nodata/shot.png does not exist"},
       {"settings store in a missing folder",
        {"run", "@room", "--prefs", "@nodata/prefs.db"},
        "",

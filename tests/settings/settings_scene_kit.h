@@ -18,7 +18,8 @@ using testing::allTypes;
 
 struct SettingsScene {
   explicit SettingsScene(const std::string& json) {
-    auto r = loadSceneText(json, "settings.json", allTypes());
+    // Named as a file of the demo's folder, so that the demo's pictures can be used.
+    auto r = loadSceneText(json, ADVENTURE_SOURCE_DIR "/content/demo/settings.json", allTypes());
     if (!r) ADD_FAILURE() << r.error();
     loaded = r ? std::move(*r) : std::make_unique<Scene>();
   }

@@ -77,6 +77,11 @@ TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
   ],
   "notes": {
     "objects": 3
+  },
+  "cursor": {
+    "texture": null,
+    "hotspot": [0, 0],
+    "mode": "Auto"
   }
 })");
 }

@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/render/draw_target.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace adv {
+
+namespace {
+
+ScreenQuad quadOf(RectTransform& rt) {
+  auto c = rt.worldCorners();
+  return {{Vector2{c[0].x, c[0].y}, Vector2{c[1].x, c[1].y}, Vector2{c[2].x, c[2].y},
+           Vector2{c[3].x, c[3].y}}};
+}
+
+void drawText(Text& text, RectTransform& rt, const DrawTarget& target) {
+  if (text.text().empty()) return;
+  Rect r = rt.rect();
+  auto corners = rt.worldCorners();
+  int width = static_cast<int>(std::lround(r.width)),
+      height = static_cast<int>(std::lround(r.height));
+  const TextPicture& p =
+      target.texts.get(text.handle(), text.text(), text.settings(), text.alignment, width, height);
+  if (!p.texture) return;
+  // Texts are drawn upright at the rectangle's top-left corner.
+  float left = corners[1].x + static_cast<float>(p.left);
+  float top = corners[1].y - static_cast<float>(p.top);
+  ScreenQuad q{{Vector2{left, top - p.height}, Vector2{left, top}, Vector2{left + p.width, top},
+                Vector2{left + p.width, top - p.height}}};
+  target.quad(p.texture, q, {1, 1, 1, 1});
+}
+
+void drawElement(SceneObject& o, const DrawTarget& target) {
+  if (!o.activeInHierarchy()) return;
+  if (auto* rt = o.getComponent<RectTransform>()) {
+    for (auto& c : o.components()) {
+      if (!c->isActiveAndEnabled()) continue;
+      if (auto* image = dynamic_cast<Image*>(c.get())) {
+        ScreenQuad q = quadOf(*rt);
+        SDL_Texture* picture = nullptr;
+        if (const SpritePtr& s = image->sprite(); s && s->texture) {
+          const Texture2D& t = *s->texture;
+          picture = target.picture(&t, image->material.get());
+          if (!picture) continue;
+          float tw = static_cast<float>(t.width()), th = static_cast<float>(t.height());
+          q.uv = {s->rect.x / tw, s->rect.y / th, s->rect.width / tw, s->rect.height / th};
+        } else if (image->sprite()) {
+          continue;  // its texture is gone
+        }
+        target.quad(picture, q, image->color);
+      } else if (auto* raw = dynamic_cast<RawImage*>(c.get())) {
+        ScreenQuad q = quadOf(*rt);
+        q.uv = raw->uvRect;
+        SDL_Texture* picture = target.picture(raw->texture.get(), raw->material.get());
+        if (!picture && (raw->texture || raw->material)) continue;
+        target.quad(picture, q, raw->color);
+      } else if (auto* text = dynamic_cast<Text*>(c.get())) {
+        drawText(*text, *rt, target);
+      }
+    }
+  }
+  for (SceneObject* child : o.children()) drawElement(*child, target);
+}
+
+}  // namespace
+
+void drawCanvases(Scene& scene, const DrawTarget& target) {
+  std::vector<Canvas*> roots;
+  scene.forEachObject([&](SceneObject& o) {
+    if (auto* c = o.getComponent<Canvas>(); c && c->isActiveAndEnabled() && c->isRootCanvas())
+      roots.push_back(c);
+  });
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (Canvas* canvas : roots) drawElement(canvas->sceneObject(), target);
+}
+
+}  // namespace adv

@@ -1,0 +1,29 @@
+#include "platform/ui/text.h"
+
+#include "platform/graphics/texture_store.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/rect_transform.h"
+
+namespace adv {
+
+TextSettings Text::settings() const {
+  TextSettings s;
+  s.font = font;
+  if (auto* store = scene().findService<TextureStore>()) s.contentFolder = store->contentFolder();
+  s.base = {color, fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic,
+            fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic, fontSize};
+  s.richText = supportRichText;
+  s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  return s;
+}
+
+float Text::preferredWidth() const {
+  return preferredTextSize(text_, settings(), 0).x;
+}
+
+float Text::preferredHeight() const {
+  auto* rt = getComponent<RectTransform>();
+  return preferredTextSize(text_, settings(), rt ? rt->rect().width : 0).y;
+}
+
+}  // namespace adv
