@@ -6,6 +6,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_dispatch.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/layout/layout_rebuilder.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 
 namespace adv {
@@ -31,6 +33,8 @@ bool catchesRaycasts(const SceneObject& o) {
 void collectHits(SceneObject& o, Vector2 point, Canvas& canvas, std::vector<RaycastResult>& hits) {
   if (!o.activeInHierarchy() || beingDestroyed(o)) return;
   if (auto* rt = o.getComponent<RectTransform>()) {
+    // A mask hides its object and everything below it outside its rectangle.
+    if (activeMaskOn(o) && !rt->containsScreenPointAsPlaced(point)) return;
     Vector3 at;
     if (catchesRaycasts(o) && rt->containsScreenPointAsPlaced(point, &at)) {
       RaycastResult r;
@@ -79,6 +83,7 @@ void raycastInterface(Scene& scene, const std::vector<Ref<Canvas>>& canvases, Ve
   if (!(screenPoint.x >= 0 && screenPoint.y >= 0 && screenPoint.x < screen.width &&
         screenPoint.y < screen.height))
     return;
+  LayoutRebuilder::of(scene).rebuildPending();
   auto ordered = canvasesInDrawingOrder(canvases);
   std::vector<RaycastResult> hits;
   for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {

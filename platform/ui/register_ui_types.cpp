@@ -5,6 +5,12 @@
 #include "platform/graphics/graphics_fields.h"
 #include "platform/sprites/sprite_field.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout/content_size_fitter.h"
+#include "platform/ui/layout/grid_layout_group.h"
+#include "platform/ui/layout/layout_element.h"
+#include "platform/ui/layout/linear_layout_group.h"
+#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/pointer_event_bindings.h"
 #include "platform/ui/rect_transform.h"
@@ -79,6 +85,14 @@ void registerUiTypes(TypeRegistry& registry) {
   registry.component<Canvas>()
       .summary("A screen overlay for interface elements, in pixels; higher sortingOrder on top.")
       .field("sortingOrder", &Canvas::sortingOrder);
+
+  registry.add<ScrollRect>();
+  registry.add<RectMask2D>();
+  registry.add<LayoutElement>();
+  registry.add<HorizontalLayoutGroup>();
+  registry.add<VerticalLayoutGroup>();
+  registry.add<GridLayoutGroup>();
+  registry.add<ContentSizeFitter>();
 
   using B = PointerEventBindings;
   registry.component<B>()

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/texture_store.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/layout/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
 
 namespace adv {
@@ -15,6 +16,12 @@ TextSettings Text::settings() const {
   s.richText = supportRichText;
   s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
   return s;
+}
+
+void Text::setText(std::u16string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  LayoutRebuilder::markLayoutForRebuild(sceneObject());
 }
 
 float Text::preferredWidth() const {
