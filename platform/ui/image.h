@@ -9,6 +9,14 @@ namespace adv {
 class Image : public Graphic {
   ADV_COMPONENT(Image)
  public:
+  // The pointer reaches the image only where its picture's alpha is at least this (0:
+  // everywhere over its rectangle; a plain rectangle always counts as opaque).
+  float alphaHitTestMinimumThreshold = 0;
+
+  // Whether the picture is opaque enough at a point given as fractions of the rectangle
+  // (0,0 bottom-left). A texture whose pixels cannot be read counts as opaque.
+  bool passesAlphaHitTest(Vector2 fraction) const;
+
   // None when the image shows a plain rectangle.
   const SpritePtr& sprite() const { return sprite_; }
   void setSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }

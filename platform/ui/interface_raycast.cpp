@@ -6,9 +6,11 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_dispatch.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout/layout_rebuilder.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/world_rect.h"
 
 namespace adv {
 namespace {
@@ -22,9 +24,18 @@ std::vector<int> sceneOrderKey(const SceneObject& o) {
   return key;
 }
 
-bool catchesRaycasts(const SceneObject& o) {
-  for (auto& c : o.components())
-    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->catchesRaycasts()) return true;
+// A graphic catches the point when it takes ray casts and, for an image with an alpha
+// threshold, its picture is opaque enough there.
+bool catchesRaycasts(const SceneObject& o, RectTransform& rt, Vector2 point) {
+  for (auto& c : o.components()) {
+    auto* g = dynamic_cast<const Graphic*>(c.get());
+    if (!g || !g->catchesRaycasts()) continue;
+    auto* image = dynamic_cast<const Image*>(g);
+    if (!image || image->alphaHitTestMinimumThreshold <= 0) return true;
+    Rect r = worldRectOf(rt);
+    Vector2 f{r.width > 0 ? (point.x - r.x) / r.width : 0, r.height > 0 ? (point.y - r.y) / r.height : 0};
+    if (image->passesAlphaHitTest(f)) return true;
+  }
   return false;
 }
 
@@ -36,7 +47,7 @@ void collectHits(SceneObject& o, Vector2 point, Canvas& canvas, std::vector<Rayc
     // A mask hides its object and everything below it outside its rectangle.
     if (activeMaskOn(o) && !rt->containsScreenPointAsPlaced(point)) return;
     Vector3 at;
-    if (catchesRaycasts(o) && rt->containsScreenPointAsPlaced(point, &at)) {
+    if (rt->containsScreenPointAsPlaced(point, &at) && catchesRaycasts(o, *rt, point)) {
       RaycastResult r;
       r.object = &o;
       r.worldPosition = at;

@@ -7,9 +7,9 @@
 
 namespace adv {
 
-void LayoutRebuilder::markLayoutForRebuild(SceneObject& object) {
+RectTransform* LayoutRebuilder::layoutRootOf(SceneObject& object) {
   auto* rt = object.getComponent<RectTransform>();
-  if (!rt) return;
+  if (!rt) return nullptr;
   RectTransform* root = rt;
   for (SceneObject* p = object.parent(); p; p = p->parent()) {
     auto* group = p->getComponent<LayoutGroup>();
@@ -17,7 +17,11 @@ void LayoutRebuilder::markLayoutForRebuild(SceneObject& object) {
     if (!group || !group->isActiveAndEnabled() || !prt) break;
     root = prt;
   }
-  of(object.scene()).mark(*root);
+  return root;
+}
+
+void LayoutRebuilder::markLayoutForRebuild(SceneObject& object) {
+  if (RectTransform* root = layoutRootOf(object)) of(object.scene()).mark(*root);
 }
 
 void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) {

@@ -30,6 +30,8 @@ class LayoutRebuilder : public SceneService {
   // Marks the layout that holds the object for rebuilding; an object without a rectangle
   // marks nothing.
   static void markLayoutForRebuild(SceneObject& object);
+  // The element a mark of the object rebuilds (see above), or nullptr without a rectangle.
+  static RectTransform* layoutRootOf(SceneObject& object);
   // Rebuilds the layout under the element now (the element is the root of the rebuild).
   static void forceRebuildLayoutImmediate(RectTransform& root);
 
