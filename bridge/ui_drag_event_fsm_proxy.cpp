@@ -39,11 +39,14 @@ void UiDragEventFsmProxy::onCreate() {
   }
 }
 
-void UiDragEventFsmProxy::onBeginDrag(PointerEventData& event) {
-  Vector2 d = event.delta;
+float UiDragEventFsmProxy::dragAngle(Vector2 d) {
   float length = std::sqrt(d.x * d.x + d.y * d.y);
   Vector2 n = length > 0 ? d * (1 / length) : Vector2{};
-  float angle = std::atan2(std::fabs(n.y), std::fabs(n.x));
+  return std::atan2(std::fabs(n.y), std::fabs(n.x));
+}
+
+void UiDragEventFsmProxy::onBeginDrag(PointerEventData& event) {
+  float angle = dragAngle(event.delta);
   engineLog().logf("{} {}", angle, objectText(sceneObject()));
   if (angle >= limited) {
     scrolling = true;

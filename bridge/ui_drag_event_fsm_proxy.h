@@ -42,6 +42,9 @@ class UiDragEventFsmProxy : public PointerEventProxy,
   Ref<ScrollWatcher> watcher;
 
   bool isScrolling() const { return scrolling; }
+  // The first movement's angle from the horizontal, 0 to pi/2 radians, whatever its sign
+  // (0 for no movement).
+  static float dragAngle(Vector2 delta);
 
   void onCreate() override;
   void onBeginDrag(PointerEventData& event) override;
