@@ -42,8 +42,11 @@ void LinearLayoutGroup::calculateLayoutInput(int axis) {
   float pad = static_cast<float>(padding.along(axis));
   AxisSizes total{pad, pad, 0};
   bool acrossAxis = across(axis);
+  std::vector<AxisSizes>& measured = measured_[axis];
+  measured.clear();
   for (RectTransform* child : rectChildren()) {
     AxisSizes c = childSizes(*child, axis);
+    measured.push_back(c);
     if (acrossAxis) {
       total.min = std::max(total.min, c.min + pad);
       total.preferred = std::max(total.preferred, c.preferred + pad);
@@ -74,10 +77,16 @@ void LinearLayoutGroup::setLayout(int axis) {
       setChildAlongAxis(child, axis, pos + (childSize - own) * align);
     }
   };
+  const auto& children = rectChildren();
+  const std::vector<AxisSizes>& measured = measured_[axis];
+  auto sizesOf = [&](size_t i) {
+    return i < measured.size() ? measured[i] : childSizes(*children[i], axis);
+  };
   if (across(axis)) {
     float inner = size - static_cast<float>(padding.along(axis));
-    for (RectTransform* child : rectChildren()) {
-      AxisSizes c = childSizes(*child, axis);
+    for (size_t i = 0; i < children.size(); ++i) {
+      RectTransform* child = children[i];
+      AxisSizes c = sizesOf(i);
       float required = std::clamp(inner, c.min, std::max(c.min, c.flexible > 0 ? size : c.preferred));
       place(*child, startOffset(axis, required), required);
     }
@@ -96,8 +105,9 @@ void LinearLayoutGroup::setLayout(int axis) {
   float minToPreferred = 0;
   if (total.min != total.preferred)
     minToPreferred = clamp01((size - total.min) / (total.preferred - total.min));
-  for (RectTransform* child : rectChildren()) {
-    AxisSizes c = childSizes(*child, axis);
+  for (size_t i = 0; i < children.size(); ++i) {
+    RectTransform* child = children[i];
+    AxisSizes c = sizesOf(i);
     float childSize = c.min + (c.preferred - c.min) * minToPreferred + c.flexible * flexMultiplier;
     place(*child, pos, childSize);
     pos += childSize + spacing;

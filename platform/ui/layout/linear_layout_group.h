@@ -36,6 +36,8 @@ class LinearLayoutGroup : public LayoutGroup {
   bool across(int axis) const { return vertical_ != (axis == 1); }
 
   bool vertical_;
+  // The children's sizes as measured for each axis, reused when setting it.
+  std::vector<AxisSizes> measured_[2];
 };
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {
