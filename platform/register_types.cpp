@@ -6,13 +6,13 @@
 #include "platform/debug/register_debug_types.h"
 #include "platform/fsm/register_fsm_types.h"
 #include "platform/localization/register_localization_types.h"
-#include "platform/log/timed_log.h"
+#include "platform/log/register_log_types.h"
 #include "platform/navigation/register_navigation_types.h"
 #include "platform/physics/register_physics_types.h"
 #include "platform/physics2d/register_physics2d_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/sprites/register_sprite_types.h"
-#include "platform/ui/text.h"
+#include "platform/ui/register_ui_types.h"
 
 namespace adv {
 

@@ -73,7 +73,7 @@ void CaptureFrame::reflect(TypeBuilder<CaptureFrame>& type) {
       .field("frame", &CaptureFrame::frame)
       .field("target", &CaptureFrame::target)
       .field("basePoint", &CaptureFrame::basePoint)
-      .rawField(textureField<CaptureFrame>("texture", &CaptureFrame::texture))
+      .field("texture", &CaptureFrame::texture)
       .readOnly(
           "sprite", ValueCodec<std::string>::type(),
           [](const CaptureFrame& c) { return c.sprite ? Value::text(c.sprite->name) : Value(); })

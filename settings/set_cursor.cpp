@@ -17,7 +17,7 @@ void SetCursor::resetCusor() {
 void SetCursor::reflect(TypeBuilder<SetCursor>& type) {
   type.summary(
           "Shows its cursor picture when it first runs; resetCusor brings the system pointer back.")
-      .rawField(textureField<SetCursor>("cursorTexture", &SetCursor::cursorTexture))
+      .field("cursorTexture", &SetCursor::cursorTexture)
       .field("center", &SetCursor::center)
       .op("doSetCursor", &SetCursor::doSetCursor)
       .op("resetCusor", &SetCursor::resetCusor);

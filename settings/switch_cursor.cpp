@@ -16,8 +16,8 @@ void SwitchCursor::changeNone() {
 
 void SwitchCursor::reflect(TypeBuilder<SwitchCursor>& type) {
   type.summary("Switches the cursor between a pointing picture and a plain one.")
-      .rawField(textureField<SwitchCursor>("cursorTexture", &SwitchCursor::cursorTexture))
-      .rawField(textureField<SwitchCursor>("noTexture", &SwitchCursor::noTexture))
+      .field("cursorTexture", &SwitchCursor::cursorTexture)
+      .field("noTexture", &SwitchCursor::noTexture)
       .field("center", &SwitchCursor::center)
       .op("changeFinger", &SwitchCursor::changeFinger)
       .op("changeNone", &SwitchCursor::changeNone);

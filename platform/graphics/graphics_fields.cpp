@@ -2,9 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/content_context.h"
 #include "platform/graphics/texture_store.h"
-#include "platform/scene/component.h"
+#include "platform/scene/scene.h"
 #include "platform/text/utf.h"
 
 namespace adv {
@@ -16,6 +15,24 @@ Result<Texture2D*> textureNamed(Scene& scene, const Value& v) {
   const std::u16string* name = v.get<std::u16string>();
   if (!name) return fail("expected a picture file name or null");
   return scene.service<TextureStore>().load(utf16ToUtf8(*name));
+}
+
+const char* shaderName(const MaterialPtr& m) {
+  return m->shader() == MaterialShader::Masked ? "Masked" : "Default";
+}
+
+}  // namespace
+
+Value ValueCodec<Ref<Texture2D>>::to(const Ref<Texture2D>& texture) {
+  return texture ? Value::text(texture->name()) : Value();
+}
+
+Result<void> ValueCodec<Ref<Texture2D>>::from(const Value& v, Ref<Texture2D>& out,
+                                              const BindingContext& context) {
+  auto t = textureNamed(context.scene, v);
+  if (!t) return fail(t.error());
+  out = *t;
+  return {};
 }
 
 Result<MaterialPtr> materialFromJson(Scene& scene, const nlohmann::json& j) {
@@ -57,65 +74,10 @@ Result<MaterialPtr> materialFromJson(Scene& scene, const nlohmann::json& j) {
   return material;
 }
 
-const char* shaderName(const MaterialPtr& m) {
-  return m->shader() == MaterialShader::Masked ? "Masked" : "Default";
-}
+Value materialValue(const MaterialPtr& m) { return m ? Value::text(shaderName(m)) : Value(); }
 
-}  // namespace
-
-FieldInfo textureField(std::string name, std::function<Texture2D*(const Object&)> get,
-                       std::function<void(Object&, Texture2D*)> set) {
-  FieldInfo f;
-  f.name = std::move(name);
-  f.type = ValueCodec<std::string>::type();
-  f.get = [get](const Object& o) {
-    Texture2D* t = get(o);
-    return t ? Value::text(t->name()) : Value();
-  };
-  f.set = [set](Object& o, const Value& v) -> Result<void> {
-    auto t = textureNamed(static_cast<Component&>(o).scene(), v);
-    if (!t) return fail(t.error());
-    set(o, *t);
-    return {};
-  };
-  f.saveJson = [get](const Object& o, nlohmann::json& out) {
-    Texture2D* t = get(o);
-    out = t ? nlohmann::json(t->name()) : nlohmann::json(nullptr);
-  };
-  return f;
-}
-
-FieldInfo materialField(std::string name, std::function<MaterialPtr(const Object&)> get,
-                        std::function<void(Object&, MaterialPtr)> set) {
-  FieldInfo f;
-  f.name = std::move(name);
-  f.type = ValueCodec<std::string>::type();
-  f.get = [get](const Object& o) {
-    MaterialPtr m = get(o);
-    return m ? Value::text(shaderName(m)) : Value();
-  };
-  f.set = [set](Object& o, const Value& v) -> Result<void> {
-    nlohmann::json j;
-    if (const std::u16string* s = v.get<std::u16string>())
-      j = utf16ToUtf8(*s);
-    else if (!v.isNone())
-      return fail("expected a shader name or null");
-    auto m = materialFromJson(static_cast<Component&>(o).scene(), j);
-    if (!m) return fail(m.error());
-    set(o, *m);
-    return {};
-  };
-  f.loadJson = [set](Object& o, const nlohmann::json& j, ContentContext& ctx) -> Result<void> {
-    auto m = materialFromJson(ctx.scene(), j);
-    if (!m) return fail(m.error());
-    set(o, *m);
-    return {};
-  };
-  f.saveJson = [get](const Object& o, nlohmann::json& out) {
-    MaterialPtr m = get(o);
-    out = m ? nlohmann::json(shaderName(m)) : nlohmann::json(nullptr);
-  };
-  return f;
+void materialJson(const MaterialPtr& m, nlohmann::json& out) {
+  out = m ? nlohmann::json(shaderName(m)) : nlohmann::json(nullptr);
 }
 
 }  // namespace adv

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/physics/collider_shape.h"
+#include "platform/reflect/type_registry.h"
 
 namespace adv {
 namespace {
@@ -84,6 +85,13 @@ class BoxShape : public ColliderShape {
 
 std::unique_ptr<ColliderShape> BoxCollider::makeShape() const {
   return std::make_unique<BoxShape>(size, center);
+}
+
+void BoxCollider::reflect(TypeBuilder<BoxCollider>& type) {
+  type.summary("A box collider for ray casts: size and center in local units.")
+      .base<Collider>()
+      .field("size", &BoxCollider::size)
+      .field("center", &BoxCollider::center);
 }
 
 }  // namespace adv

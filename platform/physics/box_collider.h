@@ -13,6 +13,7 @@ class BoxCollider : public Collider {
   Vector3 center;
 
   std::unique_ptr<ColliderShape> makeShape() const override;
+  static void reflect(TypeBuilder<BoxCollider>& type);
 };
 
 }  // namespace adv

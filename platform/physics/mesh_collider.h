@@ -42,6 +42,7 @@ class MeshCollider : public Collider {
   Result<void> validate() const;
 
   std::unique_ptr<ColliderShape> makeShape() const override;
+  static void reflect(TypeBuilder<MeshCollider>& type);
 
  private:
   std::vector<Vector3> vertices_;

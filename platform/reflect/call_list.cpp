@@ -1,11 +1,11 @@
 #include "platform/reflect/call_list.h"
 
 #include <exception>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/content/content_context.h"
-#include "platform/content/json_text.h"
 #include "platform/content/reference_path.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene_object.h"
@@ -19,10 +19,11 @@ std::string inQuotes(std::string_view s) {
   return "\"" + std::string(s) + "\"";
 }
 
-// Checks the method and converts the arguments; `where` prefixes errors.
-Result<void> bindCall(BoundCall& call, const json& args, const TypeRegistry& types,
-                      ContentContext* context, const std::vector<Value>* given,
-                      const std::string& where) {
+// Checks the method and converts the arguments to its parameter kinds; `where` prefixes
+// errors. While a scene file loads (`content` given) an argument is read as the file wrote
+// it, as a field of the parameter's kind reads it; otherwise it must be of that kind.
+Result<void> bindCall(BoundCall& call, std::span<const Value> args, const TypeRegistry& types,
+                      ContentContext* content, const std::string& where) {
   Component* c = call.target.get();
   const TypeInfo* type = types.typeOf(*c);
   if (!type)
@@ -30,70 +31,70 @@ Result<void> bindCall(BoundCall& call, const json& args, const TypeRegistry& typ
                 std::string(c->typeName()));
   const OperationInfo* op = type->operation(call.method);
   if (!op) return fail(where + type->name + " has no operation " + inQuotes(call.method));
-  size_t count = given ? given->size() : args.size();
-  if (count != op->params.size())
-    return fail(
-        where + type->name + "." + op->name + " takes " + std::to_string(op->params.size()) +
-        (op->params.size() == 1 ? " argument" : " arguments") + ", got " + std::to_string(count));
+  if (args.size() != op->params.size())
+    return fail(where + type->name + "." + op->name + " takes " +
+                std::to_string(op->params.size()) +
+                (op->params.size() == 1 ? " argument" : " arguments") + ", got " +
+                std::to_string(args.size()));
   call.args.clear();
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < args.size(); ++i) {
     const ParamInfo& param = op->params[i];
     std::string at = where + "argument " + std::to_string(i) + " (" + param.name + "): ";
-    if (given) {
-      // Values from code must already be of the parameter's kind (ints widen to floats).
-      Value v = (*given)[i];
-      float f;
-      if (param.type.kind == ValueKind::Float && v.asFloat(f)) v = Value(f);
-      bool fits = v.kind() == param.type.kind ||
-                  (param.type.kind == ValueKind::Component && v.isNone()) ||
-                  (param.type.kind == ValueKind::Object && v.isNone());
-      if (!fits)
-        return fail(at + "expected " + param.type.describe() + ", got " +
-                    std::string(kindName(v.kind())));
-      call.args.push_back(std::move(v));
-    } else {
-      auto v = context->valueFromJson(args[i], param.type);
+    if (content) {
+      auto v = content->valueFromJson(valueToJson(args[i]), param.type);
       if (!v) return fail(at + v.error());
       call.args.push_back(std::move(*v));
+      continue;
     }
+    Value v = args[i];
+    float f;
+    if (param.type.kind == ValueKind::Float && v.asFloat(f)) v = Value(f);
+    bool fits = v.kind() == param.type.kind ||
+                (param.type.kind == ValueKind::Component && v.isNone()) ||
+                (param.type.kind == ValueKind::Object && v.isNone());
+    if (!fits)
+      return fail(at + "expected " + param.type.describe() + ", got " +
+                  std::string(kindName(v.kind())));
+    call.args.push_back(std::move(v));
   }
   return {};
 }
 
-Result<BoundCall> loadCall(const json& j, ContentContext& context, const std::string& where) {
-  if (!j.is_object())
-    return fail(where + "expected an object {\"target\", \"method\", \"args\"}, got " +
-                std::string(jsonKindName(j)));
-  for (auto& [key, value] : j.items())
+const Value* recordField(const ValueRecord& r, std::string_view name) {
+  for (auto& [n, v] : r.fields)
+    if (n == name) return &v;
+  return nullptr;
+}
+
+Result<BoundCall> callFromValue(const Value& v, const BindingContext& context,
+                                const std::string& where) {
+  const ValueRecord* r = v.get<ValueRecord>();
+  if (!r)
+    return fail(where + "expected a record {target, method, args}, got " +
+                std::string(kindName(v.kind())));
+  for (auto& [key, value] : r->fields)
     if (key != "target" && key != "method" && key != "args")
       return fail(where + "unknown key " + inQuotes(key) + " (target, method, args)");
-  auto target = j.find("target");
-  auto method = j.find("method");
-  if (target == j.end() || !target->is_string())
-    return fail(where + "\"target\" must be a reference path");
-  if (method == j.end() || !method->is_string() || method->get_ref<const std::string&>().empty())
-    return fail(where + "\"method\" must be an operation name");
-  json args = json::array();
-  if (auto it = j.find("args"); it != j.end()) {
-    if (!it->is_array())
-      return fail(where + "\"args\" must be an array, got " + std::string(jsonKindName(*it)));
-    args = *it;
-  }
-
+  const Value* target = recordField(*r, "target");
+  const Value* method = recordField(*r, "method");
+  const Value* args = recordField(*r, "args");
   BoundCall call;
-  call.targetPath = target->get<std::string>();
-  call.method = method->get<std::string>();
-  const TypeRegistry& types = context.types();
-  if (call.targetPath.find('#') != std::string::npos) {
-    auto c = context.resolveComponent(call.targetPath);
-    if (!c) return fail(where + c.error());
-    if (!*c) return fail(where + call.targetPath + " names no component");
-    call.target = *c;
-  } else {
-    auto o = context.resolveObject(call.targetPath);
-    if (!o) return fail(where + o.error());
-    if (!*o) return fail(where + call.targetPath + " names no object");
-    for (auto& c : (*o)->components())
+  if (method) ValueCodec<std::string>::from(*method, call.method);
+  if (call.method.empty()) return fail(where + "\"method\" must be an operation name");
+  const ValueArray noArgs;
+  const ValueArray* argList = args ? args->get<ValueArray>() : &noArgs;
+  if (!argList)
+    return fail(where + "\"args\" must be an array, got " + std::string(kindName(args->kind())));
+  if (!context.types) return fail(where + "no registered types to bind to");
+  const TypeRegistry& types = *context.types;
+  if (target && target->kind() == ValueKind::Component && target->asComponent()) {
+    Component* c = target->asComponent();
+    call.target = c;
+    call.targetPath = c->sceneObject().path() + referenceTo(*c);
+  } else if (target && target->kind() == ValueKind::Object && target->asObject()) {
+    SceneObject* o = target->asObject();
+    call.targetPath = o->path();
+    for (auto& c : o->components())
       if (const TypeInfo* t = types.typeOf(*c); t && t->operation(call.method)) {
         call.target = c.get();
         break;
@@ -101,8 +102,11 @@ Result<BoundCall> loadCall(const json& j, ContentContext& context, const std::st
     if (!call.target)
       return fail(where + call.targetPath + " has no component with an operation " +
                   inQuotes(call.method));
+  } else {
+    return fail(where + "\"target\" must name a component or an object");
   }
-  if (auto r = bindCall(call, args, types, &context, nullptr, where); !r) return fail(r.error());
+  if (auto b = bindCall(call, argList->items, types, context.content, where); !b)
+    return fail(b.error());
   return call;
 }
 
@@ -117,9 +121,10 @@ const RecordInfo& callRecordInfo() {
     args.element = std::make_shared<FieldType>(kind(ValueKind::None));
     RecordInfo r;
     r.name = "Call";
-    r.fields = {{"target", kind(ValueKind::Component), Value()},
+    // In the order state dumps have always written them.
+    r.fields = {{"args", args, Value(ValueArray{})},
                 {"method", kind(ValueKind::Text), Value(u"")},
-                {"args", args, Value(ValueArray{})}};
+                {"target", kind(ValueKind::Component), Value()}};
     return r;
   }();
   return info;
@@ -127,14 +132,15 @@ const RecordInfo& callRecordInfo() {
 
 }  // namespace
 
-Result<CallList> CallList::load(const json& j, ContentContext& context) {
-  if (!j.is_array())
+Result<CallList> CallList::fromValue(const Value& value, const BindingContext& context) {
+  const ValueArray* items = value.get<ValueArray>();
+  if (!items)
     return fail("expected an array of calls [{\"target\", \"method\", \"args\"}], got " +
-                std::string(jsonKindName(j)));
+                std::string(kindName(value.kind())));
   CallList list;
-  list.types_ = &context.types();
-  for (size_t i = 0; i < j.size(); ++i) {
-    auto call = loadCall(j[i], context, "call " + std::to_string(i) + ": ");
+  list.types_ = context.types;
+  for (size_t i = 0; i < items->items.size(); ++i) {
+    auto call = callFromValue(items->items[i], context, "call " + std::to_string(i) + ": ");
     if (!call) return fail(call.error());
     list.calls_.push_back(std::move(*call));
   }
@@ -147,7 +153,7 @@ Result<void> CallList::add(Component& target, std::string method, std::vector<Va
   call.target = &target;
   call.targetPath = target.sceneObject().path() + referenceTo(target);
   call.method = std::move(method);
-  if (auto r = bindCall(call, json::array(), types, nullptr, &args, ""); !r) return r;
+  if (auto r = bindCall(call, args, types, nullptr, ""); !r) return r;
   types_ = &types;
   calls_.push_back(std::move(call));
   return {};
@@ -179,24 +185,7 @@ void CallList::invoke(std::string_view owner) const {
   }
 }
 
-json CallList::toJson() const {
-  json out = json::array();
-  for (auto& call : calls_) {
-    json args = json::array();
-    const OperationInfo* op = nullptr;
-    if (Component* c = call.target.get(); c && types_)
-      if (const TypeInfo* t = types_->typeOf(*c)) op = t->operation(call.method);
-    for (size_t i = 0; i < call.args.size(); ++i)
-      args.push_back(
-          valueToJson(call.args[i], op && i < op->params.size() ? &op->params[i].type : nullptr));
-    out.push_back({{"target", valueToJson(Value(call.target))},
-                   {"method", call.method},
-                   {"args", std::move(args)}});
-  }
-  return out;
-}
-
-FieldType callListFieldType() {
+FieldType ValueCodec<CallList>::type() {
   FieldType record;
   record.kind = ValueKind::Record;
   record.record = &callRecordInfo();
@@ -206,16 +195,35 @@ FieldType callListFieldType() {
   return list;
 }
 
-Value callListValue(const CallList& list) {
+Value ValueCodec<CallList>::to(const CallList& list) {
   ValueArray out;
   for (auto& call : list.calls()) {
+    const OperationInfo* op = nullptr;
+    if (Component* c = call.target.get(); c && list.types())
+      if (const TypeInfo* t = list.types()->typeOf(*c)) op = t->operation(call.method);
+    ValueArray args;
+    for (size_t i = 0; i < call.args.size(); ++i) {
+      const FieldType* type = op && i < op->params.size() ? &op->params[i].type : nullptr;
+      const std::string* member = nullptr;
+      if (int n; type && type->enumInfo && call.args[i].asInt(n))
+        member = type->enumInfo->nameOf(n);
+      args.items.push_back(member ? Value::text(*member) : call.args[i]);
+    }
     ValueRecord r;
-    r.fields.emplace_back("target", Value(call.target));
+    r.fields.emplace_back("args", Value(std::move(args)));
     r.fields.emplace_back("method", Value::text(call.method));
-    r.fields.emplace_back("args", Value(ValueArray{call.args}));
+    r.fields.emplace_back("target", Value(call.target));
     out.items.push_back(Value(std::move(r)));
   }
   return Value(std::move(out));
+}
+
+Result<void> ValueCodec<CallList>::from(const Value& v, CallList& out,
+                                        const BindingContext& context) {
+  auto list = CallList::fromValue(v, context);
+  if (!list) return fail(list.error());
+  out = std::move(*list);
+  return {};
 }
 
 }  // namespace adv

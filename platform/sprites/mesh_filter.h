@@ -7,10 +7,15 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class MeshFilter : public Component {
   ADV_COMPONENT(MeshFilter)
  public:
   Mesh mesh;
+
+  static void reflect(TypeBuilder<MeshFilter>& type);
 };
 
 }  // namespace adv

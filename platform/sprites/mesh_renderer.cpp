@@ -5,6 +5,7 @@
 
 #include "platform/physics/box_collider.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 #include "platform/sprites/mesh_filter.h"
 
@@ -52,6 +53,11 @@ Bounds MeshRenderer::bounds() const {
       b = Bounds(w, Vector3::zero()), any = true;
   }
   return b;
+}
+
+void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& type) {
+  type.summary("Draws its object's mesh: the MeshFilter's, else the collider's shape.")
+      .base<Renderer>();
 }
 
 }  // namespace adv

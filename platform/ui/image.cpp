@@ -4,8 +4,20 @@
 #include <cmath>
 
 #include "platform/graphics/texture2d.h"
+#include "platform/reflect/field_checks.h"
+#include "platform/reflect/type_registry.h"
+#include "platform/sprites/sprite_codec.h"
 
 namespace adv {
+
+void Image::reflect(TypeBuilder<Image>& type) {
+  type.summary("An image element: a sprite by name, tinted; catches the pointer if raycastTarget.")
+      .base<Graphic>()
+      .property("sprite", &Image::sprite, &Image::setSprite)
+      .placeAfter("color")
+      .field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold,
+             checks::inRange(0.0f, 1.0f));
+}
 
 bool Image::passesAlphaHitTest(Vector2 fraction) const {
   if (alphaHitTestMinimumThreshold <= 0 || !sprite_ || !sprite_->texture) return true;

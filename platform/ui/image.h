@@ -21,6 +21,8 @@ class Image : public Graphic {
   const SpritePtr& sprite() const { return sprite_; }
   void setSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
 
+  static void reflect(TypeBuilder<Image>& type);
+
  private:
   SpritePtr sprite_;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/event_system.h"
 
@@ -70,6 +71,21 @@ bool PointerEventBindings::handlesPointerEvent(PointerEventKind kind) const {
       return !onScrollCalls.empty();
   }
   return false;
+}
+
+void PointerEventBindings::reflect(TypeBuilder<PointerEventBindings>& type) {
+  using B = PointerEventBindings;
+  type.summary("Pointer events of an element bound to lists of calls.")
+      .field("onClick", &B::onClickCalls)
+      .field("onPointerDown", &B::onPointerDownCalls)
+      .field("onPointerUp", &B::onPointerUpCalls)
+      .field("onPointerEnter", &B::onPointerEnterCalls)
+      .field("onPointerExit", &B::onPointerExitCalls)
+      .field("onBeginDrag", &B::onBeginDragCalls)
+      .field("onDrag", &B::onDragCalls)
+      .field("onEndDrag", &B::onEndDragCalls)
+      .field("onDrop", &B::onDropCalls)
+      .field("onScroll", &B::onScrollCalls);
 }
 
 }  // namespace adv

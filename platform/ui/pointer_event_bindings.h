@@ -42,6 +42,7 @@ class PointerEventBindings : public Component,
   CallList onScrollCalls;
 
   void onEnable() override;
+  static void reflect(TypeBuilder<PointerEventBindings>& type);
 
   void onPointerEnter(PointerEventData& event) override;
   void onPointerExit(PointerEventData& event) override;

@@ -12,6 +12,8 @@ class RawImage : public Graphic {
  public:
   Ref<Texture2D> texture;  // none: a plain coloured rectangle
   Rect uvRect{0, 0, 1, 1};
+
+  static void reflect(TypeBuilder<RawImage>& type);
 };
 
 }  // namespace adv

@@ -1,91 +1,28 @@
-#include "platform/content/content_context.h"
-#include "platform/reflect/call_list.h"
+#include "platform/ui/register_ui_types.h"
+
 #include "platform/reflect/type_registry.h"
 #include "platform/ui/canvas.h"
-#include "platform/graphics/graphics_fields.h"
-#include "platform/sprites/sprite_field.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout/content_size_fitter.h"
 #include "platform/ui/layout/grid_layout_group.h"
 #include "platform/ui/layout/layout_element.h"
 #include "platform/ui/layout/linear_layout_group.h"
-#include "platform/ui/rect_mask_2d.h"
-#include "platform/ui/scroll_rect.h"
-#include "platform/ui/raw_image.h"
 #include "platform/ui/pointer_event_bindings.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 
 namespace adv {
-namespace {
-
-// "rect": the five rectangle values as one record; values left out keep what they were. It
-// is also what the scene loader hands an interface element's "rect" to.
-FieldInfo rectField() {
-  FieldInfo f;
-  f.name = "rect";
-  f.type = ValueCodec<RectLayout>::type();
-  f.get = [](const Object& o) {
-    return ValueCodec<RectLayout>::to(static_cast<const RectTransform&>(o).layout());
-  };
-  f.set = [](Object& o, const Value& v) -> Result<void> {
-    auto& rt = static_cast<RectTransform&>(o);
-    RectLayout layout = rt.layout();
-    if (auto r = ValueCodec<RectLayout>::from(v, layout); !r) return r;
-    rt.setLayout(layout);
-    return {};
-  };
-  f.loadJson = [set = f.set, type = f.type](Object& o, const nlohmann::json& j,
-                                            ContentContext& ctx) -> Result<void> {
-    auto v = ctx.valueFromJson(j, type);
-    if (!v) return fail(v.error());
-    return set(o, *v);
-  };
-  return f;
-}
-
-}  // namespace
 
 void registerUiTypes(TypeRegistry& registry) {
-  registry.component<Text>()
-      .summary("A text element: UTF-16 text, rich-text flag, font style, size and colour.")
-      .property<std::u16string>(
-          "text", [](const Text& t) { return t.text(); },
-          [](Text& t, std::u16string v) { t.setText(std::move(v)); })
-      .field("supportRichText", &Text::supportRichText)
-      .field("fontStyle", &Text::fontStyle)
-      .field("fontSize", &Text::fontSize)
-      .field("font", &Text::font)
-      .field("alignment", &Text::alignment)
-      .field("horizontalOverflow", &Text::horizontalOverflow)
-      .field<Color>("color", &Text::color)
-      .field<bool>("raycastTarget", &Text::raycastTarget)
-      .property<float>("preferredWidth", [](const Text& t) { return t.preferredWidth(); })
-      .property<float>("preferredHeight", [](const Text& t) { return t.preferredHeight(); });
-
-  registry.component<Image>()
-      .summary("An image element: a sprite by name, tinted; catches the pointer if raycastTarget.")
-      .field<Color>("color", &Image::color)
-      .rawField(spriteField<Image>())
-      .rawField(materialField<Graphic>("material", &Graphic::material))
-      .field<bool>("raycastTarget", &Image::raycastTarget);
-
-  registry.component<RawImage>()
-      .summary("A raw image element: a texture's uvRect, tinted, through its material.")
-      .field<Color>("color", &RawImage::color)
-      .rawField(textureField<RawImage>("texture", &RawImage::texture))
-      .field("uvRect", &RawImage::uvRect)
-      .rawField(materialField<Graphic>("material", &Graphic::material))
-      .field<bool>("raycastTarget", &RawImage::raycastTarget);
-
-  registry.component<RectTransform>()
-      .summary("The rectangle of an interface element: anchors, pivot, size and position.")
-      .rawField(rectField());
-
-  registry.component<Canvas>()
-      .summary("A screen overlay for interface elements, in pixels; higher sortingOrder on top.")
-      .field("sortingOrder", &Canvas::sortingOrder);
-
+  registry.add<Text>();
+  registry.add<Image>();
+  registry.add<RawImage>();
+  registry.add<RectTransform>();
+  registry.add<Canvas>();
+  registry.add<PointerEventBindings>();
   registry.add<ScrollRect>();
   registry.add<RectMask2D>();
   registry.add<LayoutElement>();
@@ -93,20 +30,6 @@ void registerUiTypes(TypeRegistry& registry) {
   registry.add<VerticalLayoutGroup>();
   registry.add<GridLayoutGroup>();
   registry.add<ContentSizeFitter>();
-
-  using B = PointerEventBindings;
-  registry.component<B>()
-      .summary("Pointer events of an element bound to lists of calls.")
-      .rawField(callListField("onClick", &B::onClickCalls))
-      .rawField(callListField("onPointerDown", &B::onPointerDownCalls))
-      .rawField(callListField("onPointerUp", &B::onPointerUpCalls))
-      .rawField(callListField("onPointerEnter", &B::onPointerEnterCalls))
-      .rawField(callListField("onPointerExit", &B::onPointerExitCalls))
-      .rawField(callListField("onBeginDrag", &B::onBeginDragCalls))
-      .rawField(callListField("onDrag", &B::onDragCalls))
-      .rawField(callListField("onEndDrag", &B::onEndDragCalls))
-      .rawField(callListField("onDrop", &B::onDropCalls))
-      .rawField(callListField("onScroll", &B::onScrollCalls));
 }
 
 }  // namespace adv

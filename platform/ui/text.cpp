@@ -1,6 +1,7 @@
 #include "platform/ui/text.h"
 
 #include "platform/graphics/texture_store.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/layout/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
@@ -31,6 +32,20 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
   auto* rt = getComponent<RectTransform>();
   return preferredTextSize(text_, settings(), rt ? rt->rect().width : 0).y;
+}
+
+void Text::reflect(TypeBuilder<Text>& type) {
+  type.summary("A text element: UTF-16 text, rich-text flag, font, style, size, alignment, colour.")
+      .property("text", &Text::text, &Text::setText)
+      .field("supportRichText", &Text::supportRichText)
+      .field("fontStyle", &Text::fontStyle)
+      .field("fontSize", &Text::fontSize)
+      .field("font", &Text::font)
+      .field("alignment", &Text::alignment)
+      .field("horizontalOverflow", &Text::horizontalOverflow)
+      .readOnly("preferredWidth", &Text::preferredWidth)
+      .readOnly("preferredHeight", &Text::preferredHeight)
+      .base<Graphic>();
 }
 
 }  // namespace adv

@@ -32,8 +32,11 @@ struct EnumTraits<HorizontalWrapMode> {
 template <>
 struct EnumTraits<FontStyle> {
   static const EnumInfo& info() {
-    static const EnumInfo i{"FontStyle",
-                            {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}}};
+    static const EnumInfo i =
+        enumInfo<FontStyle>("FontStyle", {{"Normal", FontStyle::Normal},
+                                          {"Bold", FontStyle::Bold},
+                                          {"Italic", FontStyle::Italic},
+                                          {"BoldAndItalic", FontStyle::BoldAndItalic}});
     return i;
   }
 };
@@ -61,11 +64,10 @@ class Text : public Graphic {
   float preferredWidth() const;
   float preferredHeight() const;
 
+  static void reflect(TypeBuilder<Text>& type);
+
  private:
   std::u16string text_;
 };
-
-class TypeRegistry;
-void registerUiTypes(TypeRegistry& registry);
 
 }  // namespace adv

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "apps/run_command.h"
+#include "platform/log/register_log_types.h"
 #include "platform/log/timed_log.h"
 #include "tests/platform/content/content_probe.h"
 #include "tests/temp_dir.h"

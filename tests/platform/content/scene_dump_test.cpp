@@ -4,6 +4,7 @@
 
 #include "platform/content/json_text.h"
 #include "platform/content/scene_loader.h"
+#include "platform/log/register_log_types.h"
 #include "platform/log/timed_log.h"
 #include "tests/platform/content/content_probe.h"
 

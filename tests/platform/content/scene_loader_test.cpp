@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/content/content_context.h"
+#include "platform/log/register_log_types.h"
 #include "platform/log/timed_log.h"
 #include "platform/scene/layer_table.h"
 #include "tests/platform/content/content_probe.h"
@@ -12,14 +13,18 @@
 namespace adv::testing {
 namespace {
 
-struct NoopAction : Object {};
+struct NoopAction : Object {
+  static constexpr std::string_view kTypeName = "Noop";
+  static constexpr bool kActionType = true;
+  static void reflect(TypeBuilder<NoopAction>&) {}
+};
 
 class SceneLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     registerProbe(types);
     registerLogTypes(types);
-    types.action<NoopAction>("Noop");
+    types.add<NoopAction>();
     // A section that records what exists when it runs: objects yes, field values not yet.
     types.addSceneSection(
         "notes",

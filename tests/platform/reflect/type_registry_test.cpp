@@ -163,6 +163,13 @@ struct OtherKnob : Component {
   static void reflect(TypeBuilder<OtherKnob>&) {}
 };
 
+// An action claiming the name "Knob".
+struct KnobAction : Object {
+  static constexpr std::string_view kTypeName = "Knob";
+  static constexpr bool kActionType = true;
+  static void reflect(TypeBuilder<KnobAction>&) {}
+};
+
 TEST(Registration, ClashesAreRefusedNamingBothClasses) {
   struct Case {
     const char* what;
@@ -175,7 +182,7 @@ TEST(Registration, ClashesAreRefusedNamingBothClasses) {
        {"\"Knob\"", "component adv::(anonymous namespace)::Knob",
         "component adv::(anonymous namespace)::OtherKnob"}},
       {"an action where a component stands",
-       [](TypeRegistry& r) { r.action<Knob>("Knob"); },
+       [](TypeRegistry& r) { r.add<KnobAction>(); },
        {"taken by component", "refused for action"}},
       {"the same field twice",
        [](TypeRegistry& r) { r.add<Knob>(); },
@@ -209,6 +216,40 @@ TEST(Registration, BaseFieldsAreDeclaredOnceAndInherited) {
   auto* knob = scene.createObject("K")->addComponent<BigKnob>();
   ASSERT_TRUE(types.setField(*knob, "lit", Value(true)));
   EXPECT_TRUE(knob->lit);
+}
+
+// Keeps its content order around the base's field: size, lit, tone.
+struct TonedKnob : Knob {
+  ADV_COMPONENT(TonedKnob)
+ public:
+  float size = 1;
+  int tone = 0;
+  static void reflect(TypeBuilder<TonedKnob>& type) {
+    type.field("size", &TonedKnob::size)
+        .field("tone", &TonedKnob::tone)
+        .base<Knob>()
+        .placeAfter("size");
+  }
+};
+
+// Places a field after one that does not exist.
+struct MisplacedKnob : Knob {
+  ADV_COMPONENT(MisplacedKnob)
+ public:
+  int hue = 0;
+  static void reflect(TypeBuilder<MisplacedKnob>& type) {
+    type.field("hue", &MisplacedKnob::hue).placeAfter("shade");
+  }
+};
+
+TEST(Registration, AFieldPlacedAfterAnotherKeepsTheContentOrder) {
+  TypeRegistry types;
+  types.add<TonedKnob>();
+  std::vector<std::string> names;
+  for (auto& f : types.find("TonedKnob")->fields) names.push_back(f.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"enabled", "size", "lit", "tone"}));
+  TypeRegistry other;
+  EXPECT_THROW(other.add<MisplacedKnob>(), TypeRegistrationError);
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace adv {
+
+class TypeRegistry;
+void registerLogTypes(TypeRegistry& registry);
+
+}  // namespace adv
