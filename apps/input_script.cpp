@@ -6,6 +6,8 @@
 
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
+#include "platform/fsm/typed_value_json.h"
+#include "platform/fsm/value_conversion.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
@@ -127,7 +129,7 @@ class StepReader {
     for (auto& [key, value] : j.items()) {
       if (key == "frame") continue;
       auto it = std::find_if(kActions.begin(), kActions.end(),
-                             [&](const ActionName& a) { return a.key == key; });
+                             [&key = key](const ActionName& a) { return a.key == key; });
       if (it == kActions.end())
         return fail("unknown key " + inQuotes(key) + " (actions: " + actionList() + ")");
       if (found)
@@ -245,6 +247,15 @@ class StepReader {
     return t;
   }
 
+  // A value in the form of its type, or in the typed form state machines write constants in
+  // ({"vector3": [x, y, z]}), converted to the type.
+  Result<Value> valueOf(const json& j, const FieldType& type) {
+    if (!j.is_object() || type.kind == ValueKind::Record) return ctx_.valueFromJson(j, type);
+    auto typed = typedValueFromJson(j, ctx_);
+    if (!typed) return fail(typed.error());
+    return convertValue(typed->value, type);
+  }
+
   Result<void> readArgs(const json& args, const OperationInfo& op, std::string_view typeName,
                         std::string_view action, Step& step) {
     if (!args.is_array())
@@ -256,7 +267,7 @@ class StepReader {
                   (op.params.size() == 1 ? " argument" : " arguments") + ", got " +
                   std::to_string(args.size()));
     for (size_t i = 0; i < args.size(); ++i) {
-      auto v = ctx_.valueFromJson(args[i], op.params[i].type);
+      auto v = valueOf(args[i], op.params[i].type);
       if (!v)
         return fail(std::string(action) + ": argument " + std::to_string(i) + " (" +
                     op.params[i].name + "): " + v.error());
@@ -295,7 +306,7 @@ class StepReader {
     const FieldInfo* f = (*t)->field(*field);
     if (!f) return fail("set: " + (*t)->name + " has no field " + inQuotes(*field));
     if (!f->set) return fail("set: " + (*t)->name + "." + *field + " is read-only");
-    auto v = ctx_.valueFromJson(j.at("value"), f->type);
+    auto v = valueOf(j.at("value"), f->type);
     if (!v) return fail("set: " + (*t)->name + "." + *field + ": " + v.error());
     step.args.push_back(std::move(*v));
     return {};
