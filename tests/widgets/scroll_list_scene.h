@@ -7,20 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "gameplay_types.h"
-#include "platform/reflect/type_registry.h"
 #include "tests/bridge/bridge_test_kit.h"
+#include "tests/world/depth/world_scene.h"
 
 namespace adv::testkit {
-
-inline const TypeRegistry& allTypes() {
-  static const TypeRegistry registry = [] {
-    TypeRegistry r;
-    registerAllTypes(r);
-    return r;
-  }();
-  return registry;
-}
 
 inline std::string scrollListScene(const std::string& watcherFields = "") {
   return R"({"screen": {"width": 1600, "height": 900}, "objects": [
@@ -48,7 +38,7 @@ inline std::string scrollListScene(const std::string& watcherFields = "") {
 
 struct ScrollListScene : BridgeScene {
   explicit ScrollListScene(const std::string& watcherFields = "")
-      : BridgeScene(scrollListScene(watcherFields), allTypes()) {}
+      : BridgeScene(scrollListScene(watcherFields), testing::allTypes()) {}
 };
 
 }  // namespace adv::testkit
