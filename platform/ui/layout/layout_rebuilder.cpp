@@ -52,6 +52,11 @@ void LayoutRebuilder::gather(SceneObject& o) {
 void LayoutRebuilder::rebuild(RectTransform& root) {
   if (rebuilding_) return;
   rebuilding_ = true;
+  // Cleared however the rebuild ends, so a failing element cannot stop later rebuilds.
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{rebuilding_};
   order_.clear();
   gather(root.sceneObject());
   for (int axis = 0; axis < 2; ++axis) {
@@ -68,7 +73,6 @@ void LayoutRebuilder::rebuild(RectTransform& root) {
               lc && lc->sizesItself() == fitters && c->isActiveAndEnabled())
             lc->setLayout(axis);
   }
-  rebuilding_ = false;
 }
 
 }  // namespace adv
