@@ -99,6 +99,9 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
   run->add_option("--device-locale", runArgs.deviceLocale,
                   "The device's locale, a language tag (default: the machine's)")
       ->type_name("TAG");
+  run->add_option("--publisher", options.publisher,
+                  "Script the account services' answers (default: a healthy device)")
+      ->type_name("ANSWERS.json");
 
   std::string typeName;
   CLI::App* types = app.add_subcommand("types", "Lists the registered types, or one type.");

@@ -11,6 +11,7 @@
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
+#include "platform/scenes/scene_loads.h"
 
 namespace adv {
 namespace {
@@ -106,6 +107,33 @@ Result<TouchPhase> readPhase(const json& j) {
       if (j.get_ref<const std::string&>() == name) return phase;
   return fail("touch: \"phase\" is one of began, moved, stationary, ended, canceled; got " +
               j.dump());
+}
+
+bool targetsScene(InputScript::Action a) {
+  using A = InputScript::Action;
+  return a == A::Call || a == A::Set || a == A::Event || a == A::Destroy || a == A::Active;
+}
+
+// A step left to be checked at its frame: one that acts on a target of the scene, with a
+// well-formed frame. Sets the step's frame and action.
+bool deferrable(const json& j, InputScript::Step& step) {
+  using A = InputScript::Action;
+  static const std::pair<const char*, A> kTargeting[] = {
+      {"call", A::Call}, {"set", A::Set}, {"event", A::Event}, {"destroy", A::Destroy},
+      {"active", A::Active}};
+  if (!j.is_object() || j.size() != 2) return false;
+  auto frame = j.find("frame");
+  if (frame == j.end() || !frame->is_number_integer() || frame->get<int64_t>() < 0 ||
+      frame->get<int64_t>() >= kMaxFrames)
+    return false;
+  for (auto& [key, action] : kTargeting)
+    if (j.contains(key)) {
+      step.frame = frame->get<int64_t>();
+      step.action = action;
+      step.deferred = true;
+      return true;
+    }
+  return false;
 }
 
 // Reads and checks steps against one scene.
@@ -379,11 +407,15 @@ Result<InputScript> InputScript::load(const std::string& path, Scene& scene,
                 std::string(jsonKindName(*root)));
   InputScript script;
   StepReader reader(scene, types);
+  const bool mayLoadScenes = canLoadScenes(scene);
   for (size_t i = 0; i < root->size(); ++i) {
     Step step;
     step.index = i;
-    if (auto r = reader.read((*root)[i], step); !r)
-      return fail(path + ": step " + std::to_string(i) + ": " + readableText(r.error()));
+    step.source = (*root)[i];
+    if (auto r = reader.read((*root)[i], step); !r) {
+      if (!mayLoadScenes || !deferrable((*root)[i], step))
+        return fail(path + ": step " + std::to_string(i) + ": " + readableText(r.error()));
+    }
     script.steps_.push_back(step);
     if (step.action == Action::Click) {
       Step release = step;
@@ -423,6 +455,21 @@ void InputScript::applyInFrame(int64_t frame, Scene& scene, const TypeRegistry& 
     const Step& step = steps_[in_];
     if (step.action == Action::TimeScale) continue;
     try {
+      const SceneLoads* loads = scene.findService<SceneLoads>();
+      const uint64_t done = loads ? loads->completed() : 0;
+      if (targetsScene(step.action) && (step.deferred || step.loads != done)) {
+        // The scene running is not the one the step was checked against.
+        Step fresh;
+        fresh.index = step.index;
+        StepReader reader(scene, types);
+        if (auto r = reader.read(step.source, fresh); !r) {
+          engineLog().errorf("Input step {} (frame {}): {}", step.index, step.frame,
+                             readableText(r.error()));
+          continue;
+        }
+        apply(fresh, scene, types);
+        continue;
+      }
       apply(step, scene, types);
     } catch (const std::exception& e) {
       // A failing call must not cost the frame its other steps and its updates.

@@ -19,7 +19,9 @@
 #include "platform/log/log.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/render/frame_renderer.h"
+#include "platform/publisher/publisher_bridge.h"
 #include "platform/scene/scene.h"
+#include "platform/scenes/scene_loads.h"
 
 namespace adv {
 namespace {
@@ -104,6 +106,14 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     if (!opened) return refuse("--prefs: " + opened.error());
     prefs = std::move(*opened);
   }
+  PublisherAnswers answers;
+  if (!options.publisher.empty()) {
+    auto read = readPublisherAnswers(options.publisher);
+    if (!read) return refuse("--publisher: " + read.error());
+    answers = std::move(*read);
+  }
+  // Each run talks to services of its own: nothing registered or answered before carries over.
+  PublisherBridgeScope servicesInUse(std::move(answers));
   PlayerPrefsScope prefsInUse(std::move(prefs));
   DeviceLocaleScope localeInUse(options.deviceLocale);
 
@@ -121,6 +131,8 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     CursorReset() { setCursor(nullptr, {}, CursorMode::Auto); }
     ~CursorReset() { setCursor(nullptr, {}, CursorMode::Auto); }
   } cursorReset;
+  // Scenes that the run loads are named relative to the folder of the one it starts with.
+  setContentFolder(std::filesystem::path(options.scene).parent_path().string());
 
   // What components log while the scene loads is held back until the steps are known to be
   // good, so that a refused run prints only its error.

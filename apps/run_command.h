@@ -34,6 +34,7 @@ struct RunOptions {
   std::vector<Screenshot> screenshots;
   std::string prefs;  // player settings store, "" to keep them in memory
   std::string deviceLocale;  // canonical language tag, "" for the machine's locale
+  std::string publisher;     // account services' answers script, "" for a healthy device
 };
 
 // Returns the exit status: 0, or 2 with one message on `err` for a bad scene, steps file,

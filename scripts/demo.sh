@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the release preset and runs the demo scenes headless, printing their logs; the
-# picture of the room's last frame goes to build/release/demo-last-frame.png, one of the
-# interface screen to build/release/demo-interface.png.
+# Builds the release preset and runs the demo headless, printing its log; the picture of
+# its last frame goes to build/release/demo-last-frame.png, one of the interface screen to
+# build/release/demo-interface.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,8 +12,11 @@ if ! { cmake --preset release && cmake --build --preset release --target adventu
   echo "demo: the build failed (log above)" >&2
   exit 1
 fi
-build/release/adventure run content/demo/room.json --input content/demo/room.steps.json \
-  --dump build/release/demo-dump.json --screenshot last:build/release/demo-last-frame.png "$@"
+# The opening signs the player in (its answers script makes the first initialisation fail
+# once, to show the retry), then loads the room, where the rest of the demo goes on.
+build/release/adventure run content/demo/opening.json --input content/demo/opening.steps.json \
+  --publisher content/demo/opening.answers.json --dump build/release/demo-dump.json \
+  --screenshot last:build/release/demo-last-frame.png "$@"
 # The interface screen: a paging inventory list dragged, scrolled and snapped.
 build/release/adventure run content/demo/interface.json --input content/demo/interface.steps.json \
   --dump build/release/demo-interface-dump.json \

@@ -93,6 +93,7 @@ ordered_json objectJson(const SceneObject& o, const TypeRegistry& types) {
 
 ordered_json dumpScene(const Scene& scene, const TypeRegistry& types) {
   ordered_json out = ordered_json::object();
+  out["scene"] = scene.name();
   out["frame"] = scene.time().frameCount();
   out["time"] = valueToOrderedJson(Value(scene.time().time()));
   ordered_json objects = ordered_json::array();

@@ -1,5 +1,7 @@
 #include "platform/content/scene_loader.h"
 
+#include <filesystem>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -347,18 +349,23 @@ class SceneLoader {
 
 }  // namespace
 
+Result<void> loadSceneObjects(Scene& scene, const json& root, std::string_view fileName,
+                              const TypeRegistry& types) {
+  // Picture files are named relative to the scene file's folder (also for a scene loaded
+  // into a running one).
+  scene.service<TextureStore>().setContentFolder(std::filesystem::path(fileName).parent_path().string());
+  SceneLoader loader(scene, types, fileName);
+  if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
+  return {};
+}
+
 Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view fileName,
                                              const TypeRegistry& types) {
   auto scene = std::make_unique<Scene>();
   scene->setTypes(&types);
-  // Picture files are named relative to the scene file's folder.
-  scene->service<TextureStore>().setContentFolder(
-      std::filesystem::path(fileName).parent_path().string());
+  scene->setName(sceneNameOf(fileName));
   scene->beginLoading();
-  {
-    SceneLoader loader(*scene, types, fileName);
-    if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
-  }
+  if (auto r = loadSceneObjects(*scene, root, fileName, types); !r) return fail(r.error());
   try {
     scene->finishLoading();
   } catch (const std::exception& e) {
@@ -378,6 +385,10 @@ Result<std::unique_ptr<Scene>> loadSceneFile(const std::string& path, const Type
   auto root = readJsonFile(path);
   if (!root) return fail(root.error());
   return loadSceneJson(*root, path, types);
+}
+
+std::string sceneNameOf(std::string_view path) {
+  return std::filesystem::path(path).stem().string();
 }
 
 }  // namespace adv

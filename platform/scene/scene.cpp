@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/log/log.h"
+#include "platform/publisher/publisher_bridge.h"
 
 namespace adv {
 
@@ -181,6 +182,8 @@ void Scene::runFrameBody() {
                     [&](const Component& c) { c.reportHookFailure(hookName); });
   };
 
+  publisherBridge().deliverDue();
+
   visit("onStart", notStarted, [](Component& c) {
     c.started_ = true;
     c.onStart();
@@ -207,6 +210,7 @@ void Scene::runFrameBody() {
   atEndOfFrame_ = false;
 
   if (destroyRequested_) runDestruction();
+  runServices(&SceneService::afterDestruction, "afterDestruction");
   runningBody_ = false;
   inFrame_ = false;
 }

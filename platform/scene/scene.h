@@ -4,6 +4,7 @@
 // Order of one frame (runFrame):
 //   1. input       the frame's "this frame" input flags are cleared; the caller then feeds
 //                  the frame's input (the runner applies its scripted steps here)
+//   1b. results    the publisher bridge hands out the answers due this frame
 //   2. start       onStart for every live component that has not started yet
 //   3. physics     zero or more fixed steps of 0.02 s: services' physicsStep, then
 //                  onPhysicsStep of each live component
@@ -57,6 +58,8 @@ class SceneService {
   virtual void afterUpdate() {}
   virtual void drawFrame() {}
   virtual void endOfFrame() {}
+  // After the destroy phase, last in the frame.
+  virtual void afterDestruction() {}
 };
 
 class Scene {
@@ -65,6 +68,10 @@ class Scene {
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
+
+  // The name of the scene running (its file's name, or the last one a load brought in).
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
 
   SceneObject* createObject(std::string name, SceneObject* parent = nullptr);
   const std::vector<SceneObject*>& roots() const { return roots_; }
@@ -151,6 +158,7 @@ class Scene {
   void runServices(void (SceneService::*hook)(), std::string_view hookName);
   bool refuseInsideFrameBody(std::string_view what) const;
 
+  std::string name_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // ownership, creation order
   std::vector<SceneObject*> roots_;
   std::vector<Component*> components_;  // call order

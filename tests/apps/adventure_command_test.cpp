@@ -10,6 +10,7 @@
 #include "platform/log/register_log_types.h"
 #include "platform/log/timed_log.h"
 #include "tests/platform/content/content_probe.h"
+#include "tests/apps/adventure_outcome.h"
 #include "tests/temp_dir.h"
 
 namespace adv::testing {
@@ -20,17 +21,6 @@ namespace fs = std::filesystem;
 const std::string kSourceDir = ADVENTURE_SOURCE_DIR;
 const std::string kRoom = kSourceDir + "/content/demo/room.json";
 const std::string kRoomSteps = kSourceDir + "/content/demo/room.steps.json";
-
-struct Outcome {
-  int code;
-  std::string out, err;
-};
-
-Outcome adventure(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  int code = adventureMain(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 TEST(AdventureRun, DemoRunIsDeterministicAndLogsWhereAsked) {
   TempDir dir;

@@ -32,6 +32,7 @@ TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
   (*scene)->runFrame(1, 0.5, 0.5);
 
   EXPECT_EQ(writeJson(dumpScene(**scene, types)), R"({
+  "scene": "room",
   "frame": 1,
   "time": 0.5,
   "objects": [
