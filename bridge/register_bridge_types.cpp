@@ -7,6 +7,7 @@
 #include "bridge/actions/get_rotation_advanced.h"
 #include "bridge/actions/set_fsms_actions.h"
 #include "bridge/actions/tween_color_actions.h"
+#include "bridge/actions/ui_drag.h"
 #include "bridge/actions/value_actions.h"
 #include "bridge/animate_play_sound.h"
 #include "bridge/animation_fsm_event.h"
@@ -16,6 +17,7 @@
 #include "bridge/click_view_agent.h"
 #include "bridge/db_click_fsm_proxy.h"
 #include "bridge/test_tween_color.h"
+#include "bridge/ui_drag_event_fsm_proxy.h"
 #include "bridge/ui_mouse_over_fsm_proxy.h"
 #include "platform/fsm/action_builder.h"
 #include "platform/reflect/type_registry.h"
@@ -27,6 +29,7 @@ void registerBridgeTypes(TypeRegistry& registry) {
   registry.add<DBClickFsmProxy>();
   registry.add<ClickViewAgent>();
   registry.add<UiMouseOverFsmProxy>();
+  registry.add<UiDragEventFsmProxy>();
   registry.add<AnimationFSMEvent>();
   registry.add<AnimationFSMEventPlus>();
   registry.add<AnimatorStateFSMEvent>();
@@ -34,6 +37,7 @@ void registerBridgeTypes(TypeRegistry& registry) {
   registry.add<TestTweenColor>();
 
   registry.add<GetEventPropertiesPlus>();
+  registry.add<UiDrag>();
   registry.add<GetRotationAdvanced>();
   registry.add<ArrayAddNoRepeat>();
   registry.add<ArrayArrayMerge>();

@@ -42,8 +42,8 @@ inline std::string listener(const std::string& label, std::initializer_list<std:
 
 // A loaded scene and its frame clock: frame n runs at n / 60 seconds of real time.
 struct BridgeScene {
-  explicit BridgeScene(const std::string& json)
-      : loaded(loadSceneText(json, "bridge.json", bridgeTypes())) {}
+  explicit BridgeScene(const std::string& json, const TypeRegistry& types = bridgeTypes())
+      : loaded(loadSceneText(json, "bridge.json", types)) {}
 
   Scene& scene() { return **loaded; }
   SceneObject& object(const std::string& path) { return *scene().findByPath(path); }
