@@ -86,8 +86,9 @@ TypeInfo& TypeRegistry::slot(std::string name, TypeCategory category,
   return held;
 }
 
-void TypeRegistry::stampFamily(std::string_view name, const std::source_location& where) {
-  std::string_view file = where.file_name();
+BindingContext bindingContextOf(Component& c) { return BindingContext{c.scene(), c.scene().types()}; }
+
+void TypeRegistry::stampFamily(std::string_view name, std::string_view file) {
   auto slash = file.find_last_of("/\\");
   std::string_view folder = slash == std::string_view::npos ? "" : file.substr(0, slash);
   auto start = folder.find_last_of("/\\");

@@ -26,7 +26,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -42,6 +41,9 @@
 #include "platform/reflect/value_codec.h"
 
 namespace adv {
+
+// The binding context of a live component: its scene and that scene's types.
+BindingContext bindingContextOf(Component& c);
 
 class ContentContext;
 class Scene;
@@ -417,8 +419,7 @@ class TypeBuilder {
         Result<void> r;
         if constexpr (BindingCodec<S>) {
           static_assert(ComponentType<T>, "an argument named in the scene needs a component");
-          Component& self = static_cast<Component&>(obj);
-          r = decodeValue(args[k], slot, BindingContext{self.scene(), self.scene().types()});
+          r = decodeValue(args[k], slot, bindingContextOf(static_cast<Component&>(obj)));
         } else {
           r = ValueCodec<S>::from(args[k], slot);
         }
@@ -457,17 +458,17 @@ class TypeRegistry {
   // class declaring kActionType) under its kTypeName; T::reflect declares the rest.
   template <class T>
   requires requires(TypeBuilder<T>& b) { T::reflect(b); }
-  void add(std::source_location where = std::source_location::current()) {
+  void add(const char* file = __builtin_FILE()) {
     if constexpr (ComponentType<T>) {
       auto b = component<T>();
       T::reflect(b);
-      stampFamily(T::kTypeName, where);
+      stampFamily(T::kTypeName, file);
     } else {
       static_assert(
           requires { T::kActionType; }, "add<T>() takes a component or an action");
       auto b = action<T>(std::string(T::kTypeName));
       T::reflect(b);
-      stampFamily(T::kTypeName, where);
+      stampFamily(T::kTypeName, file);
     }
   }
 
@@ -546,7 +547,8 @@ class TypeRegistry {
   }
 
   TypeInfo& slot(std::string name, TypeCategory category, const std::type_info& cppType);
-  void stampFamily(std::string_view name, const std::source_location& where);
+  // The family of a type is the folder of the file that registered it.
+  void stampFamily(std::string_view name, std::string_view file);
   std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
   std::vector<SceneSection> sections_;
   std::vector<LoadCheck> loadChecks_;
