@@ -5,10 +5,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "apps/gameplay_types.h"
 #include "apps/input_script.h"
 #include "apps/run_command.h"
 #include "apps/types_command.h"
-#include "gameplay_types.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {

@@ -6,8 +6,6 @@
 
 #include "platform/log/log.h"
 #include "platform/loop/time.h"
-#include "platform/scene/component.h"
-#include "platform/scene/scene_object.h"
 
 namespace adv {
 namespace {
@@ -27,8 +25,12 @@ class ClockScope {
 }  // namespace
 
 namespace detail {
-int64_t currentRoutineFrame() { return currentTime ? currentTime->frameCount() : 0; }
-double currentRoutineTimeScale() { return currentTime ? currentTime->timeScale() : 1.0; }
+int64_t currentRoutineFrame() {
+  return currentTime ? currentTime->frameCount() : 0;
+}
+double currentRoutineTimeScale() {
+  return currentTime ? currentTime->timeScale() : 1.0;
+}
 }  // namespace detail
 
 RoutineScheduler::~RoutineScheduler() {
@@ -36,7 +38,7 @@ RoutineScheduler::~RoutineScheduler() {
   for (size_t i = 0; i < entries_.size(); ++i) destroyEntry(*entries_[i]);
 }
 
-uint64_t RoutineScheduler::start(Component& owner, Routine routine) {
+uint64_t RoutineScheduler::start(RoutineOwner& owner, Routine routine) {
   if (!routine.valid()) return 0;
   auto entry = std::make_unique<Entry>();
   entry->id = nextId_++;
@@ -60,17 +62,17 @@ void RoutineScheduler::stop(uint64_t id) {
   sweep();
 }
 
-void RoutineScheduler::stopAll(const Component& owner) {
+void RoutineScheduler::stopAll(const RoutineOwner& owner) {
   if (!owner.routines_) return;  // the usual case
   while (owner.routines_) end(*owner.routines_);
   sweep();
 }
 
-void RoutineScheduler::endAll(Component& owner) {
+void RoutineScheduler::endAll(RoutineOwner& owner) {
   while (owner.routines_) end(*owner.routines_);
 }
 
-void RoutineScheduler::stopWhere(const std::function<bool(const Component&)>& ownerMatches) {
+void RoutineScheduler::stopWhere(const std::function<bool(const RoutineOwner&)>& ownerMatches) {
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = *entries_[i];
     if (!e.stopped && (!e.owner || ownerMatches(*e.owner))) end(e);
@@ -79,11 +81,11 @@ void RoutineScheduler::stopWhere(const std::function<bool(const Component&)>& ow
 }
 
 size_t RoutineScheduler::count() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                           [](auto& e) { return !e->stopped; }));
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->stopped; }));
 }
 
-size_t RoutineScheduler::countFor(const Component& owner) const {
+size_t RoutineScheduler::countFor(const RoutineOwner& owner) const {
   size_t n = 0;
   for (const Entry* e = owner.routines_; e; e = e->nextOfOwner) ++n;
   return n;
@@ -132,7 +134,8 @@ bool RoutineScheduler::due(const Entry& e, bool endOfFrame) const {
   if (endOfFrame) return p.wait == WaitKind::EndOfFrame;
   if (p.frame >= time_.frameCount()) return false;  // waits begun this frame go on next frame
   switch (p.wait) {
-    case WaitKind::Frame: return true;
+    case WaitKind::Frame:
+      return true;
     case WaitKind::ScaledSeconds:
     case WaitKind::RealSeconds: {
       double s = std::isnan(p.seconds) ? 0.0 : p.seconds;
@@ -140,7 +143,8 @@ bool RoutineScheduler::due(const Entry& e, bool endOfFrame) const {
       // rounding counts as reaching it (0.3f is a little more than three frames of 0.1 s).
       return p.elapsed >= s - (std::fabs(s) * 1e-6 + 1e-9);
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/content_context.h"
+#include "platform/geometry/mesh_filter.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/reflect/value_codec.h"
 #include "platform/scene/scene.h"
-#include "platform/sprites/mesh_filter.h"
 
 namespace adv {
 

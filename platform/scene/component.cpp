@@ -12,12 +12,16 @@ namespace adv {
 Component::~Component() {
   // Only a scene torn down without a full destruction phase frees a component that still
   // has routines: they lose their owner and the scheduler frees them later.
-  if (routines_) scene().routines().endAll(*this);
+  if (hasRoutines()) scene().routines().endAll(*this);
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
 
-Scene& Component::scene() const { return owner_->scene(); }
+Scene& Component::scene() const {
+  return owner_->scene();
+}
 
 void Component::setEnabled(bool value) {
   if (enabled_ == value) return;
@@ -67,8 +71,12 @@ uint64_t Component::startRoutine(Routine routine) {
   return scene().routines().start(*this, std::move(routine));
 }
 
-void Component::stopRoutine(uint64_t id) { scene().routines().stop(id); }
+void Component::stopRoutine(uint64_t id) {
+  scene().routines().stop(id);
+}
 
-void Component::stopAllRoutines() { scene().routines().stopAll(*this); }
+void Component::stopAllRoutines() {
+  scene().routines().stopAll(*this);
+}
 
 }  // namespace adv

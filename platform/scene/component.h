@@ -13,6 +13,7 @@
 // See Scene for the order of the phases within a frame.
 #include <string_view>
 
+#include "platform/loop/routine_owner.h"
 #include "platform/scene/object.h"
 
 namespace adv {
@@ -21,17 +22,16 @@ class SceneObject;
 class Scene;
 class Transform;
 class Routine;
-namespace detail {
-struct RoutineEntry;
-}
 
 // Declares the registered type name of a component class.
-#define ADV_COMPONENT(Name)                                 \
- public:                                                    \
-  static constexpr std::string_view kTypeName = #Name;      \
-  std::string_view typeName() const override { return kTypeName; }
+#define ADV_COMPONENT(Name)                            \
+ public:                                               \
+  static constexpr std::string_view kTypeName = #Name; \
+  std::string_view typeName() const override {         \
+    return kTypeName;                                  \
+  }
 
-class Component : public Object {
+class Component : public Object, public RoutineOwner {
  public:
   ~Component() override;
   virtual std::string_view typeName() const = 0;
@@ -70,7 +70,6 @@ class Component : public Object {
  private:
   friend class SceneObject;
   friend class Scene;
-  friend class RoutineScheduler;
   // Recomputes the enabled-and-active state and calls onEnable/onDisable on a change.
   void refreshLive();
   // Calls one lifecycle hook; an exception it throws is logged and goes no further, so
@@ -87,7 +86,6 @@ class Component : public Object {
   bool started_ = false;
   bool destroyPending_ = false;
   bool destroyed_ = false;
-  detail::RoutineEntry* routines_ = nullptr;  // its running routines, kept by the scheduler
 };
 
 }  // namespace adv

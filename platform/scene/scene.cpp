@@ -56,7 +56,8 @@ SceneObject* findFirst(const std::vector<SceneObject*>& list, const Pred& pred) 
 }
 
 template <class Pred>
-void findAll(const std::vector<SceneObject*>& list, const Pred& pred, std::vector<SceneObject*>& out) {
+void findAll(const std::vector<SceneObject*>& list, const Pred& pred,
+             std::vector<SceneObject*>& out) {
   for (auto* o : list) {
     if (!o->activeInHierarchy()) continue;
     if (pred(*o)) out.push_back(o);
@@ -87,7 +88,8 @@ SceneObject* Scene::findWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;
-  findAll(roots_, [&](const SceneObject& o) { return o.tag() == tag; }, out);
+  findAll(
+      roots_, [&](const SceneObject& o) { return o.tag() == tag; }, out);
   return out;
 }
 
@@ -104,11 +106,17 @@ SceneObject* Scene::findByPath(std::string_view path) const {
   return nullptr;
 }
 
-void Scene::forEachObject(const std::function<void(SceneObject&)>& fn) const { visit(roots_, fn); }
+void Scene::forEachObject(const std::function<void(SceneObject&)>& fn) const {
+  visit(roots_, fn);
+}
 
-size_t Scene::objectCount() const { return objects_.size(); }
+size_t Scene::objectCount() const {
+  return objects_.size();
+}
 
-void Scene::registerComponent(Component& c) { components_.push_back(&c); }
+void Scene::registerComponent(Component& c) {
+  components_.push_back(&c);
+}
 
 void Scene::finishLoading() {
   loading_ = false;
@@ -251,7 +259,7 @@ void Scene::runDestruction() {
     if (settled) break;
     // Routines end before the callbacks, in one pass over the routines for all the dying;
     // a second pass ends those that disable callbacks started on the dying.
-    auto dead = [](const Component& c) { return c.destroyed_; };
+    auto dead = [](const RoutineOwner& o) { return static_cast<const Component&>(o).destroyed_; };
     for (Component* c : dying) c->destroyed_ = true;
     routines_.stopWhere(dead);
     for (Component* c : dying) {

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/content_context.h"
+#include "platform/geometry/mesh_filter.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
-#include "platform/sprites/mesh_filter.h"
 #include "platform/sprites/mesh_renderer.h"
 #include "platform/sprites/particle_system.h"
 #include "platform/sprites/sprite_library.h"

@@ -10,7 +10,7 @@
 // has calls for, so an element with nothing bound for drags lets a drag reach the scroll
 // view it lies in. A press is taken when "down" or "up" has calls (the release goes to the
 // object that took the press); a drag when any of the three drag events has calls.
-#include "platform/reflect/call_list.h"
+#include "platform/binding/call_list.h"
 #include "platform/scene/component.h"
 #include "platform/ui/pointer_handlers.h"
 

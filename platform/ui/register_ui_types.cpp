@@ -1,5 +1,5 @@
+#include "platform/binding/call_list.h"
 #include "platform/content/content_context.h"
-#include "platform/reflect/call_list.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

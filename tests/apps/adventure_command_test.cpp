@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "apps/run_command.h"
-#include "platform/log/timed_log.h"
+#include "platform/debug/timed_log.h"
 #include "tests/platform/content/content_probe.h"
 
 namespace adv::testing {

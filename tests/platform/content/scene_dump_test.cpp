@@ -4,7 +4,7 @@
 
 #include "platform/content/json_text.h"
 #include "platform/content/scene_loader.h"
-#include "platform/log/timed_log.h"
+#include "platform/debug/timed_log.h"
 #include "tests/platform/content/content_probe.h"
 
 namespace adv::testing {

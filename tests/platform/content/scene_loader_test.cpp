@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/content/content_context.h"
-#include "platform/log/timed_log.h"
+#include "platform/debug/timed_log.h"
 #include "platform/scene/layer_table.h"
 #include "tests/platform/content/content_probe.h"
 

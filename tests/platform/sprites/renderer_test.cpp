@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/scene_loader.h"
+#include "platform/geometry/mesh_filter.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
 #include "platform/scene/scene.h"
-#include "platform/sprites/mesh_filter.h"
 #include "platform/sprites/mesh_renderer.h"
 #include "platform/sprites/particle_system.h"
 #include "platform/sprites/sprite_library.h"

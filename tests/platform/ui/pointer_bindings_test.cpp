@@ -3,9 +3,9 @@
 // a call whose target has gone.
 #include <gtest/gtest.h>
 
+#include "platform/binding/call_list.h"
 #include "platform/content/scene_loader.h"
 #include "platform/log/log.h"
-#include "platform/reflect/call_list.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
 #include "platform/ui/pointer_event_bindings.h"

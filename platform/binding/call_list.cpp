@@ -1,4 +1,4 @@
-#include "platform/reflect/call_list.h"
+#include "platform/binding/call_list.h"
 
 #include <exception>
 
