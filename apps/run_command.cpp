@@ -10,6 +10,7 @@
 #include "platform/content/scene_dump.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/random.h"
+#include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
 
@@ -100,15 +101,15 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
   held->entries.clear();
 
   for (int64_t n = 0; n < frames; ++n) {
-    try {
-      script.applyBeforeFrame(n, *scene);
-      scene->beginFrame(n, static_cast<double>(n) * options.frameTime, options.frameTime);
-      script.applyInFrame(n, *scene, types);
-      scene->runFrameBody();
-    } catch (const std::exception& e) {
-      // Components report their own failures; this keeps one that throws from ending the run.
-      engineLog().errorf("Frame {}: {}", n, e.what());
-    }
+    // Components report their own failures; this keeps one that throws from ending the run.
+    guardCallback(
+        [&] {
+          script.applyBeforeFrame(n, *scene, types);
+          scene->beginFrame(n, static_cast<double>(n) * options.frameTime, options.frameTime);
+          script.applyInFrame(n, *scene, types);
+          scene->runFrameBody();
+        },
+        [&] { return fmt::format("Frame {}", n); });
   }
 
   if (!options.dump.empty()) {

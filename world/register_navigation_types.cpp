@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/core/wording.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/ui/pointer_event_data.h"
 #include "world/calculate_velocity.h"
@@ -21,7 +22,7 @@ OperationInfo click2Operation() {
   OperationInfo o;
   o.name = "click2";
   o.call = [](Object& target, std::span<const Value> args) -> Result<Value> {
-    if (!args.empty()) return fail("click2 takes 0 arguments, got " + std::to_string(args.size()));
+    if (!args.empty()) return fail(argumentCountError("click2", 0, args.size()));
     static_cast<MapClicker&>(target).click2(PointerEventData{});
     return Value();
   };

@@ -4,6 +4,7 @@
 
 #include "platform/content/content_context.h"
 #include "platform/content/json_text.h"
+#include "platform/core/wording.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_scene.h"
 #include "platform/fsm/param_json.h"
@@ -15,10 +16,6 @@ namespace adv {
 namespace {
 
 using nlohmann::json;
-
-std::string inQuotes(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
 
 std::string stateNames(const Fsm& fsm) {
   std::string out;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/loop/time.h"
 
@@ -100,13 +101,7 @@ bool RoutineScheduler::step(Entry& e) {
     p.wait = WaitKind::None;
     e.top.resume();
     if (p.error) {
-      try {
-        std::rethrow_exception(p.error);
-      } catch (const std::exception& ex) {
-        engineLog().errorf("Routine failed: {}", ex.what());
-      } catch (...) {
-        engineLog().error("Routine failed with an unknown error");
-      }
+      guardCallback([&] { std::rethrow_exception(p.error); }, [] { return "Routine"; });
       alive = false;
       break;
     }

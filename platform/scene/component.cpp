@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/loop/routine.h"
 #include "platform/scene/scene.h"
@@ -56,14 +57,7 @@ void Component::runHook(void (Component::*hook)(), std::string_view hookName) {
 }
 
 void Component::reportHookFailure(std::string_view hookName) const {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    engineLog().errorf("{}#{}.{} failed: {}", owner_->path(), typeName(), hookName, e.what());
-  } catch (...) {
-    engineLog().errorf("{}#{}.{} failed with an unknown error", owner_->path(), typeName(),
-                       hookName);
-  }
+  engineLog().error(failureText(fmt::format("{}#{}.{}", owner_->path(), typeName(), hookName)));
 }
 
 uint64_t Component::startRoutine(Routine routine) {

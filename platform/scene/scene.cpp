@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/log/guard.h"
 #include "platform/log/log.h"
 
 namespace adv {
@@ -137,13 +138,8 @@ bool Scene::refuseInsideFrameBody(std::string_view what) const {
 
 void Scene::runServices(void (SceneService::*hook)(), std::string_view hookName) {
   for (size_t i = 0; i < serviceOrder_.size(); ++i) {
-    try {
-      (serviceOrder_[i].get()->*hook)();
-    } catch (const std::exception& e) {
-      engineLog().errorf("Scene service {} failed: {}", hookName, e.what());
-    } catch (...) {
-      engineLog().errorf("Scene service {} failed with an unknown error", hookName);
-    }
+    guardCallback([&] { (serviceOrder_[i].get()->*hook)(); },
+                  [&] { return fmt::format("Scene service {}", hookName); });
   }
 }
 

@@ -11,65 +11,58 @@ void PointerEventBindings::onEnable() {
   EventSystem::of(scene());
 }
 
-void PointerEventBindings::run(const CallList& calls, std::string_view field) const {
-  if (calls.empty()) return;
-  calls.invoke(sceneObject().path() + "#" + std::string(kTypeName) + "." + std::string(field));
+void PointerEventBindings::run(PointerEventKind kind) const {
+  const CallList& list = callsFor(kind);
+  if (list.empty()) return;
+  list.invoke(sceneObject().path() + "#" + std::string(kTypeName) + "." +
+              std::string(pointerEventKind(kind).fieldName));
 }
 
 void PointerEventBindings::onPointerEnter(PointerEventData&) {
-  run(onPointerEnterCalls, "onPointerEnter");
+  run(PointerEventKind::Enter);
 }
 void PointerEventBindings::onPointerExit(PointerEventData&) {
-  run(onPointerExitCalls, "onPointerExit");
+  run(PointerEventKind::Exit);
 }
 void PointerEventBindings::onPointerDown(PointerEventData&) {
-  run(onPointerDownCalls, "onPointerDown");
+  run(PointerEventKind::Down);
 }
 void PointerEventBindings::onPointerUp(PointerEventData&) {
-  run(onPointerUpCalls, "onPointerUp");
+  run(PointerEventKind::Up);
 }
 void PointerEventBindings::onPointerClick(PointerEventData&) {
-  run(onClickCalls, "onClick");
+  run(PointerEventKind::Click);
 }
 void PointerEventBindings::onBeginDrag(PointerEventData&) {
-  run(onBeginDragCalls, "onBeginDrag");
+  run(PointerEventKind::BeginDrag);
 }
 void PointerEventBindings::onDrag(PointerEventData&) {
-  run(onDragCalls, "onDrag");
+  run(PointerEventKind::Drag);
 }
 void PointerEventBindings::onEndDrag(PointerEventData&) {
-  run(onEndDragCalls, "onEndDrag");
+  run(PointerEventKind::EndDrag);
 }
 void PointerEventBindings::onDrop(PointerEventData&) {
-  run(onDropCalls, "onDrop");
+  run(PointerEventKind::Drop);
 }
 void PointerEventBindings::onScroll(PointerEventData&) {
-  run(onScrollCalls, "onScroll");
+  run(PointerEventKind::Scroll);
 }
 
 bool PointerEventBindings::handlesPointerEvent(PointerEventKind kind) const {
+  auto bound = [&](PointerEventKind k) { return !callsFor(k).empty(); };
+  using K = PointerEventKind;
   switch (kind) {
-    case PointerEventKind::Enter:
-      return !onPointerEnterCalls.empty();
-    case PointerEventKind::Exit:
-      return !onPointerExitCalls.empty();
-    case PointerEventKind::Down:
-      return !onPointerDownCalls.empty() || !onPointerUpCalls.empty();
-    case PointerEventKind::Up:
-      return !onPointerUpCalls.empty();
-    case PointerEventKind::Click:
-      return !onClickCalls.empty();
-    case PointerEventKind::InitializePotentialDrag:
-    case PointerEventKind::BeginDrag:
-    case PointerEventKind::Drag:
-    case PointerEventKind::EndDrag:
-      return !onBeginDragCalls.empty() || !onDragCalls.empty() || !onEndDragCalls.empty();
-    case PointerEventKind::Drop:
-      return !onDropCalls.empty();
-    case PointerEventKind::Scroll:
-      return !onScrollCalls.empty();
+    case K::Down:  // the release goes to the object that took the press
+      return bound(K::Down) || bound(K::Up);
+    case K::InitializePotentialDrag:
+    case K::BeginDrag:
+    case K::Drag:
+    case K::EndDrag:
+      return bound(K::BeginDrag) || bound(K::Drag) || bound(K::EndDrag);
+    default:
+      return bound(kind);
   }
-  return false;
 }
 
 }  // namespace adv

@@ -1,4 +1,4 @@
-#include "platform/binding/call_list.h"
+#include "platform/content/call_list.h"
 #include "platform/content/content_context.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/ui/canvas.h"
@@ -63,19 +63,13 @@ void registerUiTypes(TypeRegistry& registry) {
       .summary("A screen overlay for interface elements, in pixels; higher sortingOrder on top.")
       .field("sortingOrder", &Canvas::sortingOrder);
 
-  using B = PointerEventBindings;
-  registry.component<B>()
-      .summary("Pointer events of an element bound to lists of calls.")
-      .rawField(callListField("onClick", &B::onClickCalls))
-      .rawField(callListField("onPointerDown", &B::onPointerDownCalls))
-      .rawField(callListField("onPointerUp", &B::onPointerUpCalls))
-      .rawField(callListField("onPointerEnter", &B::onPointerEnterCalls))
-      .rawField(callListField("onPointerExit", &B::onPointerExitCalls))
-      .rawField(callListField("onBeginDrag", &B::onBeginDragCalls))
-      .rawField(callListField("onDrag", &B::onDragCalls))
-      .rawField(callListField("onEndDrag", &B::onEndDragCalls))
-      .rawField(callListField("onDrop", &B::onDropCalls))
-      .rawField(callListField("onScroll", &B::onScrollCalls));
+  auto bindings = registry.component<PointerEventBindings>();
+  bindings.summary("Pointer events of an element bound to lists of calls.");
+  for (const PointerEventKindInfo& kind : pointerEventKinds())
+    if (!kind.fieldName.empty())
+      bindings.rawField(callListField<PointerEventBindings>(
+          std::string(kind.fieldName),
+          [k = kind.kind](PointerEventBindings& b) -> CallList& { return b.callsFor(k); }));
 }
 
 }  // namespace adv

@@ -3,7 +3,7 @@
 // a call whose target has gone.
 #include <gtest/gtest.h>
 
-#include "platform/binding/call_list.h"
+#include "platform/content/call_list.h"
 #include "platform/content/scene_loader.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
@@ -90,7 +90,7 @@ TEST(PointerBindings, BoundCallsRunOnTheEventsOfElementsAndSceneObjects) {
 
   // The bindings read back as content writes them.
   auto* bindings = s.scene().findByPath("/Canvas/Coin")->getComponent<PointerEventBindings>();
-  auto saved = bindings->onClickCalls.toJson();
+  auto saved = bindings->callsFor(PointerEventKind::Click).toJson();
   EXPECT_EQ(saved.dump(), R"([{"args":[2],"method":"add","target":"/Score#Tally"},)"
                           R"({"args":[5],"method":"add","target":"/Bonus#Tally"},)"
                           R"({"args":[3],"method":"setWeight","target":"/Score#Tally"}])");

@@ -1,12 +1,13 @@
-#include "platform/binding/call_list.h"
-
-#include <exception>
+#include "platform/content/call_list.h"
 
 #include <nlohmann/json.hpp>
 
+#include "platform/binding/binder.h"
+#include "platform/binding/reference_path.h"
 #include "platform/content/content_context.h"
 #include "platform/content/json_text.h"
-#include "platform/content/reference_path.h"
+#include "platform/core/wording.h"
+#include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene_object.h"
 
@@ -14,51 +15,6 @@ namespace adv {
 namespace {
 
 using nlohmann::json;
-
-std::string inQuotes(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
-
-// Checks the method and converts the arguments; `where` prefixes errors.
-Result<void> bindCall(BoundCall& call, const json& args, const TypeRegistry& types,
-                      ContentContext* context, const std::vector<Value>* given,
-                      const std::string& where) {
-  Component* c = call.target.get();
-  const TypeInfo* type = types.typeOf(*c);
-  if (!type)
-    return fail(where + call.targetPath + " is of the unregistered type " +
-                std::string(c->typeName()));
-  const OperationInfo* op = type->operation(call.method);
-  if (!op) return fail(where + type->name + " has no operation " + inQuotes(call.method));
-  size_t count = given ? given->size() : args.size();
-  if (count != op->params.size())
-    return fail(
-        where + type->name + "." + op->name + " takes " + std::to_string(op->params.size()) +
-        (op->params.size() == 1 ? " argument" : " arguments") + ", got " + std::to_string(count));
-  call.args.clear();
-  for (size_t i = 0; i < count; ++i) {
-    const ParamInfo& param = op->params[i];
-    std::string at = where + "argument " + std::to_string(i) + " (" + param.name + "): ";
-    if (given) {
-      // Values from code must already be of the parameter's kind (ints widen to floats).
-      Value v = (*given)[i];
-      float f;
-      if (param.type.kind == ValueKind::Float && v.asFloat(f)) v = Value(f);
-      bool fits = v.kind() == param.type.kind ||
-                  (param.type.kind == ValueKind::Component && v.isNone()) ||
-                  (param.type.kind == ValueKind::Object && v.isNone());
-      if (!fits)
-        return fail(at + "expected " + param.type.describe() + ", got " +
-                    std::string(kindName(v.kind())));
-      call.args.push_back(std::move(v));
-    } else {
-      auto v = context->valueFromJson(args[i], param.type);
-      if (!v) return fail(at + v.error());
-      call.args.push_back(std::move(*v));
-    }
-  }
-  return {};
-}
 
 Result<BoundCall> loadCall(const json& j, ContentContext& context, const std::string& where) {
   if (!j.is_object())
@@ -83,26 +39,14 @@ Result<BoundCall> loadCall(const json& j, ContentContext& context, const std::st
   BoundCall call;
   call.targetPath = target->get<std::string>();
   call.method = method->get<std::string>();
-  const TypeRegistry& types = context.types();
-  if (call.targetPath.find('#') != std::string::npos) {
-    auto c = context.resolveComponent(call.targetPath);
-    if (!c) return fail(where + c.error());
-    if (!*c) return fail(where + call.targetPath + " names no component");
-    call.target = *c;
-  } else {
-    auto o = context.resolveObject(call.targetPath);
-    if (!o) return fail(where + o.error());
-    if (!*o) return fail(where + call.targetPath + " names no object");
-    for (auto& c : (*o)->components())
-      if (const TypeInfo* t = types.typeOf(*c); t && t->operation(call.method)) {
-        call.target = c.get();
-        break;
-      }
-    if (!call.target)
-      return fail(where + call.targetPath + " has no component with an operation " +
-                  inQuotes(call.method));
-  }
-  if (auto r = bindCall(call, args, types, &context, nullptr, where); !r) return fail(r.error());
+  auto bound = bindOperation(context, context.types(), call.targetPath, call.method);
+  if (!bound) return fail(where + bound.error());
+  call.target = bound->target;
+  auto values = bindArguments(*bound, args.size(), [&](size_t i, const FieldType& type) {
+    return context.valueFromJson(args[i], type);
+  });
+  if (!values) return fail(where + values.error());
+  call.args = std::move(*values);
   return call;
 }
 
@@ -147,7 +91,11 @@ Result<void> CallList::add(Component& target, std::string method, std::vector<Va
   call.target = &target;
   call.targetPath = target.sceneObject().path() + referenceTo(target);
   call.method = std::move(method);
-  if (auto r = bindCall(call, json::array(), types, nullptr, &args, ""); !r) return r;
+  auto bound = bindOperation(target, types, call.targetPath, call.method);
+  if (!bound) return fail(bound.error());
+  auto values = bindArguments(*bound, args.size(), valueArguments(args));
+  if (!values) return fail(values.error());
+  call.args = std::move(*values);
   types_ = &types;
   calls_.push_back(std::move(call));
   return {};
@@ -160,22 +108,20 @@ void CallList::invoke(std::string_view owner) const {
   const TypeRegistry* types = types_;
   for (size_t i = 0; i < calls.size(); ++i) {
     const BoundCall& call = calls[i];
-    auto report = [&](std::string_view what) {
-      engineLog().errorf("{}: call {} ({}.{}): {}", owner, i, call.targetPath, call.method, what);
+    auto describe = [&] {
+      return fmt::format("{}: call {} ({}.{})", owner, i, call.targetPath, call.method);
     };
     Component* c = call.target.get();
     if (!c) {
-      report("the target no longer exists");
+      engineLog().error(describe() + ": the target no longer exists");
       continue;
     }
-    try {
-      auto r = types->call(*c, call.method, call.args);
-      if (!r) report(r.error());
-    } catch (const std::exception& e) {
-      report(std::string("failed: ") + e.what());
-    } catch (...) {
-      report("failed with an unknown error");
-    }
+    guardCallback(
+        [&] {
+          if (auto r = types->call(*c, call.method, call.args); !r)
+            engineLog().error(describe() + ": " + r.error());
+        },
+        describe);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -66,21 +67,24 @@ Value callListValue(const CallList& list);
 
 // A component field holding a CallList, for TypeBuilder::rawField: loaded from and saved to
 // the JSON form; read as a Value it is an array of records; it cannot be set from a Value.
-template <ComponentType T>
-FieldInfo callListField(std::string name, CallList T::*member) {
+// `access` gives the component's list.
+template <ComponentType T, class Access>
+requires std::is_invocable_r_v<CallList&, Access, T&> FieldInfo callListField(std::string name,
+                                                                              Access access) {
+  auto list = [access](const Object& o) -> CallList& {
+    return access(const_cast<T&>(static_cast<const T&>(o)));
+  };
   FieldInfo f;
   f.name = std::move(name);
   f.type = callListFieldType();
-  f.get = [member](const Object& o) { return callListValue(static_cast<const T&>(o).*member); };
-  f.loadJson = [member](Object& o, const nlohmann::json& j, ContentContext& ctx) -> Result<void> {
-    auto list = CallList::load(j, ctx);
-    if (!list) return fail(list.error());
-    static_cast<T&>(o).*member = std::move(*list);
+  f.get = [list](const Object& o) { return callListValue(list(o)); };
+  f.loadJson = [list](Object& o, const nlohmann::json& j, ContentContext& ctx) -> Result<void> {
+    auto loaded = CallList::load(j, ctx);
+    if (!loaded) return fail(loaded.error());
+    list(o) = std::move(*loaded);
     return {};
   };
-  f.saveJson = [member](const Object& o, nlohmann::json& out) {
-    out = (static_cast<const T&>(o).*member).toJson();
-  };
+  f.saveJson = [list](const Object& o, nlohmann::json& out) { out = list(o).toJson(); };
   return f;
 }
 
