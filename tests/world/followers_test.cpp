@@ -45,7 +45,7 @@ TEST(CameraFollower, StaysInsideItsDeadZoneAndOtherwiseMovesJustEnough) {
     if (*c.fields)
       scene.replace(scene.find(R"("player": "/Player")"), 19,
                     std::string(R"("player": "/Player", )") + c.fields);
-    testkit::WorldRun run(scene);
+    testkit::LoadedScene run(scene);
     ASSERT_TRUE(run) << c.what;
     run.object("/Player").transform().setPosition(c.player);
     run.step();
@@ -57,7 +57,7 @@ TEST(CameraFollower, StaysInsideItsDeadZoneAndOtherwiseMovesJustEnough) {
 }
 
 TEST(CameraFollower, CatchesUpOnAWalkBeyondItsBoundsAndStopsWhenThePlayerIsGone) {
-  testkit::WorldRun run(kFollowing);
+  testkit::LoadedScene run(kFollowing);
   for (float x = 0; x <= 30; x += 0.25f) {
     run.object("/Player").transform().setPosition({x, 0, 0});
     run.step();
@@ -69,7 +69,7 @@ TEST(CameraFollower, CatchesUpOnAWalkBeyondItsBoundsAndStopsWhenThePlayerIsGone)
 }
 
 TEST(Follower, SitsOnTheFollowedWorldPosition) {
-  testkit::WorldRun run(kFollowing);
+  testkit::LoadedScene run(kFollowing);
   run.object("/Player").transform().setPosition({1, 2, 3});
   run.step();
   EXPECT_EQ(run.object("/Shadow").transform().position(), (Vector3{1, 2, 3}));
@@ -79,9 +79,9 @@ TEST(Follower, SitsOnTheFollowedWorldPosition) {
 }
 
 TEST(CalculateVelocity, MeasuresTheLastFrameAndKeepsItWhileTimeStands) {
-  testkit::WorldRun run(kFollowing);
+  testkit::LoadedScene run(kFollowing);
   run.step();  // starts at the origin
-  auto& meter = run.get<CalculateVelocity>("/Meter");
+  auto& meter = run.component<CalculateVelocity>("/Meter");
   for (int i = 1; i <= 3; ++i) {
     run.object("/Meter").transform().setPosition({0.1f * i, 0, -0.05f * i});
     run.step();
@@ -99,9 +99,9 @@ TEST(CalculateVelocity, MeasuresTheLastFrameAndKeepsItWhileTimeStands) {
 }
 
 TEST(Rotate, TurnsAHundredDegreesPerSecondAboutTheVerticalAxis) {
-  testkit::WorldRun run(kFollowing);
+  testkit::LoadedScene run(kFollowing);
   run.step(150);  // 2.5 seconds
-  auto& spinner = run.get<Rotate>("/Spinner");
+  auto& spinner = run.component<Rotate>("/Spinner");
   EXPECT_NEAR(spinner.angles().y, 30 + 250, 1e-2f);
   EXPECT_NEAR(run.object("/Spinner").transform().eulerAngles().y, 280, 1e-2f);
   run.step(150);

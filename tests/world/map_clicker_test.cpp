@@ -14,7 +14,7 @@
 namespace adv {
 namespace {
 
-using testkit::WorldRun;
+using testkit::LoadedScene;
 
 // A state machine that logs `said` each time it receives "quit".
 std::string saysOnQuit(const std::string& said) {
@@ -51,12 +51,12 @@ size_t count(const CaptureSink& log, std::string_view text) {
                        [&](const LogEntry& e) { return e.text == text; });
 }
 
-struct ClickRun : WorldRun {
-  explicit ClickRun(int width = 1600, int height = 900) : WorldRun(clickScene(width, height)) {
+struct ClickRun : LoadedScene {
+  explicit ClickRun(int width = 1600, int height = 900) : LoadedScene(clickScene(width, height)) {
     step();
   }
-  MapClicker& clicker() { return get<MapClicker>("/Clicker"); }
-  NavMeshAgent& agent() { return get<NavMeshAgent>("/Player"); }
+  MapClicker& clicker() { return component<MapClicker>("/Clicker"); }
+  NavMeshAgent& agent() { return component<NavMeshAgent>("/Player"); }
   // Clicks at a pixel of the screen, between frames.
   void clickAt(float x, float y) {
     scene->input().setMousePosition({x, y});
@@ -196,7 +196,7 @@ TEST(MapClicker, ArrivalCountsADistanceEqualToTheEnterDistance) {
 
 TEST(MapClicker, ASwitchedOffAgentIgnoresClicksForWalking) {
   ClickRun run;
-  auto& switcher = run.get<EnableNavMeshAgent>("/Player");
+  auto& switcher = run.component<EnableNavMeshAgent>("/Player");
   run.clickWorld(2, -1);
   run.step();
   EXPECT_NEAR(switcher.getDestination().x, 2, 1e-3f);
@@ -212,16 +212,16 @@ TEST(MapClicker, ASwitchedOffAgentIgnoresClicksForWalking) {
 }
 
 TEST(MapClicker, GetDestinationWithoutAnAgentIsZero) {
-  WorldRun run(testkit::groundScene(
+  LoadedScene run(testkit::groundScene(
       R"({"name": "Lone", "position": [3, 0, 3], "components": [{"type": "EnableNavMeshAgent"}]})"));
   run.step();
-  auto& lone = run.get<EnableNavMeshAgent>("/Lone");
+  auto& lone = run.component<EnableNavMeshAgent>("/Lone");
   EXPECT_EQ(lone.getDestination(), Vector3{});
   lone.disable();  // does nothing, and does not fail
 }
 
 TEST(MapClicker, ClickThroughTheFullScreenPlayAreaAsContentBindsIt) {
-  WorldRun run(clickScene(1600, 900, R"(
+  LoadedScene run(clickScene(1600, 900, R"(
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "PlayArea",
        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -239,7 +239,7 @@ TEST(MapClicker, ClickThroughTheFullScreenPlayAreaAsContentBindsIt) {
       run.scene->input().releaseMouse(0);
     run.scene->runFrameBody();
   }
-  EXPECT_EQ(run.get<MapClicker>("/Clicker").clickObject.get(), &run.object("/Door"));
+  EXPECT_EQ(run.component<MapClicker>("/Clicker").clickObject.get(), &run.object("/Door"));
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/ui/image.h"
-#include "tests/world/depth/world_scene.h"
+#include "tests/support/loaded_scene.h"
 #include "world/probes/enter_hint.h"
 
 namespace adv {
 namespace {
 
-using testing::WorldScene;
+using testkit::LoadedScene;
 
 // An orthographic main camera 10 units high looking down +z at the origin: 90 pixels a unit
 // vertically, the screen's centre on x = 0. A door (tagged "up", x 2.5 to 3.5), a patch of
@@ -34,7 +34,7 @@ std::string hoverScene(int width, int height) {
 }
 
 TEST(EnterHint, LightsOverInteractiveObjectsAndKeepsItsStateOverNothing) {
-  WorldScene w(hoverScene(1600, 900));
+  LoadedScene w(hoverScene(1600, 900));
   auto& pic = w.component<Image>("/Pic");
   struct Move {
     const char* over;
@@ -48,14 +48,14 @@ TEST(EnterHint, LightsOverInteractiveObjectsAndKeepsItsStateOverNothing) {
   };
   for (const auto& m : moves) {
     SCOPED_TRACE(std::string(m.over) + " at " + std::to_string(m.x));
-    w.pointAt({m.x, 450});
+    w.mouseTo({m.x, 450});
     EXPECT_EQ(pic.enabled(), m.lit);
   }
 }
 
 TEST(EnterHint, FollowsTheRawPointerAtDepthNinetyFive) {
-  WorldScene w(hoverScene(1200, 900));
-  w.pointAt({802.5f, 540});
+  LoadedScene w(hoverScene(1200, 900));
+  w.mouseTo({802.5f, 540});
   Vector3 at = w.object("/Hint").transform().position();
   EXPECT_NEAR(at.x, 2.25f, 1e-4f);
   EXPECT_NEAR(at.y, 1.0f, 1e-4f);
@@ -79,9 +79,9 @@ TEST(EnterHint, CastsThroughTheAspectCorrectedPointer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("width " + std::to_string(c.width));
-    WorldScene w(hoverScene(c.width, 900));
+    LoadedScene w(hoverScene(c.width, 900));
     w.component<Image>("/Pic").setEnabled(!c.lit);
-    w.pointAt({c.x, 450});
+    w.mouseTo({c.x, 450});
     auto& hint = w.component<EnterHint>("/Hint");
     EXPECT_NEAR(hint.lastRay().origin.x, c.rayX, 1e-3f);
     ASSERT_TRUE(hint.lastHit().has_value());
@@ -90,12 +90,12 @@ TEST(EnterHint, CastsThroughTheAspectCorrectedPointer) {
 }
 
 TEST(EnterHint, WithoutItsCamerasItDoesNothingAndDoesNotFail) {
-  WorldScene w(R"({"objects": [
+  LoadedScene w(R"({"objects": [
       {"name": "Door", "tag": "up", "components": [{"type": "BoxCollider"}]},
       {"name": "Pic", "components": [{"type": "Image", "enabled": false}]},
       {"name": "Hint", "position": [1, 2, 3],
        "components": [{"type": "EnterHint", "pic": "/Pic"}]}]})");
-  w.pointAt({800, 450});
+  w.mouseTo({800, 450});
   EXPECT_FALSE(w.component<Image>("/Pic").enabled());
   EXPECT_EQ(w.object("/Hint").transform().position(), (Vector3{1, 2, 3}));
 }
