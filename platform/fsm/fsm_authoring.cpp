@@ -216,9 +216,7 @@ void registerFsmComponent(TypeRegistry& registry) {
   send.name = "sendEvent";
   send.params = {{"event", FieldType{ValueKind::Text}}};
   send.call = [](Object& o, std::span<const Value> args) -> Result<Value> {
-    if (args.size() != 1)
-      return fail("sendEvent takes 1 argument (the event name), got " +
-                  std::to_string(args.size()));
+    if (args.size() != 1) return fail(argumentCountError("sendEvent", 1, args.size()));
     const std::u16string* name = args[0].get<std::u16string>();
     if (!name)
       return fail("sendEvent: the event name must be text, got " +

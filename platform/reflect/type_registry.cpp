@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/log/guard.h"
 #include "platform/log/log.h"
 
 namespace adv {
@@ -35,7 +36,8 @@ TypeInfo& TypeRegistry::slot(std::string name, TypeCategory category) {
   return *it->second;
 }
 
-void TypeRegistry::addSceneSection(std::string key, SceneSectionLoader load, SceneSectionDumper dump) {
+void TypeRegistry::addSceneSection(std::string key, SceneSectionLoader load,
+                                   SceneSectionDumper dump) {
   for (auto& s : sections_)
     if (s.key == key) {
       s.load = std::move(load);
@@ -63,10 +65,8 @@ template <class R, class F>
 Result<R> guarded(const TypeInfo& type, std::string_view member, F&& run) {
   try {
     return run();
-  } catch (const std::exception& e) {
-    return fail(type.name + "." + std::string(member) + " failed: " + e.what());
   } catch (...) {
-    return fail(type.name + "." + std::string(member) + " failed: unknown error");
+    return fail(failureText(type.name + "." + std::string(member)));
   }
 }
 }  // namespace
@@ -118,13 +118,15 @@ Result<Value> TypeRegistry::getField(const Component& c, std::string_view field)
   return getField(c, *t, field);
 }
 
-Result<void> TypeRegistry::setField(Component& c, std::string_view field, const Value& value) const {
+Result<void> TypeRegistry::setField(Component& c, std::string_view field,
+                                    const Value& value) const {
   const TypeInfo* t = typeOf(c);
   if (!t) return fail("unregistered component type " + std::string(c.typeName()));
   return setField(c, *t, field, value);
 }
 
-Result<Value> TypeRegistry::call(Component& c, std::string_view op, std::span<const Value> args) const {
+Result<Value> TypeRegistry::call(Component& c, std::string_view op,
+                                 std::span<const Value> args) const {
   const TypeInfo* t = typeOf(c);
   if (!t) return fail("unregistered component type " + std::string(c.typeName()));
   return call(c, *t, op, args);

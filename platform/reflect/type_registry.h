@@ -22,6 +22,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/result.h"
+#include "platform/core/wording.h"
 #include "platform/reflect/value_codec.h"
 
 namespace adv {
@@ -174,8 +175,7 @@ class TypeBuilder {
     o.call = [invoke, name](Object& obj, std::span<const Value> args) -> Result<Value> {
       constexpr size_t n = sizeof...(A);
       if (args.size() != n)
-        return fail(name + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s") +
-                    ", got " + std::to_string(args.size()));
+        return fail(argumentCountError(name, n, args.size()));
       std::tuple<std::decay_t<A>...> values;
       std::string error;
       size_t k = 0;
