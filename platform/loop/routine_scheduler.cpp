@@ -26,12 +26,8 @@ class ClockScope {
 }  // namespace
 
 namespace detail {
-int64_t currentRoutineFrame() {
-  return currentTime ? currentTime->frameCount() : 0;
-}
-double currentRoutineTimeScale() {
-  return currentTime ? currentTime->timeScale() : 1.0;
-}
+int64_t currentRoutineFrame() { return currentTime ? currentTime->frameCount() : 0; }
+double currentRoutineTimeScale() { return currentTime ? currentTime->timeScale() : 1.0; }
 }  // namespace detail
 
 RoutineScheduler::~RoutineScheduler() {
@@ -82,8 +78,8 @@ void RoutineScheduler::stopWhere(const std::function<bool(const RoutineOwner&)>&
 }
 
 size_t RoutineScheduler::count() const {
-  return static_cast<size_t>(
-      std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->stopped; }));
+  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                           [](auto& e) { return !e->stopped; }));
 }
 
 size_t RoutineScheduler::countFor(const RoutineOwner& owner) const {
@@ -129,8 +125,7 @@ bool RoutineScheduler::due(const Entry& e, bool endOfFrame) const {
   if (endOfFrame) return p.wait == WaitKind::EndOfFrame;
   if (p.frame >= time_.frameCount()) return false;  // waits begun this frame go on next frame
   switch (p.wait) {
-    case WaitKind::Frame:
-      return true;
+    case WaitKind::Frame: return true;
     case WaitKind::ScaledSeconds:
     case WaitKind::RealSeconds: {
       double s = std::isnan(p.seconds) ? 0.0 : p.seconds;
@@ -138,8 +133,7 @@ bool RoutineScheduler::due(const Entry& e, bool endOfFrame) const {
       // rounding counts as reaching it (0.3f is a little more than three frames of 0.1 s).
       return p.elapsed >= s - (std::fabs(s) * 1e-6 + 1e-9);
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

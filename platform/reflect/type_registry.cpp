@@ -36,8 +36,7 @@ TypeInfo& TypeRegistry::slot(std::string name, TypeCategory category) {
   return *it->second;
 }
 
-void TypeRegistry::addSceneSection(std::string key, SceneSectionLoader load,
-                                   SceneSectionDumper dump) {
+void TypeRegistry::addSceneSection(std::string key, SceneSectionLoader load, SceneSectionDumper dump) {
   for (auto& s : sections_)
     if (s.key == key) {
       s.load = std::move(load);
@@ -118,15 +117,13 @@ Result<Value> TypeRegistry::getField(const Component& c, std::string_view field)
   return getField(c, *t, field);
 }
 
-Result<void> TypeRegistry::setField(Component& c, std::string_view field,
-                                    const Value& value) const {
+Result<void> TypeRegistry::setField(Component& c, std::string_view field, const Value& value) const {
   const TypeInfo* t = typeOf(c);
   if (!t) return fail("unregistered component type " + std::string(c.typeName()));
   return setField(c, *t, field, value);
 }
 
-Result<Value> TypeRegistry::call(Component& c, std::string_view op,
-                                 std::span<const Value> args) const {
+Result<Value> TypeRegistry::call(Component& c, std::string_view op, std::span<const Value> args) const {
   const TypeInfo* t = typeOf(c);
   if (!t) return fail("unregistered component type " + std::string(c.typeName()));
   return call(c, *t, op, args);

@@ -16,13 +16,9 @@ Component::~Component() {
   if (hasRoutines()) scene().routines().endAll(*this);
 }
 
-Transform& Component::transform() const {
-  return owner_->transform();
-}
+Transform& Component::transform() const { return owner_->transform(); }
 
-Scene& Component::scene() const {
-  return owner_->scene();
-}
+Scene& Component::scene() const { return owner_->scene(); }
 
 void Component::setEnabled(bool value) {
   if (enabled_ == value) return;
@@ -65,12 +61,8 @@ uint64_t Component::startRoutine(Routine routine) {
   return scene().routines().start(*this, std::move(routine));
 }
 
-void Component::stopRoutine(uint64_t id) {
-  scene().routines().stop(id);
-}
+void Component::stopRoutine(uint64_t id) { scene().routines().stop(id); }
 
-void Component::stopAllRoutines() {
-  scene().routines().stopAll(*this);
-}
+void Component::stopAllRoutines() { scene().routines().stopAll(*this); }
 
 }  // namespace adv

@@ -57,8 +57,7 @@ SceneObject* findFirst(const std::vector<SceneObject*>& list, const Pred& pred) 
 }
 
 template <class Pred>
-void findAll(const std::vector<SceneObject*>& list, const Pred& pred,
-             std::vector<SceneObject*>& out) {
+void findAll(const std::vector<SceneObject*>& list, const Pred& pred, std::vector<SceneObject*>& out) {
   for (auto* o : list) {
     if (!o->activeInHierarchy()) continue;
     if (pred(*o)) out.push_back(o);
@@ -89,8 +88,7 @@ SceneObject* Scene::findWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;
-  findAll(
-      roots_, [&](const SceneObject& o) { return o.tag() == tag; }, out);
+  findAll(roots_, [&](const SceneObject& o) { return o.tag() == tag; }, out);
   return out;
 }
 
@@ -107,17 +105,11 @@ SceneObject* Scene::findByPath(std::string_view path) const {
   return nullptr;
 }
 
-void Scene::forEachObject(const std::function<void(SceneObject&)>& fn) const {
-  visit(roots_, fn);
-}
+void Scene::forEachObject(const std::function<void(SceneObject&)>& fn) const { visit(roots_, fn); }
 
-size_t Scene::objectCount() const {
-  return objects_.size();
-}
+size_t Scene::objectCount() const { return objects_.size(); }
 
-void Scene::registerComponent(Component& c) {
-  components_.push_back(&c);
-}
+void Scene::registerComponent(Component& c) { components_.push_back(&c); }
 
 void Scene::finishLoading() {
   loading_ = false;
