@@ -295,11 +295,9 @@ struct StepKind {
   bool beforeFrame = false;
 };
 
-using Kind = StepKind;
-
 // The kinds a file names, and last the release that a click adds at the start of the next
 // frame, which no key names.
-const std::array<Kind, 14> kStepKinds = {{
+constexpr std::array<StepKind, 14> kStepKinds = {{
     {"mouse", &StepReader::readPosition,
      [](const Step& s, Scene& scene, const TypeRegistry&) {
        scene.input().setMousePosition(s.position);
@@ -335,11 +333,12 @@ const std::array<Kind, 14> kStepKinds = {{
      [](const Step&, Scene& scene, const TypeRegistry&) { scene.input().releaseMouse(0); }},
 }};
 constexpr size_t kClick = 3;
+static_assert(kStepKinds[kClick].key == "click");
 constexpr size_t kClickRelease = kStepKinds.size() - 1;
 // The kinds that a file names.
-const std::span<const Kind> kFileKinds(kStepKinds.data(), kClickRelease);
+constexpr std::span<const StepKind> kFileKinds(kStepKinds.data(), kClickRelease);
 
-const Kind& kindOf(const Step& step) {
+const StepKind& kindOf(const Step& step) {
   return kStepKinds[step.kind];
 }
 
@@ -361,11 +360,11 @@ Result<void> StepReader::read(const json& j, Step& step) {
                 std::to_string(kMaxFrames) + " frames)");
   step.frame = frame->get<int64_t>();
 
-  const Kind* found = nullptr;
+  const StepKind* found = nullptr;
   for (auto& [key, value] : j.items()) {
     if (key == "frame") continue;
     auto it = std::find_if(kFileKinds.begin(), kFileKinds.end(),
-                           [&](const Kind& k) { return k.key == key; });
+                           [&](const StepKind& k) { return k.key == key; });
     if (it == kFileKinds.end())
       return fail("unknown key " + inQuotes(key) + " (actions: " + kindList() + ")");
     if (found)
