@@ -109,6 +109,9 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
       return 2;
     }
     return runScene(options, registry, out, err);
+  } catch (const TypeRegistrationError& e) {
+    err << "adventure: type registration refused: " << e.what() << '\n';
+    return 1;
   } catch (const std::exception& e) {
     err << "adventure: internal error: " << e.what() << '\n';
     return 1;

@@ -247,7 +247,7 @@ class StepReader {
 
 // Logs a step's failure to act; the run goes on.
 void report(const Step& step, std::string_view what) {
-  engineLog().errorf("Input step {} (frame {}): {}", step.index, step.frame, what);
+  engineLog().errorf("Input step {} (frame {}): {}", step.index, step.frame, readableText(what));
 }
 
 // Whether what a step acts on is still there (else says so in the log).
@@ -393,7 +393,7 @@ Result<InputScript> InputScript::load(const std::string& path, Scene& scene,
     Step step;
     step.index = i;
     if (auto r = reader.read((*root)[i], step); !r)
-      return fail(path + ": step " + std::to_string(i) + ": " + r.error());
+      return fail(path + ": step " + std::to_string(i) + ": " + readableText(r.error()));
     script.steps_.push_back(step);
     if (step.kind == kClick) {
       Step release = step;

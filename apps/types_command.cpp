@@ -1,7 +1,10 @@
 #include "apps/types_command.h"
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/content/content_context.h"
 #include "platform/content/json_text.h"
@@ -9,10 +12,6 @@
 
 namespace adv {
 namespace {
-
-std::string_view categoryName(TypeCategory c) {
-  return c == TypeCategory::Component ? "component" : "action";
-}
 
 std::string padded(const std::string& s, size_t width) {
   return s + std::string(width > s.size() ? width - s.size() : 0, ' ');
@@ -27,6 +26,58 @@ void listTypes(const TypeRegistry& types, std::ostream& out) {
   for (auto* t : all) out << padded(t->name, width + 2) << categoryName(t->category) << '\n';
 }
 
+std::string fieldValueText(const FieldInfo& field, const Object& instance) {
+  if (field.saveJson) {
+    nlohmann::json j;
+    field.saveJson(instance, j);
+    return writeJson(j, -1);
+  }
+  if (!field.get) return "-";
+  Value v;
+  try {
+    v = field.get(instance);
+  } catch (const std::exception&) {
+    // a getter that fails shows none
+  }
+  return writeJson(valueToJson(v, &field.type), -1);
+}
+
+namespace {
+
+// What the kinds a type uses mean, for those whose name alone does not say: "none" (any
+// kind) and records.
+void explainKinds(const TypeInfo& t, std::ostream& out) {
+  std::vector<std::string> notes;
+  auto note = [&](std::string text) {
+    if (std::find(notes.begin(), notes.end(), text) == notes.end()) notes.push_back(std::move(text));
+  };
+  std::function<void(const FieldType&)> visit = [&](const FieldType& k) {
+    if (k.kind == ValueKind::Array && k.element) return visit(*k.element);
+    if (k.kind == ValueKind::None)
+      note("none      any kind: a number, text, bool, object path, or a value with its kind "
+           "written out ({\"vector3\": [1, 2, 3]})");
+    if (k.kind == ValueKind::Record && !k.record)
+      note("record    an object of its own content form (see docs/scene-format.md)");
+    if (k.record) {
+      std::string fields;
+      for (auto& f : k.record->fields)
+        fields += (fields.empty() ? "" : ", ") + f.name + ": " + f.type.describe() + " = " +
+                  writeJson(valueToJson(f.defaultValue, &f.type), -1);
+      note("record " + k.record->name + "  an object of fields, each optional: " + fields);
+    }
+  };
+  for (auto& f : t.fields) visit(f.type);
+  for (auto& op : t.operations) {
+    for (auto& p : op.params) visit(p.type);
+    if (op.result.kind != ValueKind::None) visit(op.result);  // None here: returns nothing
+  }
+  if (notes.empty()) return;
+  out << "\nkinds:\n";
+  for (auto& n : notes) out << "  " << n << '\n';
+}
+
+}  // namespace
+
 int describeType(const TypeRegistry& types, const std::string& name, std::ostream& out,
                  std::ostream& err) {
   const TypeInfo* t = types.find(name);
@@ -37,10 +88,11 @@ int describeType(const TypeRegistry& types, const std::string& name, std::ostrea
   out << t->name << " (" << categoryName(t->category) << ")\n";
   if (!t->summary.empty()) out << t->summary << '\n';
 
-  auto defaults = types.defaults(*t);
-  // Fields with a content form of their own show the default through it.
-  std::unique_ptr<Object> fresh = t->create ? t->create() : nullptr;
-  out << "\nfields:\n";
+  std::vector<std::string> shown(t->fields.size(), "-");
+  types.withDefaultInstance(*t, [&](const Object& instance) {
+    for (size_t i = 0; i < t->fields.size(); ++i) shown[i] = fieldValueText(t->fields[i], instance);
+  });
+  out << (t->category == TypeCategory::Action ? "\nparameters:\n" : "\nfields:\n");
   if (t->fields.empty()) out << "  (none)\n";
   size_t nameWidth = 0, kindWidth = 0;
   for (auto& f : t->fields) {
@@ -49,17 +101,9 @@ int describeType(const TypeRegistry& types, const std::string& name, std::ostrea
   }
   for (size_t i = 0; i < t->fields.size(); ++i) {
     const FieldInfo& f = t->fields[i];
-    std::string value = "-";
-    if (fresh && f.saveJson) {
-      nlohmann::json j;
-      f.saveJson(*fresh, j);
-      value = writeJson(j, -1);
-    } else if (i < defaults.size() && f.get) {
-      value = writeJson(valueToJson(defaults[i].second, &f.type), -1);
-    }
     std::string access = f.set || f.loadJson ? "" : "  (read-only)";
     out << "  " << padded(f.name, nameWidth + 2) << padded(f.type.describe(), kindWidth + 2)
-        << "default " << value << access << '\n';
+        << "default " << shown[i] << access << '\n';
   }
 
   out << "\noperations:\n";
@@ -72,6 +116,7 @@ int describeType(const TypeRegistry& types, const std::string& name, std::ostrea
     if (op.result.kind != ValueKind::None) out << " -> " << op.result.describe();
     out << '\n';
   }
+  explainKinds(*t, out);
   return 0;
 }
 

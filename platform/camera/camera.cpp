@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/reflect/field_checks.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
@@ -156,5 +158,25 @@ Vector3 Camera::viewportToWorldPoint(Vector3 viewport) const {
 Vector3 Camera::worldToViewportPoint(Vector3 world) const {
   return volume().worldToViewport(world);
 }
+
+void Camera::reflect(TypeBuilder<Camera>& type) {
+  type.summary("A camera: orthographic or perspective view of the world through a viewport.")
+      .field("orthographic", &Camera::orthographic)
+      .field("orthographicSize", &Camera::orthographicSize, checks::finite)
+      .field("fieldOfView", &Camera::fieldOfView, checks::finite)
+      .field("nearClipPlane", &Camera::nearClipPlane, checks::finite)
+      .field("farClipPlane", &Camera::farClipPlane, checks::finite)
+      .field("rect", &Camera::rect)
+      .field("depth", &Camera::depth, checks::finite)
+      .readOnly("pixelRect", &Camera::pixelRect)
+      .readOnly("pixelWidth", &Camera::pixelWidth)
+      .readOnly("pixelHeight", &Camera::pixelHeight)
+      .readOnly("aspect", &Camera::aspect)
+      .op("screenToWorldPoint", &Camera::screenToWorldPoint, {"position"})
+      .op("worldToScreenPoint", &Camera::worldToScreenPoint, {"position"})
+      .op("viewportToWorldPoint", &Camera::viewportToWorldPoint, {"position"})
+      .op("worldToViewportPoint", &Camera::worldToViewportPoint, {"position"});
+}
+
 
 }  // namespace adv

@@ -22,6 +22,8 @@
 namespace adv {
 
 class TypeRegistry;
+template <class T>
+class TypeBuilder;
 
 class Camera : public Component {
   ADV_COMPONENT(Camera)
@@ -52,6 +54,8 @@ class Camera : public Component {
   Vector3 worldToScreenPoint(Vector3 world) const;
   Vector3 viewportToWorldPoint(Vector3 viewport) const;
   Vector3 worldToViewportPoint(Vector3 world) const;
+
+  static void reflect(TypeBuilder<Camera>& type);
 
  private:
   struct Volume;  // the view settings with degenerate values replaced, and the placement

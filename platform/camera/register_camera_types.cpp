@@ -4,23 +4,7 @@
 namespace adv {
 
 void registerCameraTypes(TypeRegistry& registry) {
-  registry.component<Camera>()
-      .summary("A camera: orthographic or perspective view of the world through a viewport.")
-      .field("orthographic", &Camera::orthographic)
-      .field("orthographicSize", &Camera::orthographicSize)
-      .field("fieldOfView", &Camera::fieldOfView)
-      .field("nearClipPlane", &Camera::nearClipPlane)
-      .field("farClipPlane", &Camera::farClipPlane)
-      .field("rect", &Camera::rect)
-      .field("depth", &Camera::depth)
-      .property<Rect>("pixelRect", [](const Camera& c) { return c.pixelRect(); })
-      .property<int>("pixelWidth", [](const Camera& c) { return c.pixelWidth(); })
-      .property<int>("pixelHeight", [](const Camera& c) { return c.pixelHeight(); })
-      .property<float>("aspect", [](const Camera& c) { return c.aspect(); })
-      .op("screenToWorldPoint", &Camera::screenToWorldPoint, {"position"})
-      .op("worldToScreenPoint", &Camera::worldToScreenPoint, {"position"})
-      .op("viewportToWorldPoint", &Camera::viewportToWorldPoint, {"position"})
-      .op("worldToViewportPoint", &Camera::worldToViewportPoint, {"position"});
+  registry.add<Camera>();
 }
 
 }  // namespace adv

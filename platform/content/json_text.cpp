@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -69,6 +70,10 @@ std::string location(std::string_view text, std::string_view fileName, size_t of
 struct Prepared {
   std::string text;
   std::vector<std::pair<size_t, size_t>> shifts;
+  // The first NUL byte outside a string: the parser takes it for the end of the text, which
+  // would let a document cut short by zeros load as if it were whole.
+  std::optional<size_t> nul;   // its offset in `text`
+  size_t nulSourceOffset = 0;  // and in the source
   size_t sourceOffset(size_t offset) const {
     size_t added = 0;
     for (auto& [at, total] : shifts) {
@@ -100,6 +105,9 @@ Result<Prepared> prepare(std::string_view src, std::string_view fileName) {
                       std::to_string(kMaxJsonDepth) + " levels");
       } else if ((c == ']' || c == '}') && depth > 0) {
         --depth;
+      } else if (c == '\0' && !p.nul) {
+        p.nul = p.text.size();
+        p.nulSourceOffset = i;
       }
       p.text += c;
       ++i;
@@ -327,32 +335,7 @@ std::string write(const J& j, int indent) {
     s = scalarText(j);
   else
     writeIndented(j, indent, 0, s);
-  if (s.find(kMarkerUtf8) == std::string::npos) return s;
-  std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
-    if (s.compare(i, 3, kMarkerUtf8) != 0) {
-      out += s[i++];
-      continue;
-    }
-    if (s.compare(i + 3, 3, kMarkerUtf8) == 0) {
-      out += kMarkerUtf8;
-      i += 6;
-      continue;
-    }
-    auto b = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
-    // U+E000..U+E7FF is EE 80 80 .. EE 9F BF.
-    if (b(i + 3) == 0xEE && b(i + 4) >= 0x80 && b(i + 4) <= 0x9F && b(i + 5) >= 0x80 &&
-        b(i + 5) <= 0xBF) {
-      unsigned cp = ((b(i + 4) & 0x3Fu) << 6) | (b(i + 5) & 0x3Fu);  // offset from U+E000
-      appendEscape(out, 0xD800 + cp);
-      i += 6;
-      continue;
-    }
-    out += kMarkerUtf8;
-    i += 3;
-  }
-  return out;
+  return readableText(s);
 }
 
 }  // namespace
@@ -370,8 +353,15 @@ Result<json> parseJson(std::string_view text, std::string_view fileName) {
   } catch (const std::exception& e) {
     return fail(std::string(fileName) + ": " + parserMessage(e.what()));
   }
+  // Parsing stops at a NUL outside a string as if the text ended there; unless the text is
+  // wrong before it, the NUL itself is the error.
+  const bool stoppedAtNul =
+      prepared->nul && (ok || (builder.parserError && builder.errorPosition >= *prepared->nul));
+  if (stoppedAtNul)
+    return fail(location(text, fileName, prepared->nulSourceOffset) +
+                ": syntax error: a NUL byte outside a string");
   if (ok) return std::move(builder.root);
-  if (!builder.parserError) return fail(std::string(fileName) + ": " + builder.error);
+  if (!builder.parserError) return fail(std::string(fileName) + ": " + readableText(builder.error));
   size_t at = builder.errorPosition;
   if (builder.numberTooLarge)  // point at the number's first character, not its last
     while (at > 0 && std::string_view("0123456789+-.eE").find(prepared->text[at - 1]) !=
@@ -454,6 +444,35 @@ std::string textToJson(std::u16string_view text) {
     }
   }
   return utf16ToUtf8(marked);
+}
+
+std::string readableText(std::string_view s) {
+  if (s.find(kMarkerUtf8) == std::string_view::npos) return std::string(s);
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    if (s.compare(i, 3, kMarkerUtf8) != 0) {
+      out += s[i++];
+      continue;
+    }
+    if (s.compare(i + 3, 3, kMarkerUtf8) == 0) {
+      out += kMarkerUtf8;
+      i += 6;
+      continue;
+    }
+    auto b = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
+    // U+E000..U+E7FF is EE 80 80 .. EE 9F BF.
+    if (b(i + 3) == 0xEE && b(i + 4) >= 0x80 && b(i + 4) <= 0x9F && b(i + 5) >= 0x80 &&
+        b(i + 5) <= 0xBF) {
+      unsigned cp = ((b(i + 4) & 0x3Fu) << 6) | (b(i + 5) & 0x3Fu);  // offset from U+E000
+      appendEscape(out, 0xD800 + cp);
+      i += 6;
+      continue;
+    }
+    out += kMarkerUtf8;
+    i += 3;
+  }
+  return out;
 }
 
 std::string writeJson(const json& j, int indent) {

@@ -10,7 +10,8 @@
 // keep. The parser carries each one through its UTF-8 strings as the noncharacter U+FDEF
 // followed by U+E000 + (surrogate - 0xD800), and a real U+FDEF as U+FDEF U+FDEF;
 // textFromJson() decodes that form, textToJson() produces it, and writeJson() turns it back
-// into "\udXXX" escapes. Code reading text from parsed content uses textFromJson().
+// into "\udXXX" escapes. Code reading text from parsed content uses textFromJson(); a message
+// that quotes parsed content text shows it through readableText().
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ Result<nlohmann::json> readJsonFile(const std::string& path);
 std::u16string textFromJson(std::string_view utf8);
 // A JSON string for UTF-16 text, lossless through writeJson and parseJson.
 std::string textToJson(std::u16string_view text);
+// Parsed content text (or a message holding some) as a reader sees it: each lone surrogate
+// as its "\udXXX" escape, everything else as written. Apply it once to a message.
+std::string readableText(std::string_view parsed);
 
 // Serialises JSON, indented (arrays of plain values on one line) or, with indent < 0, on
 // one line; lone surrogates are written as "\udXXX" escapes.

@@ -358,12 +358,12 @@ Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view 
   scene->beginLoading();
   {
     SceneLoader loader(*scene, types, fileName);
-    if (auto r = loader.load(root); !r) return fail(r.error());
+    if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
   }
   try {
     scene->finishLoading();
   } catch (const std::exception& e) {
-    return fail(std::string(fileName) + ": starting the scene failed: " + e.what());
+    return fail(std::string(fileName) + ": starting the scene failed: " + readableText(e.what()));
   }
   return scene;
 }

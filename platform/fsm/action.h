@@ -1,8 +1,9 @@
 #pragma once
 // Base of every state-machine action. An action belongs to one state of one state machine.
 // Hooks, as the state machine calls them:
-//   reset         restores the parameters' defaults; called once when the action is created
-//                 (before content sets its parameters), and again whenever defaults are asked
+//   reset         restores state beyond the declared parameters; called once when the action
+//                 is added to its state (before content sets its parameters). Parameters
+//                 declared with a default in reflect() get it when the action is created.
 //   onPrepare     once, when its state machine is set up (before the start state is entered);
 //                 the place to ask for after-update or physics-step calls
 //   onEnter       when its state is entered; the finished flag was cleared just before
@@ -21,13 +22,17 @@ namespace adv {
 
 class Fsm;
 class FsmState;
+template <class T>
+class TypeBuilder;
 class Scene;
 class SceneObject;
 
-// Declares the registered type name of an action class.
+// Declares the registered type name of an action class (and marks it an action for
+// TypeRegistry::add).
 #define ADV_ACTION(Name)                               \
  public:                                               \
   static constexpr std::string_view kTypeName = #Name; \
+  static constexpr bool kActionType = true;            \
   std::string_view typeName() const override {         \
     return kTypeName;                                  \
   }

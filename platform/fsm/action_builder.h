@@ -1,17 +1,19 @@
 #pragma once
-// Registers an action type and its parameters, in declaration order:
+// State-machine parameters as fields. An action declares its parameters, in order, in its
+// own reflect(), with the default that its reset gives them:
 //
-//   defineAction<SetFSMSBool>(registry)
-//       .param("target", &SetFSMSBool::target)
-//       .param("variableName", &SetFSMSBool::variableName)
-//       .param("setValue", &SetFSMSBool::setValue)
-//       .param("everyFrame", &SetFSMSBool::everyFrame);
+//   void SetFSMSBool::reflect(TypeBuilder<SetFSMSBool>& type) {
+//     type.summary("...")
+//         .param("target", &SetFSMSBool::target)
+//         .param("variableName", &SetFSMSBool::variableName, u"")
+//         .param("setValue", &SetFSMSBool::setValue, false)
+//         .param("everyFrame", &SetFSMSBool::everyFrame, false);
+//   }
 //
-// The type's name is the one its ADV_ACTION declares. A member may be a parameter of
-// fsm_params.h, a list of such parameters (std::vector), or a plain field of a kind the
-// reflection knows (bool, int, float, an enumeration...). output() declares a parameter the
-// action writes: content must give it a variable or null. Defaults are what reset() sets; the
-// runtime calls reset() on every new action before content sets its parameters.
+// and its folder's register file lists it: registry.add<SetFSMSBool>(). A member may be a
+// parameter of fsm_params.h, a list of such parameters (std::vector), or a plain field of a
+// kind the reflection knows (bool, int, float, an enumeration...). output() declares a
+// parameter the action writes: content must give it a variable or null.
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -100,6 +102,18 @@ FieldInfo actionField(std::string name, M C::*member, bool variableOnly) {
 
 }  // namespace detail
 
+template <class M>
+  requires(FsmParameter<M> || IsParamList<M>::value)
+struct FieldBinding<M> {
+  template <class T, class B>
+  static FieldInfo make(std::string name, M B::*member, bool output) {
+    return detail::actionField<T>(std::move(name), member, output);
+  }
+};
+
+// The older way to register an action, from a register function.
+// TODO(registration): remove once every action declares itself in reflect() and its folder
+// lists it with TypeRegistry::add.
 template <class T>
 class ActionBuilder {
  public:
@@ -112,14 +126,12 @@ class ActionBuilder {
   }
   template <class M, class C>
   requires std::is_base_of_v<C, T> ActionBuilder& param(std::string name, M C::*member) {
-    types_.rawField(detail::actionField<T>(std::move(name), member, false));
+    types_.param(std::move(name), member);
     return *this;
   }
   template <class M, class C>
-  requires std::is_base_of_v<C, T> &&
-      (std::is_base_of_v<FsmParam, M> ||
-       IsParamList<M>::value) ActionBuilder& output(std::string name, M C::*member) {
-    types_.rawField(detail::actionField<T>(std::move(name), member, true));
+  requires std::is_base_of_v<C, T> ActionBuilder& output(std::string name, M C::*member) {
+    types_.output(std::move(name), member);
     return *this;
   }
 

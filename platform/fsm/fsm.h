@@ -50,6 +50,8 @@
 namespace adv {
 
 class FsmGlobals;
+template <class T>
+class TypeBuilder;
 
 class Fsm final : public Component {
   ADV_COMPONENT(Fsm)
@@ -59,6 +61,9 @@ class Fsm final : public Component {
 
   Fsm();
   ~Fsm() override;
+
+  // Its fields in load order and content form (fsm_authoring.cpp).
+  static void reflect(TypeBuilder<Fsm>& type);
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }

@@ -152,80 +152,40 @@ Value variablesValue(const FsmVariables& variables) {
   return Value(std::move(record));
 }
 
-Fsm& asFsm(Object& o) {
-  return static_cast<Fsm&>(o);
-}
-const Fsm& asFsm(const Object& o) {
-  return static_cast<const Fsm&>(o);
-}
-
-FieldInfo contentField(std::string name, FieldType type,
-                       std::function<Result<void>(Fsm&, const json&, ContentContext&)> load) {
-  FieldInfo f;
-  f.name = std::move(name);
-  f.type = std::move(type);
-  f.loadJson = [load](Object& o, const json& j, ContentContext& context) {
-    return load(asFsm(o), j, context);
-  };
-  return f;
-}
-
 }  // namespace
 
-void registerFsmComponent(TypeRegistry& registry) {
+void Fsm::reflect(TypeBuilder<Fsm>& type) {
   // Fields load in this order: variables before the states whose actions bind to them, the
   // states before the transitions and start state that name them.
-  auto fsm = registry.component<Fsm>().summary(
-      "A state machine: states with actions and transitions, own variables.");
-  fsm.property<std::string>(
-      "name", [](const Fsm& f) { return f.name(); },
-      [](Fsm& f, std::string name) { f.setName(std::move(name)); });
+  type.summary("A state machine: states with actions and transitions, own variables.")
+      .property("name", &Fsm::name, &Fsm::setName)
+      .jsonField(
+          "variables", FieldType{ValueKind::Record},
+          [](Fsm& f, const json& j, ContentContext& c) {
+            return declareVariables(f.variables(), j, c, "variable");
+          },
+          [](const Fsm& f) { return variablesValue(f.variables()); },
+          [](const Fsm& f, json& out) { out = variablesJson(f.variables()); })
+      .jsonField("states", FieldType{ValueKind::Record}, loadStates)
+      .jsonField("globalTransitions", FieldType{ValueKind::Record},
+                 [](Fsm& f, const json& j, ContentContext&) { return loadGlobalTransitions(f, j); })
+      .jsonField("start", FieldType{ValueKind::Text},
+                 [](Fsm& f, const json& j, ContentContext&) -> Result<void> {
+                   auto s = stateNamed(f, j);
+                   if (!s) return fail(s.error());
+                   f.setStartState(*s.value());
+                   return {};
+                 })
+      .readOnly("state", FieldType{ValueKind::Text},
+                [](const Fsm& f) {
+                  const FsmState* s = f.currentState();
+                  return s ? Value::text(s->name()) : Value();
+                })
+      .op("sendEvent",
+          std::function([](Fsm& f, std::string event) { f.sendEvent(event); }), {"event"});
+}
 
-  FieldInfo variables = contentField("variables", FieldType{ValueKind::Record},
-                                     [](Fsm& f, const json& j, ContentContext& c) {
-                                       return declareVariables(f.variables(), j, c, "variable");
-                                     });
-  variables.get = [](const Object& o) { return variablesValue(asFsm(o).variables()); };
-  variables.saveJson = [](const Object& o, json& out) {
-    out = variablesJson(asFsm(o).variables());
-  };
-  fsm.rawField(std::move(variables));
-
-  fsm.rawField(contentField("states", FieldType{ValueKind::Record}, loadStates));
-  fsm.rawField(contentField(
-      "globalTransitions", FieldType{ValueKind::Record},
-      [](Fsm& f, const json& j, ContentContext&) { return loadGlobalTransitions(f, j); }));
-  fsm.rawField(contentField("start", FieldType{ValueKind::Text},
-                            [](Fsm& f, const json& j, ContentContext&) -> Result<void> {
-                              auto s = stateNamed(f, j);
-                              if (!s) return fail(s.error());
-                              f.setStartState(*s.value());
-                              return {};
-                            }));
-
-  FieldInfo state;
-  state.name = "state";
-  state.type = FieldType{ValueKind::Text};
-  state.get = [](const Object& o) {
-    const FsmState* s = asFsm(o).currentState();
-    return s ? Value::text(s->name()) : Value();
-  };
-  fsm.rawField(std::move(state));
-
-  OperationInfo send;
-  send.name = "sendEvent";
-  send.params = {{"event", FieldType{ValueKind::Text}}};
-  send.call = [](Object& o, std::span<const Value> args) -> Result<Value> {
-    if (args.size() != 1) return fail(argumentCountError("sendEvent", 1, args.size()));
-    const std::u16string* name = args[0].get<std::u16string>();
-    if (!name)
-      return fail("sendEvent: the event name must be text, got " +
-                  std::string(kindName(args[0].kind())));
-    asFsm(o).sendEvent(u8(*name));
-    return Value();
-  };
-  fsm.rawOp(std::move(send));
-
+void addFsmGlobalsSection(TypeRegistry& registry) {
   registry.addSceneSection(
       "globals",
       [](const json& j, ContentContext& context) {

@@ -16,8 +16,8 @@ namespace adv {
 
 class TypeRegistry;
 
-// Registers the Fsm component, its content fields, its "sendEvent" operation and the
-// "globals" scene section.
-void registerFsmComponent(TypeRegistry& registry);
+// Registers the "globals" scene section (the Fsm component declares itself in
+// Fsm::reflect).
+void addFsmGlobalsSection(TypeRegistry& registry);
 
 }  // namespace adv

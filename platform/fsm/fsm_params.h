@@ -1,15 +1,15 @@
 #pragma once
 // Typed action parameters. A parameter holds a constant, is bound to a state-machine
 // variable (own or global), or is none. A bound parameter reads its variable afresh on every
-// read and writes through to it. Actions declare parameters as public members and register
-// them with defineAction<T>(registry).param(...) (action_builder.h):
+// read and writes through to it. Actions declare parameters as public members and describe
+// them, with their defaults, in their reflect() (action_builder.h):
 //
 //   struct Blink : Action {
 //     ADV_ACTION(Blink)
 //     FsmTarget target;      // the state machine's own object unless given
 //     FsmFloat period;       // constant, variable or none
 //     FsmEvent done;         // event raised when finished
-//     void reset() override { target = {}; period = 0.5f; done = {}; }
+//     static void reflect(TypeBuilder<Blink>& type);  // ...param("period", &Blink::period, 0.5f)
 //   };
 //
 // Reading a none parameter gives the kind's zero value; test isNone() where "not given"

@@ -1,12 +1,15 @@
 #include "platform/fsm/register_fsm_types.h"
 
 #include "platform/fsm/actions/standard_actions.h"
+#include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_authoring.h"
+#include "platform/reflect/type_registry.h"
 
 namespace adv {
 
 void registerFsmTypes(TypeRegistry& registry) {
-  registerFsmComponent(registry);
+  registry.add<Fsm>();
+  addFsmGlobalsSection(registry);
   actions::registerStandardActions(registry);
 }
 

@@ -1,6 +1,12 @@
 #include "platform/fsm/repeating_action.h"
 
+#include "platform/fsm/action_builder.h"
+
 namespace adv {
+
+void RepeatingAction::reflect(TypeBuilder<RepeatingAction>& type) {
+  type.param("everyFrame", &RepeatingAction::everyFrame);
+}
 
 void RepeatingAction::requestUpdates() {
   if (updateType == FsmUpdateType::AfterUpdate) requestAfterUpdate();

@@ -2,7 +2,7 @@
 // RepeatingAction: base of actions that do one piece of work when their state is entered
 // and, with `everyFrame`, again on every update of the kind chosen by `updateType` until the
 // state is left. Without `everyFrame` the action finishes right after the work on entering.
-// Derived actions implement onRun(); a derived reset() calls RepeatingAction::reset().
+// Derived actions implement onRun().
 #include "platform/fsm/action.h"
 #include "platform/reflect/value_codec.h"
 
@@ -13,8 +13,9 @@ enum class FsmUpdateType { Update = 0, AfterUpdate = 1, PhysicsStep = 2 };
 template <>
 struct EnumTraits<FsmUpdateType> {
   static const EnumInfo& info() {
-    static const EnumInfo i{"FsmUpdateType",
-                            {{"Update", 0}, {"AfterUpdate", 1}, {"PhysicsStep", 2}}};
+    static const EnumInfo i = enumInfo<FsmUpdateType>("FsmUpdateType", {{"Update", FsmUpdateType::Update},
+                                                         {"AfterUpdate", FsmUpdateType::AfterUpdate},
+                                                         {"PhysicsStep", FsmUpdateType::PhysicsStep}});
     return i;
   }
 };
@@ -24,10 +25,8 @@ class RepeatingAction : public Action {
   bool everyFrame = false;
   FsmUpdateType updateType = FsmUpdateType::Update;
 
-  void reset() override {
-    everyFrame = false;
-    updateType = FsmUpdateType::Update;
-  }
+  // everyFrame; a derived action declares it last with base<RepeatingAction>().
+  static void reflect(TypeBuilder<RepeatingAction>& type);
   virtual void onRun() = 0;
 
   void onPrepare() override { requestUpdates(); }

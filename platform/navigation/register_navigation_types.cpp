@@ -4,19 +4,12 @@
 
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/navigation_section.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
 
 namespace {
-
-std::string notNegative(const float& v) {
-  return v >= 0 && std::isfinite(v) ? "" : "must be a number of at least 0";
-}
-
-std::string positive(const float& v) {
-  return v > 0 && std::isfinite(v) ? "" : "must be a number above 0";
-}
 
 FieldInfo destinationField() {
   FieldInfo f;
@@ -38,12 +31,12 @@ void registerNavigationTypes(TypeRegistry& registry) {
 
   registry.component<NavMeshAgent>()
       .summary("Walks its object over the scene's navigation mesh to a destination.")
-      .field("speed", &NavMeshAgent::speed, notNegative)
-      .field("acceleration", &NavMeshAgent::acceleration, notNegative)
-      .field("angularSpeed", &NavMeshAgent::angularSpeed, notNegative)
-      .field("stoppingDistance", &NavMeshAgent::stoppingDistance, notNegative)
-      .field("radius", &NavMeshAgent::radius, positive)
-      .field("height", &NavMeshAgent::height, positive)
+      .field("speed", &NavMeshAgent::speed, checks::notNegative)
+      .field("acceleration", &NavMeshAgent::acceleration, checks::notNegative)
+      .field("angularSpeed", &NavMeshAgent::angularSpeed, checks::notNegative)
+      .field("stoppingDistance", &NavMeshAgent::stoppingDistance, checks::notNegative)
+      .field("radius", &NavMeshAgent::radius, checks::positive)
+      .field("height", &NavMeshAgent::height, checks::positive)
       .field("updateRotation", &NavMeshAgent::updateRotation)
       .rawField(destinationField())
       .property<bool>(

@@ -4,25 +4,18 @@
 
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
 
 namespace {
 
-std::string finiteOnly(const float& v) {
-  return std::isfinite(v) ? "" : "must be finite";
-}
-
-std::string finiteVector(const Vector2& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) ? "" : "must be finite";
-}
-
 template <class T>
 void colliderFields(TypeBuilder<T>& b) {
   b.field("isTrigger", static_cast<bool T::*>(&Collider2D::isTrigger))
       .field("offset", static_cast<Vector2 T::*>(&Collider2D::offset),
-             std::function<std::string(const Vector2&)>(finiteVector));
+             checks::finite);
 }
 
 FieldInfo velocityField() {
@@ -33,7 +26,7 @@ FieldInfo velocityField() {
   f.set = [](Object& o, const Value& v) -> Result<void> {
     Vector2 velocity;
     if (auto r = ValueCodec<Vector2>::from(v, velocity); !r) return r;
-    if (!finiteVector(velocity).empty()) return fail("velocity must be finite");
+    if (!checks::finite(velocity).empty()) return fail("velocity must be finite");
     static_cast<Rigidbody2D&>(o).setVelocity(velocity);
     return {};
   };
@@ -47,7 +40,7 @@ void registerPhysics2dTypes(TypeRegistry& registry) {
       .summary("A body of the 2-D physics world: dynamic, kinematic or static.")
       .field("bodyType", &Rigidbody2D::bodyType)
       .field("simulated", &Rigidbody2D::simulated)
-      .field("gravityScale", &Rigidbody2D::gravityScale, finiteOnly)
+      .field("gravityScale", &Rigidbody2D::gravityScale, checks::finite)
       .field("freezeRotation", &Rigidbody2D::freezeRotation)
       .rawField(velocityField())
       .op("addForce", &Rigidbody2D::addForce, {"force"});
@@ -55,7 +48,7 @@ void registerPhysics2dTypes(TypeRegistry& registry) {
   auto box = registry.component<BoxCollider2D>();
   box.summary("A box shape of the 2-D physics world, or a trigger area.")
       .field("size", &BoxCollider2D::size, [](const Vector2& s) -> std::string {
-        if (!finiteVector(s).empty()) return "size must be finite";
+        if (!checks::finite(s).empty()) return "size must be finite";
         return s.x < 0 || s.y < 0 ? "size must not be negative" : "";
       });
   colliderFields(box);

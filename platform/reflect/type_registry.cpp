@@ -1,9 +1,13 @@
 #include "platform/reflect/type_registry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <exception>
 
 #include "platform/log/guard.h"
 #include "platform/log/log.h"
+#include "platform/scene/scene.h"
 
 namespace adv {
 
@@ -25,15 +29,37 @@ const OperationInfo* TypeInfo::operation(std::string_view n) const {
   return nullptr;
 }
 
-TypeInfo& TypeRegistry::slot(std::string name, TypeCategory category) {
+std::string cppTypeName(std::type_index type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && demangled ? demangled : type.name();
+  std::free(demangled);
+  return out;
+}
+
+std::string_view categoryName(TypeCategory c) {
+  return c == TypeCategory::Component ? "component" : "action";
+}
+
+TypeInfo& TypeRegistry::slot(std::string name, TypeCategory category,
+                             const std::type_info& cppType) {
   auto it = types_.find(name);
   if (it == types_.end()) {
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
+    info->category = category;
+    info->cppType = cppType;
     it = types_.emplace(std::move(name), std::move(info)).first;
+    return *it->second;
   }
-  it->second->category = category;
-  return *it->second;
+  TypeInfo& held = *it->second;
+  if (held.cppType != std::type_index(cppType) || held.category != category)
+    throw TypeRegistrationError("type name \"" + held.name + "\" is taken by " +
+                                std::string(categoryName(held.category)) + " " +
+                                cppTypeName(held.cppType) + "; refused for " +
+                                std::string(categoryName(category)) + " " +
+                                cppTypeName(cppType));
+  return held;
 }
 
 void TypeRegistry::addSceneSection(std::string key, SceneSectionLoader load, SceneSectionDumper dump) {
@@ -70,18 +96,38 @@ Result<R> guarded(const TypeInfo& type, std::string_view member, F&& run) {
 }
 }  // namespace
 
+bool TypeRegistry::withDefaultInstance(const TypeInfo& type,
+                                       const std::function<void(const Object&)>& read) const {
+  if (!type.create) return false;
+  std::unique_ptr<Object> made = type.create();
+  if (type.category == TypeCategory::Action) {
+    if (type.reset) type.reset(*made);
+    read(*made);
+    return true;
+  }
+  auto* component = dynamic_cast<Component*>(made.get());
+  if (!component) return false;
+  made.release();
+  Scene scratch;
+  scratch.setTypes(this);
+  SceneObject* object = scratch.createObject(std::string(kDefaultObjectName));
+  object->attach(std::unique_ptr<Component>(component));
+  read(*component);
+  return true;
+}
+
 std::vector<std::pair<std::string, Value>> TypeRegistry::defaults(const TypeInfo& type) const {
   std::vector<std::pair<std::string, Value>> out;
-  if (!type.create) return out;
-  auto instance = type.create();
-  for (auto& f : type.fields) {
-    Value v;
-    if (f.get) {
-      auto r = guarded<Value>(type, f.name, [&]() -> Result<Value> { return f.get(*instance); });
-      if (r) v = std::move(r.value());  // a getter that fails gives none
+  withDefaultInstance(type, [&](const Object& instance) {
+    for (auto& f : type.fields) {
+      Value v;
+      if (f.get) {
+        auto r = guarded<Value>(type, f.name, [&]() -> Result<Value> { return f.get(instance); });
+        if (r) v = std::move(r.value());  // a getter that fails gives none
+      }
+      out.emplace_back(f.name, std::move(v));
     }
-    out.emplace_back(f.name, std::move(v));
-  }
+  });
   return out;
 }
 

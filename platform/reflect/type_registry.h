@@ -1,14 +1,26 @@
 #pragma once
 // TypeRegistry: the component and action types content can name, with their public fields
-// and the operations content calls by name. Each subsystem registers its types through one
-// `registerTypes(TypeRegistry&)` function.
+// and the operations content calls by name. Each type describes itself in one static
+// function of its own class, and each folder's register file lists its types:
 //
-//   registry.component<MapClicker>()
-//       .field("clickObject", &MapClicker::clickObject)
-//       .field("distance", &MapClicker::distance)
-//       .op("click", &MapClicker::click);
+//   class MapClicker : public Component {
+//     ...
+//     static void reflect(TypeBuilder<MapClicker>& type);
+//   };
+//   void MapClicker::reflect(TypeBuilder<MapClicker>& type) {
+//     type.summary("...")
+//         .field("clickObject", &MapClicker::clickObject)
+//         .field("distance", &MapClicker::distance, checks::notNegative<float>)
+//         .op("click", &MapClicker::click);
+//   }
+//   registry.add<MapClicker>();   // in the folder's register file
 //
-// Every component type also has the field "enabled".
+// A base class with fields of its own declares them in its own reflect(); a derived type
+// takes them with `type.base<Graphic>()`. Every component type also has the field "enabled".
+// A name is taken by one C++ class of one category: registering another class under it, or
+// the same field twice, is refused with TypeRegistrationError.
+//
+// See docs/adding-a-type.md.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -16,7 +28,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <stdexcept>
 #include <tuple>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -54,17 +69,51 @@ struct OperationInfo {
 };
 
 enum class TypeCategory { Component, Action };
+// "component" or "action".
+std::string_view categoryName(TypeCategory c);
+
+// A registration that would make one name mean two things; raised at start-up.
+class TypeRegistrationError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// A readable name of a C++ type ("adv::actions::Wait").
+std::string cppTypeName(std::type_index type);
 
 struct TypeInfo {
   std::string name;
   TypeCategory category = TypeCategory::Component;
+  std::type_index cppType = typeid(void);  // the class registered under `name`
   std::string summary;
+  // A new instance; for an action its declared parameter defaults are already applied.
   std::function<std::unique_ptr<Object>()> create;
+  // Sets the parameters declared with a default (param(name, member, default)) to it.
+  std::function<void(Object&)> applyDefaults;
+  // For an action: its reset(), which the state machine calls on every action it is given.
+  std::function<void(Object&)> reset;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
 
   const FieldInfo* field(std::string_view n) const;
   const OperationInfo* operation(std::string_view n) const;
+};
+
+// How a member becomes a field: by its ValueCodec unless a module specialises this (the
+// state machine does for its parameter kinds). `output` marks a field the type writes.
+template <class M, class Enable = void>
+struct FieldBinding {
+  template <class T, class B>
+  static FieldInfo make(std::string name, M B::*member, bool /*output*/) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.type = ValueCodec<M>::type();
+    f.get = [member](const Object& o) { return ValueCodec<M>::to(static_cast<const T&>(o).*member); };
+    f.set = [member](Object& o, const Value& v) {
+      return ValueCodec<M>::from(v, static_cast<T&>(o).*member);
+    };
+    return f;
+  }
 };
 
 template <class T>
@@ -81,25 +130,17 @@ class TypeBuilder {
   template <class M, class B>
     requires std::is_base_of_v<B, T>
   TypeBuilder& field(std::string name, M B::*member) {
-    FieldInfo f;
-    f.name = std::move(name);
-    f.type = ValueCodec<M>::type();
-    f.get = [member](const Object& o) { return ValueCodec<M>::to(static_cast<const T&>(o).*member); };
-    f.set = [member](Object& o, const Value& v) {
-      return ValueCodec<M>::from(v, static_cast<T&>(o).*member);
-    };
-    return add(std::move(f));
+    return add(FieldBinding<M>::template make<T>(std::move(name), member, false));
   }
 
   // A public data member whose writes are checked: `check` returns "" for a value it accepts,
   // else why it refuses it; a refused write is an error and the member keeps its value.
-  template <class M>
-  TypeBuilder& field(std::string name, M T::*member,
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  TypeBuilder& field(std::string name, M B::*member,
                      std::type_identity_t<std::function<std::string(const M&)>> check) {
-    field(name, member);
-    auto it = std::find_if(info_->fields.begin(), info_->fields.end(),
-                           [&](const FieldInfo& f) { return f.name == name; });
-    it->set = [member, check](Object& o, const Value& v) -> Result<void> {
+    FieldInfo f = FieldBinding<M>::template make<T>(std::move(name), member, false);
+    f.set = [member, check](Object& o, const Value& v) -> Result<void> {
       M m{};
       auto r = ValueCodec<M>::from(v, m);
       if (!r) return r;
@@ -107,13 +148,42 @@ class TypeBuilder {
       static_cast<T&>(o).*member = std::move(m);
       return {};
     };
-    return *this;
+    return add(std::move(f));
+  }
+
+  // A field read and written through member functions; the setter may refuse a value by
+  // returning an error (Result<void>), or return nothing.
+  template <class G, class S>
+  TypeBuilder& property(std::string name, G (T::*get)() const, S set) {
+    using M = std::decay_t<G>;
+    return property<M>(
+        std::move(name), [get](const T& t) { return M((t.*get)()); },
+        std::function<Result<void>(T&, M)>([set](T& t, M v) -> Result<void> {
+          if constexpr (std::is_void_v<decltype((t.*set)(std::move(v)))>) {
+            (t.*set)(std::move(v));
+            return {};
+          } else {
+            return (t.*set)(std::move(v));
+          }
+        }));
   }
 
   // A field read and written through functions (a setter may be omitted: read-only).
   template <class M>
   TypeBuilder& property(std::string name, std::function<M(const T&)> get,
                         std::function<void(T&, M)> set = {}) {
+    std::function<Result<void>(T&, M)> checked;
+    if (set)
+      checked = [set](T& t, M v) -> Result<void> {
+        set(t, std::move(v));
+        return {};
+      };
+    return property<M>(std::move(name), std::move(get), std::move(checked));
+  }
+  // The same with a setter that may refuse a value.
+  template <class M>
+  TypeBuilder& property(std::string name, std::function<M(const T&)> get,
+                        std::function<Result<void>(T&, M)> set) {
     FieldInfo f;
     f.name = std::move(name);
     f.type = ValueCodec<M>::type();
@@ -123,13 +193,49 @@ class TypeBuilder {
         M m{};
         auto r = ValueCodec<M>::from(v, m);
         if (!r) return r;
-        set(static_cast<T&>(o), std::move(m));
-        return {};
+        return set(static_cast<T&>(o), std::move(m));
+      };
+    return add(std::move(f));
+  }
+  // A read-only field of the given kind whose getter builds the value (none included).
+  TypeBuilder& readOnly(std::string name, FieldType type, std::function<Value(const T&)> get) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.type = std::move(type);
+    f.get = [get](const Object& o) { return get(static_cast<const T&>(o)); };
+    return add(std::move(f));
+  }
+  // A read-only field read through a const member function.
+  template <class G>
+  TypeBuilder& readOnly(std::string name, G (T::*get)() const) {
+    using M = std::decay_t<G>;
+    return property<M>(std::move(name), std::function<M(const T&)>([get](const T& t) { return M((t.*get)()); }));
+  }
+
+  // A field with a content form of its own, loaded from and written to its JSON directly.
+  // Only the state-machine and animator graphs need this; everything else is a field.
+  // `get` (optional) gives its value to operations and dumps, `save` its JSON for listings.
+  TypeBuilder& jsonField(
+      std::string name, FieldType type,
+      std::function<Result<void>(T&, const nlohmann::json&, ContentContext&)> load,
+      std::function<Value(const T&)> get = {},
+      std::function<void(const T&, nlohmann::json&)> save = {}) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.type = std::move(type);
+    f.loadJson = [load](Object& o, const nlohmann::json& j, ContentContext& c) {
+      return load(static_cast<T&>(o), j, c);
+    };
+    if (get) f.get = [get](const Object& o) { return get(static_cast<const T&>(o)); };
+    if (save)
+      f.saveJson = [save](const Object& o, nlohmann::json& out) {
+        save(static_cast<const T&>(o), out);
       };
     return add(std::move(f));
   }
 
-  // A field described in full (state-machine parameters use this).
+  // A field described in full.
+  // TODO(registration): remove with the last hand-built FieldInfo outside platform/reflect.
   TypeBuilder& rawField(FieldInfo f) { return add(std::move(f)); }
 
   // An operation bound to a member function; parameter names are optional.
@@ -145,21 +251,70 @@ class TypeBuilder {
     return bind<R, A...>(std::move(name), std::move(names),
                          [fn](T& t, std::decay_t<A>&... a) -> R { return (t.*fn)(a...); });
   }
+  // An operation given as a function of the instance and its arguments:
+  //   .op("sendEvent", std::function([](Fsm& f, std::string event) { f.sendEvent(event); }),
+  //       {"event"})
+  template <class R, class... A>
+  TypeBuilder& op(std::string name, std::function<R(T&, A...)> fn,
+                  std::vector<std::string> names = {}) {
+    return bind<R, A...>(std::move(name), std::move(names),
+                         [fn](T& t, std::decay_t<A>&... a) -> R { return fn(t, a...); });
+  }
   // An operation with hand-written argument handling.
   TypeBuilder& rawOp(OperationInfo o) {
+    if (info_->operation(o.name))
+      throw TypeRegistrationError(info_->name + "." + o.name + "() is registered twice");
     info_->operations.push_back(std::move(o));
     return *this;
   }
 
+  // The fields and operations a base class declares in its own reflect().
+  template <class B>
+    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
+  TypeBuilder& base() {
+    TypeBuilder<B> b(*info_);
+    B::reflect(b);
+    return *this;
+  }
+
+  // A parameter or field with its default: the default is set on every new instance (for
+  // an action, this is its reset), so the name and the default are written once, here.
+  template <class M, class B, class D>
+    requires std::is_base_of_v<B, T>
+  TypeBuilder& param(std::string name, M B::*member, D defaultValue) {
+    param(std::move(name), member);
+    addDefault([member, d = M(std::move(defaultValue))](Object& o) {
+      static_cast<T&>(o).*member = d;
+    });
+    return *this;
+  }
+  // A parameter without a default of its own (its kind's none or zero).
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  TypeBuilder& param(std::string name, M B::*member) {
+    return add(FieldBinding<M>::template make<T>(std::move(name), member, false));
+  }
+  // A parameter the type writes (state-machine outputs: content gives a variable or null).
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  TypeBuilder& output(std::string name, M B::*member) {
+    return add(FieldBinding<M>::template make<T>(std::move(name), member, true));
+  }
+
  private:
   TypeBuilder& add(FieldInfo f) {
-    for (auto& existing : info_->fields)
-      if (existing.name == f.name) {
-        existing = std::move(f);
-        return *this;
-      }
+    if (info_->field(f.name))
+      throw TypeRegistrationError(info_->name + "." + f.name + " is registered twice");
     info_->fields.push_back(std::move(f));
     return *this;
+  }
+
+  void addDefault(std::function<void(Object&)> apply) {
+    auto before = std::move(info_->applyDefaults);
+    info_->applyDefaults = [before, apply](Object& o) {
+      if (before) before(o);
+      apply(o);
+    };
   }
 
   template <class R, class... A, class F>
@@ -204,22 +359,44 @@ class TypeBuilder {
 
 class TypeRegistry {
  public:
-  // Registers (or extends) the component type T under T::kTypeName.
+  // Registers the type T: a component under T::kTypeName, or a state-machine action (a
+  // class declaring kActionType) under its kTypeName; T::reflect declares the rest.
+  template <class T>
+    requires requires(TypeBuilder<T>& b) { T::reflect(b); }
+  void add() {
+    if constexpr (ComponentType<T>) {
+      auto b = component<T>();
+      T::reflect(b);
+    } else {
+      static_assert(requires { T::kActionType; }, "add<T>() takes a component or an action");
+      auto b = action<T>(std::string(T::kTypeName));
+      T::reflect(b);
+    }
+  }
+
+  // The builders add<T>() uses; the older register functions still call them directly.
+  // TODO(registration): once every folder lists its types with add<T>(), make these private.
   template <ComponentType T>
   TypeBuilder<T> component() {
-    TypeInfo& info = slot(std::string(T::kTypeName), TypeCategory::Component);
-    info.create = [] { return std::unique_ptr<Object>(new T()); };
+    TypeInfo& info = slot(std::string(T::kTypeName), TypeCategory::Component, typeid(T));
     TypeBuilder<T> b(info);
-    if (!info.field("enabled"))
+    if (!info.create) {
+      info.create = [] { return std::unique_ptr<Object>(new T()); };
       b.template property<bool>("enabled", [](const T& c) { return c.enabled(); },
                                 [](T& c, bool v) { c.setEnabled(v); });
+    }
     return b;
   }
-  // Registers a state-machine action type T under `name`.
   template <class T>
   TypeBuilder<T> action(std::string name) {
-    TypeInfo& info = slot(std::move(name), TypeCategory::Action);
-    info.create = [] { return std::unique_ptr<Object>(new T()); };
+    TypeInfo& info = slot(std::move(name), TypeCategory::Action, typeid(T));
+    info.create = [&info] {
+      auto made = std::unique_ptr<Object>(new T());
+      if (info.applyDefaults) info.applyDefaults(*made);
+      return made;
+    };
+    if constexpr (requires(T& t) { t.reset(); })
+      info.reset = [](Object& o) { static_cast<T&>(o).reset(); };
     return TypeBuilder<T>(info);
   }
 
@@ -228,7 +405,15 @@ class TypeRegistry {
   const TypeInfo* typeOf(const Component& c) const { return find(c.typeName()); }
   // All types, ordered by name.
   std::vector<const TypeInfo*> all() const;
-  // Default field values of a type, read from a new instance.
+  // Calls `read` with a default instance built as the engine builds real ones: a component
+  // on an object of a scratch scene, an action after its reset(). False when the type
+  // cannot be created.
+  // The scratch object is named kDefaultObjectName, so a default that refers to the
+  // component's own object shows as "/Self".
+  static constexpr std::string_view kDefaultObjectName = "Self";
+  bool withDefaultInstance(const TypeInfo& type,
+                           const std::function<void(const Object&)>& read) const;
+  // Default field values of a type, read from a default instance.
   std::vector<std::pair<std::string, Value>> defaults(const TypeInfo& type) const;
 
   // Top-level keys of a scene file beyond the engine's own ("globals" of the state
@@ -256,7 +441,7 @@ class TypeRegistry {
   Result<Value> call(Component& c, std::string_view op, std::span<const Value> args) const;
 
  private:
-  TypeInfo& slot(std::string name, TypeCategory category);
+  TypeInfo& slot(std::string name, TypeCategory category, const std::type_info& cppType);
   std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
   std::vector<SceneSection> sections_;
 };

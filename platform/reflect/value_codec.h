@@ -4,8 +4,13 @@
 //
 //   enum class Facing { Up, Down };
 //   template <> struct EnumTraits<Facing> {
-//     static const EnumInfo& info() { static EnumInfo i{"Facing", {{"Up", 0}, {"Down", 1}}}; return i; }
+//     static const EnumInfo& info() {
+//       static const EnumInfo i = enumInfo<Facing>("Facing", {{"Up", Facing::Up}, {"Down", Facing::Down}});
+//       return i;
+//     }
 //   };
+// This is the one declaration of the enumeration's member names: everything that reads or
+// writes a member by name (content, dumps, logs, listings) goes through it.
 //
 //   struct NamedEvent {
 //     static constexpr std::string_view kRecordName = "NamedEvent";
@@ -14,6 +19,7 @@
 //   };
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -28,6 +34,15 @@ namespace adv {
 
 template <class E>
 struct EnumTraits;
+
+// The member list of an enumeration from its members themselves (no numbers repeated).
+template <class E>
+  requires std::is_enum_v<E>
+EnumInfo enumInfo(std::string name, std::initializer_list<std::pair<const char*, E>> members) {
+  EnumInfo info{std::move(name), {}};
+  for (auto& [n, v] : members) info.members.emplace_back(n, static_cast<int>(v));
+  return info;
+}
 
 template <class T>
 concept RegisteredEnum = std::is_enum_v<T> && requires { EnumTraits<T>::info(); };

@@ -183,6 +183,14 @@ TEST_F(ScriptedRun, AStepWhoseTargetIsGoneLogsAnErrorAndTheRunGoesOn) {
             "Input step 1 (frame 1): /Door#TimedLog no longer exists\nstarted\nstill here\n");
 }
 
+TEST_F(ScriptedRun, AGoneTargetNamedWithALoneSurrogateIsShownEscaped) {
+  auto r = run(R"({"objects": [{"name": "\udc00", "components": [{"type": "TimedLog"}]}]})", R"([
+    {"frame": 0, "destroy": "/\udc00"},
+    {"frame": 1, "call": {"target": "/\udc00#TimedLog", "method": "say", "args": ["lost"]}}])");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "Input step 1 (frame 1): /\\udc00#TimedLog no longer exists\n");
+}
+
 TEST_F(ScriptedRun, AStepThatThrowsCostsNeitherItsFrameNorTheRun) {
   auto r = run(kProbeScene, R"([
     {"frame": 0, "set": {"target": "/Room#Probe", "field": "fragile", "value": 1}},
@@ -242,6 +250,9 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
       {"unresolved target", withSteps,
        R"([{"frame": 0, "call": {"target": "/Hall#TimedLog", "method": "say", "args": ["x"]}}])",
        s(R"(step 0: call: reference "/Hall#TimedLog": no object /Hall)")},
+      {"unresolved target of a lone surrogate", withSteps,
+       R"([{"frame": 0, "call": {"target": "/\udc00#TimedLog", "method": "say", "args": ["x"]}}])",
+       s(R"(step 0: call: reference "/\udc00#TimedLog": no object /\udc00)")},
       {"unknown method", withSteps,
        R"([{"frame": 0, "call": {"target": "/Room#TimedLog", "method": "shout", "args": []}}])",
        s(R"(step 0: call: TimedLog has no operation "shout")")},
@@ -354,6 +365,15 @@ TEST(AdventureTypes, ListsTypesAndDescribesOne) {
   EXPECT_NE(one.out.find("TimedLog (component)\n"), std::string::npos);
   EXPECT_NE(one.out.find("delay    float   default 0\n"), std::string::npos) << one.out;
   EXPECT_NE(one.out.find("  sayAfter(text: string, seconds: float)\n"), std::string::npos);
+  // An action: its summary, its fields called parameters, and what the kind none means.
+  auto action = adventure({"types", "GetProperty"});
+  ASSERT_EQ(action.code, 0) << action.err;
+  EXPECT_NE(action.out.find("GetProperty (action)\nReads a field"), std::string::npos) << action.out;
+  EXPECT_NE(action.out.find("\nparameters:\n"), std::string::npos);
+  EXPECT_NE(action.out.find("\nkinds:\n  none      any kind"), std::string::npos);
+  // A parameter declared with its default shows it.
+  auto wait = adventure({"types", "Wait"});
+  EXPECT_NE(wait.out.find("  time         float   default 1\n"), std::string::npos) << wait.out;
 }
 
 }  // namespace

@@ -236,6 +236,20 @@ TEST_F(TypeWriterTest, TheFirstStepSoundsInTheCallItself) {
   EXPECT_TRUE(tick().isPlaying());
 }
 
+TEST_F(TypeWriterTest, AStillPlayingTypingSoundStartsOverAtEveryStep) {
+  std::string longTick = kDialog;  // a 1 s tick still sounds when the next step comes
+  longTick.replace(longTick.find(R"("length": 0.01)"), 14, R"("length": 1)");
+  load(longTick);
+  frame([&] { typeText(u"abc", 0); });
+  const int64_t start = lastFrame();
+  std::vector<int64_t> restarts;
+  for (int i = 0; i < 200; ++i) {
+    frame();
+    if (tick().isPlaying() && tick().time() == 0) restarts.push_back(lastFrame());
+  }
+  EXPECT_EQ(restarts, (std::vector<int64_t>{start + 40, start + 80}));
+}
+
 TEST_F(TypeWriterTest, TextWithoutStepsSendsTypeDoneOneFrameLater) {
   load();
   int64_t start = lastFrame() + 1;

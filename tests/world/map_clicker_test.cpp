@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/camera/camera.h"
 #include "platform/debug/debug_lines.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_mesh_agent.h"
@@ -24,24 +25,33 @@ std::string saysOnQuit(const std::string& said) {
          said + R"("}], "transitions": {"FINISHED": "Idle"}}}})";
 }
 
-// An interactive 1 x 2 x 1 box standing on the ground at (x, 0, z).
-std::string prop(const std::string& name, float x, float z, const std::string& more) {
+// An interactive 1 x 2 x 1 box standing on the ground at (x, 0, z), with `children` (JSON).
+std::string prop(const std::string& name, float x, float z, const std::string& more,
+                 const std::string& children = "") {
   return R"({"name": ")" + name + R"(", "tag": "up", "position": [)" + std::to_string(x) + ", 0, " +
          std::to_string(z) +
          R"(], "components": [{"type": "BoxCollider", "size": [1, 2, 1], "center": [0, 1, 0]})" +
-         (more.empty() ? "" : ", " + more) + "]}";
+         (more.empty() ? "" : ", " + more) + "], \"children\": [" + children + "]}";
 }
 
-// The props, the player, the clicker and `more` objects (JSON, comma-separated).
+// The props, the player, the clicker and `more` objects (JSON, comma-separated). The door
+// stands at (4, 0, 3) in the world inside a porch that is moved, turned and scaled (its box
+// 0.5 wide and deep), and has a knob with a state machine of its own; the player starts at
+// (-4, 0, -3) inside a rig that is moved, turned and scaled too.
 std::string clickScene(int width = 1600, int height = 900, const std::string& more = "") {
-  return testkit::groundScene(prop("Door", 4, 3, saysOnQuit("door: quit")) + ",\n" +
+  const std::string knob = R"({"name": "Knob", "position": [0, 1, 0], "components": [)" +
+                           saysOnQuit("knob: quit") + "]}";
+  return testkit::groundScene(R"({"name": "Porch", "position": [2, 0, 1], "rotation": [0, 90, 0],
+                                  "scale": [0.5, 1, 0.5], "children": [)" +
+                                  prop("Door", -4, 4, saysOnQuit("door: quit"), knob) + "]},\n" +
                                   prop("Chest", -4, 3, saysOnQuit("chest: quit")) + ",\n" +
                                   prop("Statue", 0, -6, "") + R"(,
-      {"name": "Player", "position": [-4, 0, -3],
-       "components": [{"type": "NavMeshAgent", "speed": 6, "acceleration": 40},
-                      {"type": "EnableNavMeshAgent"}]},
+      {"name": "Rig", "position": [1, 0, 2], "rotation": [0, -90, 0], "scale": [2, 2, 2],
+       "children": [{"name": "Player", "position": [-2.5, 0, 2.5],
+        "components": [{"type": "NavMeshAgent", "speed": 6, "acceleration": 40},
+                       {"type": "EnableNavMeshAgent"}]}]},
       {"name": "Clicker", "components": [{"type": "MapClicker", "theCamera": "/Camera",
-        "navPlayer": "/Player", "ground": "/Ground", "layerMask": -1, "debug": true}]})" +
+        "navPlayer": "/Rig/Player", "ground": "/Ground", "layerMask": -1, "debug": true}]})" +
                                   (more.empty() ? "" : ",\n" + more),
                               width, height);
 }
@@ -56,7 +66,7 @@ struct ClickRun : LoadedScene {
     step();
   }
   MapClicker& clicker() { return component<MapClicker>("/Clicker"); }
-  NavMeshAgent& agent() { return component<NavMeshAgent>("/Player"); }
+  NavMeshAgent& agent() { return component<NavMeshAgent>("/Rig/Player"); }
   // Clicks at a pixel of the screen, between frames.
   void clickAt(float x, float y) {
     scene->input().setMousePosition({x, y});
@@ -70,7 +80,7 @@ TEST(MapClicker, AClickOnAnInteractiveObjectWalksToItsOriginAndReportsTheArrival
   ClickRun run;
   ScopedLogCapture log;
   run.clickWorld(4.2f, 3.1f);  // on the door's top, off its centre
-  EXPECT_EQ(run.clicker().clickObject.get(), &run.object("/Door"));
+  EXPECT_EQ(run.clicker().clickObject.get(), &run.object("/Porch/Door"));
   EXPECT_FALSE(run.clicker().arrivalReported());
   ASSERT_TRUE(run.agent().pathPending());
 
@@ -92,6 +102,7 @@ TEST(MapClicker, AClickOnAnInteractiveObjectWalksToItsOriginAndReportsTheArrival
   EXPECT_NEAR(at.z, 3, 1e-2f);
   EXPECT_EQ(count(*log, "door: quit"), 1u);
   EXPECT_EQ(count(*log, "chest: quit"), 0u);
+  EXPECT_EQ(count(*log, "knob: quit"), 0u) << "only the door's own state machines hear it";
   EXPECT_TRUE(run.clicker().arrivalReported());
   EXPECT_LE(run.clicker().distance, 0.8f);
 }
@@ -149,7 +160,7 @@ TEST(MapClicker, AClickThatHitsNothingChangesNothing) {
     run.clicker().layerMask = static_cast<uint32_t>(c.layerMask);
     run.object("/Camera").transform().setPosition({0, c.cameraY, 0});
     run.clickWorld(c.x, c.z);
-    EXPECT_EQ(run.clicker().clickObject.get(), &run.object("/Door")) << c.what;
+    EXPECT_EQ(run.clicker().clickObject.get(), &run.object("/Porch/Door")) << c.what;
     run.step();
     EXPECT_NEAR(run.agent().destination().x, heading.x, 1e-4f) << c.what;
     EXPECT_NEAR(run.agent().destination().z, heading.z, 1e-4f) << c.what;
@@ -172,7 +183,25 @@ TEST(MapClicker, OnANarrowDisplayTheClickIsScaledAboutTheScreenCentre) {
   // reaches once corrected; uncorrected it would land on the ground at (3, 2.25).
   ClickRun run(1200, 900);
   run.clickAt(735, 551.25f);
-  EXPECT_EQ(run.clicker().clickObject.get(), &run.object("/Door"));
+  EXPECT_EQ(run.clicker().clickObject.get(), &run.object("/Porch/Door"));
+}
+
+TEST(MapClicker, TheDisplayRatioIsTheMainCamerasAndThePixelSizeTheClickCamerasOwn) {
+  // On a 4:3 screen the clicks go through a camera on the left half (600 x 900 pixels, the
+  // door under its pixel (480, 585)). Corrected with the main camera's 4:3 and this
+  // camera's size, the pointer (367.5, 551.25) reaches the door; with the click camera's
+  // own 2:3 it would land at z = 6, with the main camera's size at x = -0.2.
+  LoadedScene run(clickScene(1200, 900, R"(
+    {"name": "Side", "position": [0, 20, 0], "rotation": [90, 0, 0],
+     "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 10,
+                     "rect": {"x": 0, "y": 0, "width": 0.5, "height": 1}}]})"));
+  ASSERT_TRUE(run);
+  run.step();
+  auto& clicker = run.component<MapClicker>("/Clicker");
+  clicker.theCamera = &run.component<Camera>("/Side");
+  run.scene->input().setMousePosition({367.5f, 551.25f});
+  clicker.click();
+  EXPECT_EQ(clicker.clickObject.get(), &run.object("/Porch/Door"));
 }
 
 TEST(MapClicker, ArrivalCountsADistanceEqualToTheEnterDistance) {
@@ -196,7 +225,7 @@ TEST(MapClicker, ArrivalCountsADistanceEqualToTheEnterDistance) {
 
 TEST(MapClicker, ASwitchedOffAgentIgnoresClicksForWalking) {
   ClickRun run;
-  auto& switcher = run.component<EnableNavMeshAgent>("/Player");
+  auto& switcher = run.component<EnableNavMeshAgent>("/Rig/Player");
   run.clickWorld(2, -1);
   run.step();
   EXPECT_NEAR(switcher.getDestination().x, 2, 1e-3f);
@@ -205,7 +234,7 @@ TEST(MapClicker, ASwitchedOffAgentIgnoresClicksForWalking) {
   ScopedLogCapture log;
   run.clickWorld(4, 3);
   // The clicked object is remembered, but nobody walks and nothing arrives.
-  EXPECT_EQ(run.clicker().clickObject.get(), &run.object("/Door"));
+  EXPECT_EQ(run.clicker().clickObject.get(), &run.object("/Porch/Door"));
   run.step(300);
   EXPECT_EQ(count(*log, "door: quit"), 0u);
   EXPECT_TRUE(log->entries.empty());
@@ -239,7 +268,7 @@ TEST(MapClicker, ClickThroughTheFullScreenPlayAreaAsContentBindsIt) {
       run.scene->input().releaseMouse(0);
     run.scene->runFrameBody();
   }
-  EXPECT_EQ(run.component<MapClicker>("/Clicker").clickObject.get(), &run.object("/Door"));
+  EXPECT_EQ(run.component<MapClicker>("/Clicker").clickObject.get(), &run.object("/Porch/Door"));
 }
 
 }  // namespace

@@ -134,6 +134,25 @@ TEST(NavSpeedAnimator, StopBringsTheWalkerToRestWhereItStands) {
   EXPECT_FALSE(w.steps().isPlaying());
 }
 
+TEST(NavSpeedAnimator, StopTakesTheWorldPositionInsideAParent) {
+  std::string scene = kWalker;
+  scene.replace(scene.find(R"({"name": "Player")"), 0,
+                R"({"name": "Rig", "position": [1, 0, -2], "rotation": [0, 90, 0],
+                    "scale": [2, 2, 2], "children": [)");
+  scene.replace(scene.find(R"("animator": "/Player"}]})"), 24, R"("animator": "/Rig/Player"}]}]})");
+  testkit::LoadedScene w(scene);
+  ASSERT_TRUE(w);
+  w.step();
+  auto& agent = w.component<NavMeshAgent>("/Rig/Player");
+  ASSERT_TRUE(agent.setDestination({6, 0, 0}));
+  w.step(30);
+  ASSERT_TRUE(testkit::allTypes().call(w.component<NavSpeedAnimator>("/Rig/Player"), "stop", {}));
+  const Vector3 at = w.object("/Rig/Player").transform().position();
+  ASSERT_GT(at.x, 2);
+  EXPECT_NEAR(agent.destination().x, at.x, 1e-3f);
+  EXPECT_NEAR(agent.destination().z, at.z, 1e-3f);
+}
+
 TEST(NavSpeedAnimator, WithoutAnAnimatorNothingHappens) {
   Walker w;
   w.walk().animator = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/fsm/actions/event_actions.h"
 
+#include "platform/fsm/action_builder.h"
 #include <fmt/format.h>
 
 #include "platform/fsm/fsm.h"
@@ -9,12 +10,14 @@
 
 namespace adv::actions {
 
-void SendEvent::reset() {
-  event = {};
-  to = SendEventTo::Self;
-  target = {};
-  includeChildren = false;
-  fsmName = u"";
+void SendEvent::reflect(TypeBuilder<SendEvent>& type) {
+  type.summary(
+          "Sends an event to its own state machine, the state machines on an object, one state machine or all of them; then finishes.")
+      .param("event", &SendEvent::event)
+      .param("to", &SendEvent::to)
+      .param("target", &SendEvent::target)
+      .param("includeChildren", &SendEvent::includeChildren, false)
+      .param("fsmName", &SendEvent::fsmName, u"");
 }
 
 void SendEvent::onEnter() {
@@ -58,6 +61,12 @@ void NextFrameEvent::onUpdate() {
   if (scene().time().frameCount() <= enteredFrame_) return;
   finish();
   raiseEvent(event);
+}
+
+void NextFrameEvent::reflect(TypeBuilder<NextFrameEvent>& type) {
+  type.summary(
+          "Raises an event on its own state machine in the next frame, then finishes.")
+      .param("event", &NextFrameEvent::event);
 }
 
 }  // namespace adv::actions

@@ -15,8 +15,11 @@ namespace adv {
 template <>
 struct EnumTraits<actions::SendEventTo> {
   static const EnumInfo& info() {
-    static const EnumInfo i{"SendEventTo",
-                            {{"Self", 0}, {"Object", 1}, {"StateMachine", 2}, {"All", 3}}};
+    using To = actions::SendEventTo;
+    static const EnumInfo i = enumInfo<To>("SendEventTo", {{"Self", To::Self},
+                                                       {"Object", To::Object},
+                                                       {"StateMachine", To::StateMachine},
+                                                       {"All", To::All}});
     return i;
   }
 };
@@ -37,7 +40,7 @@ class SendEvent : public Action {
   FsmBool includeChildren;
   FsmString fsmName;
 
-  void reset() override;
+  static void reflect(TypeBuilder<SendEvent>& type);
   void onEnter() override;
 };
 
@@ -47,7 +50,7 @@ class NextFrameEvent : public Action {
  public:
   FsmEvent event;
 
-  void reset() override { event = {}; }
+  static void reflect(TypeBuilder<NextFrameEvent>& type);
   void onEnter() override;
   void onUpdate() override;
 

@@ -1,5 +1,6 @@
 #include "platform/fsm/actions/event_property_actions.h"
 
+#include "platform/fsm/action_builder.h"
 #include <fmt/format.h>
 
 #include "platform/fsm/fsm_runtime.h"
@@ -7,9 +8,11 @@
 
 namespace adv::actions {
 
-void SetEventProperties::reset() {
-  keys.clear();
-  values.clear();
+void SetEventProperties::reflect(TypeBuilder<SetEventProperties>& type) {
+  type.summary(
+          "Replaces the event-properties table with keys[i] -> values[i], then finishes.")
+      .param("keys", &SetEventProperties::keys)
+      .param("values", &SetEventProperties::values);
 }
 
 void SetEventProperties::onEnter() {
@@ -25,9 +28,11 @@ void SetEventProperties::onEnter() {
   finish();
 }
 
-void GetEventProperties::reset() {
-  keys.clear();
-  values.clear();
+void GetEventProperties::reflect(TypeBuilder<GetEventProperties>& type) {
+  type.summary(
+          "Stores the event-properties entries of keys[i] into the variables values[i], then finishes.")
+      .param("keys", &GetEventProperties::keys)
+      .output("values", &GetEventProperties::values);
 }
 
 void GetEventProperties::onEnter() {

@@ -14,7 +14,7 @@ class SetEventProperties : public Action {
   std::vector<FsmString> keys;
   std::vector<FsmVar> values;
 
-  void reset() override;
+  static void reflect(TypeBuilder<SetEventProperties>& type);
   void onEnter() override;
 };
 
@@ -27,7 +27,7 @@ class GetEventProperties : public Action {
   std::vector<FsmString> keys;
   std::vector<FsmVar> values;
 
-  void reset() override;
+  static void reflect(TypeBuilder<GetEventProperties>& type);
   void onEnter() override;
 };
 

@@ -1,14 +1,17 @@
 #include "platform/fsm/actions/log_action.h"
 
+#include "platform/fsm/action_builder.h"
 #include "platform/log/log.h"
 #include "platform/text/utf.h"
 
 namespace adv::actions {
 
-void Log::reset() {
-  text = u"";
-  value = {};
-  level = FsmLogLevel::Normal;
+void Log::reflect(TypeBuilder<Log>& type) {
+  type.summary(
+          "Writes text, and the readable form of a value when given, to the engine log at a level; then finishes.")
+      .param("text", &Log::text, u"")
+      .param("value", &Log::value)
+      .param("level", &Log::level);
 }
 
 void Log::onEnter() {

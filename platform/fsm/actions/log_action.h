@@ -14,7 +14,9 @@ namespace adv {
 template <>
 struct EnumTraits<actions::FsmLogLevel> {
   static const EnumInfo& info() {
-    static const EnumInfo i{"FsmLogLevel", {{"Normal", 0}, {"Warning", 1}, {"Error", 2}}};
+    using L = actions::FsmLogLevel;
+    static const EnumInfo i =
+        enumInfo<L>("FsmLogLevel", {{"Normal", L::Normal}, {"Warning", L::Warning}, {"Error", L::Error}});
     return i;
   }
 };
@@ -29,7 +31,7 @@ class Log : public Action {
   FsmVar value;
   FsmLogLevel level = FsmLogLevel::Normal;
 
-  void reset() override;
+  static void reflect(TypeBuilder<Log>& type);
   void onEnter() override;
 };
 

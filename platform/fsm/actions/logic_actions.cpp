@@ -1,14 +1,19 @@
 #include "platform/fsm/actions/logic_actions.h"
 
+#include "platform/fsm/action_builder.h"
 #include <cmath>
 
 namespace adv::actions {
 
-void IntCompare::reset() {
-  RepeatingAction::reset();
-  integer1 = 0;
-  integer2 = 0;
-  equal = lessThan = greaterThan = {};
+void IntCompare::reflect(TypeBuilder<IntCompare>& type) {
+  type.summary(
+          "Raises equal, lessThan or greaterThan by comparing integer1 with integer2.")
+      .param("integer1", &IntCompare::integer1, 0)
+      .param("integer2", &IntCompare::integer2, 0)
+      .param("equal", &IntCompare::equal)
+      .param("lessThan", &IntCompare::lessThan)
+      .param("greaterThan", &IntCompare::greaterThan)
+      .base<RepeatingAction>();
 }
 
 void IntCompare::onRun() {
@@ -16,12 +21,16 @@ void IntCompare::onRun() {
   raiseEvent(a == b ? equal : a < b ? lessThan : greaterThan);
 }
 
-void FloatCompare::reset() {
-  RepeatingAction::reset();
-  float1 = 0.0f;
-  float2 = 0.0f;
-  tolerance = 0.0f;
-  equal = lessThan = greaterThan = {};
+void FloatCompare::reflect(TypeBuilder<FloatCompare>& type) {
+  type.summary(
+          "Raises equal, lessThan or greaterThan by comparing float1 with float2 within tolerance.")
+      .param("float1", &FloatCompare::float1, 0.0f)
+      .param("float2", &FloatCompare::float2, 0.0f)
+      .param("tolerance", &FloatCompare::tolerance, 0.0f)
+      .param("equal", &FloatCompare::equal)
+      .param("lessThan", &FloatCompare::lessThan)
+      .param("greaterThan", &FloatCompare::greaterThan)
+      .base<RepeatingAction>();
 }
 
 void FloatCompare::onRun() {
@@ -35,22 +44,28 @@ void FloatCompare::onRun() {
   // NaN compares as none of the three: no event.
 }
 
-void BoolTest::reset() {
-  RepeatingAction::reset();
-  value = false;
-  isTrue = isFalse = {};
+void BoolTest::reflect(TypeBuilder<BoolTest>& type) {
+  type.summary(
+          "Raises isTrue or isFalse by value.")
+      .param("value", &BoolTest::value, false)
+      .param("isTrue", &BoolTest::isTrue)
+      .param("isFalse", &BoolTest::isFalse)
+      .base<RepeatingAction>();
 }
 
 void BoolTest::onRun() {
   raiseEvent(value.value() ? isTrue : isFalse);
 }
 
-void StringCompare::reset() {
-  RepeatingAction::reset();
-  value = u"";
-  compareTo = u"";
-  equal = notEqual = {};
-  storeResult = {};
+void StringCompare::reflect(TypeBuilder<StringCompare>& type) {
+  type.summary(
+          "Raises equal or notEqual by comparing two texts; the outcome also goes to storeResult.")
+      .param("value", &StringCompare::value, u"")
+      .param("compareTo", &StringCompare::compareTo, u"")
+      .param("equal", &StringCompare::equal)
+      .param("notEqual", &StringCompare::notEqual)
+      .output("storeResult", &StringCompare::storeResult)
+      .base<RepeatingAction>();
 }
 
 void StringCompare::onRun() {

@@ -15,7 +15,7 @@ class IntCompare : public RepeatingAction {
   FsmEvent lessThan;
   FsmEvent greaterThan;
 
-  void reset() override;
+  static void reflect(TypeBuilder<IntCompare>& type);
   void onRun() override;
 };
 
@@ -30,7 +30,7 @@ class FloatCompare : public RepeatingAction {
   FsmEvent lessThan;
   FsmEvent greaterThan;
 
-  void reset() override;
+  static void reflect(TypeBuilder<FloatCompare>& type);
   void onRun() override;
 };
 
@@ -42,7 +42,7 @@ class BoolTest : public RepeatingAction {
   FsmEvent isTrue;
   FsmEvent isFalse;
 
-  void reset() override;
+  static void reflect(TypeBuilder<BoolTest>& type);
   void onRun() override;
 };
 
@@ -57,7 +57,7 @@ class StringCompare : public RepeatingAction {
   FsmEvent notEqual;
   FsmBool storeResult;
 
-  void reset() override;
+  static void reflect(TypeBuilder<StringCompare>& type);
   void onRun() override;
 };
 

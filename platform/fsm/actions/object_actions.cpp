@@ -1,13 +1,16 @@
 #include "platform/fsm/actions/object_actions.h"
 
+#include "platform/fsm/action_builder.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv::actions {
 
-void ActivateObject::reset() {
-  target = {};
-  activate = true;
-  resetOnExit = false;
+void ActivateObject::reflect(TypeBuilder<ActivateObject>& type) {
+  type.summary(
+          "Sets the target object's own active flag, and puts it back on leaving the state with resetOnExit.")
+      .param("target", &ActivateObject::target)
+      .param("activate", &ActivateObject::activate, true)
+      .param("resetOnExit", &ActivateObject::resetOnExit);
 }
 
 void ActivateObject::onEnter() {

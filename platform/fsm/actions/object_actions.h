@@ -13,7 +13,7 @@ class ActivateObject : public Action {
   FsmBool activate;
   bool resetOnExit = false;
 
-  void reset() override;
+  static void reflect(TypeBuilder<ActivateObject>& type);
   void onEnter() override;
   void onExit() override;
 

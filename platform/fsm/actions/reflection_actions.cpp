@@ -1,5 +1,6 @@
 #include "platform/fsm/actions/reflection_actions.h"
 
+#include "platform/fsm/action_builder.h"
 #include <fmt/format.h>
 
 #include "platform/reflect/type_registry.h"
@@ -17,10 +18,8 @@ const TypeRegistry* registryOf(const Action& action) {
 
 }  // namespace
 
-void ComponentAction::reset() {
-  RepeatingAction::reset();
-  target = {};
-  component = u"";
+void ComponentAction::reflect(TypeBuilder<ComponentAction>& type) {
+  type.param("target", &ComponentAction::target).param("component", &ComponentAction::component, u"");
 }
 
 Component* ComponentAction::findComponent() {
@@ -41,11 +40,14 @@ Component* ComponentAction::findComponent() {
   return c;
 }
 
-void CallMethod::reset() {
-  ComponentAction::reset();
-  method = u"";
-  args.clear();
-  storeResult = {};
+void CallMethod::reflect(TypeBuilder<CallMethod>& type) {
+  type.summary(
+          "Calls an operation of a component by name; the result goes to storeResult.")
+      .base<ComponentAction>()
+      .param("method", &CallMethod::method, u"")
+      .param("args", &CallMethod::args)
+      .output("storeResult", &CallMethod::storeResult)
+      .base<RepeatingAction>();
 }
 
 void CallMethod::onRun() {
@@ -62,10 +64,13 @@ void CallMethod::onRun() {
     logWarning("result not stored: " + stored.error());
 }
 
-void GetProperty::reset() {
-  ComponentAction::reset();
-  property = u"";
-  storeResult = {};
+void GetProperty::reflect(TypeBuilder<GetProperty>& type) {
+  type.summary(
+          "Reads a field of a component by name into storeResult.")
+      .base<ComponentAction>()
+      .param("property", &GetProperty::property, u"")
+      .output("storeResult", &GetProperty::storeResult)
+      .base<RepeatingAction>();
 }
 
 void GetProperty::onRun() {
@@ -78,10 +83,13 @@ void GetProperty::onRun() {
     logWarning("value not stored: " + stored.error());
 }
 
-void SetProperty::reset() {
-  ComponentAction::reset();
-  property = u"";
-  value = {};
+void SetProperty::reflect(TypeBuilder<SetProperty>& type) {
+  type.summary(
+          "Writes a field of a component by name.")
+      .base<ComponentAction>()
+      .param("property", &SetProperty::property, u"")
+      .param("value", &SetProperty::value)
+      .base<RepeatingAction>();
 }
 
 void SetProperty::onRun() {

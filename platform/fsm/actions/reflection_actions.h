@@ -14,7 +14,8 @@ class ComponentAction : public RepeatingAction {
   FsmTarget target;
   FsmString component;
 
-  void reset() override;
+  // target and component; a derived action declares them first with base<ComponentAction>().
+  static void reflect(TypeBuilder<ComponentAction>& type);
 
  protected:
   // The component, or nullptr after logging why there is none.
@@ -29,7 +30,7 @@ class CallMethod : public ComponentAction {
   std::vector<FsmVar> args;
   FsmVar storeResult;
 
-  void reset() override;
+  static void reflect(TypeBuilder<CallMethod>& type);
   void onRun() override;
 };
 
@@ -40,7 +41,7 @@ class GetProperty : public ComponentAction {
   FsmString property;
   FsmVar storeResult;
 
-  void reset() override;
+  static void reflect(TypeBuilder<GetProperty>& type);
   void onRun() override;
 };
 
@@ -51,7 +52,7 @@ class SetProperty : public ComponentAction {
   FsmString property;
   FsmVar value;
 
-  void reset() override;
+  static void reflect(TypeBuilder<SetProperty>& type);
   void onRun() override;
 };
 

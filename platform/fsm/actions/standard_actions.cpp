@@ -11,112 +11,36 @@
 #include "platform/fsm/actions/wait_action.h"
 
 namespace adv::actions {
-namespace {
-
-template <class T>
-void defineSetter(TypeRegistry& registry) {
-  defineAction<T>(registry)
-      .output("variable", &T::variable)
-      .param("value", &T::value)
-      .param("everyFrame", &T::everyFrame);
-}
-
-template <class T>
-ActionBuilder<T> defineComponentAction(TypeRegistry& registry) {
-  auto b = defineAction<T>(registry);
-  b.param("target", &T::target).param("component", &T::component);
-  return b;
-}
-
-}  // namespace
 
 void registerStandardActions(TypeRegistry& registry) {
-  defineAction<SendEvent>(registry)
-      .param("event", &SendEvent::event)
-      .param("to", &SendEvent::to)
-      .param("target", &SendEvent::target)
-      .param("includeChildren", &SendEvent::includeChildren)
-      .param("fsmName", &SendEvent::fsmName);
-  defineAction<NextFrameEvent>(registry).param("event", &NextFrameEvent::event);
+  registry.add<SendEvent>();
+  registry.add<NextFrameEvent>();
 
-  defineSetter<SetBool>(registry);
-  defineSetter<SetInt>(registry);
-  defineSetter<SetFloat>(registry);
-  defineSetter<SetString>(registry);
-  defineSetter<SetObject>(registry);
-  defineAction<IntAdd>(registry)
-      .output("variable", &IntAdd::variable)
-      .param("add", &IntAdd::add)
-      .param("everyFrame", &IntAdd::everyFrame);
-  defineAction<FloatAdd>(registry)
-      .output("variable", &FloatAdd::variable)
-      .param("add", &FloatAdd::add)
-      .param("perSecond", &FloatAdd::perSecond)
-      .param("everyFrame", &FloatAdd::everyFrame);
+  registry.add<SetBool>();
+  registry.add<SetInt>();
+  registry.add<SetFloat>();
+  registry.add<SetString>();
+  registry.add<SetObject>();
+  registry.add<IntAdd>();
+  registry.add<FloatAdd>();
 
-  defineAction<IntCompare>(registry)
-      .param("integer1", &IntCompare::integer1)
-      .param("integer2", &IntCompare::integer2)
-      .param("equal", &IntCompare::equal)
-      .param("lessThan", &IntCompare::lessThan)
-      .param("greaterThan", &IntCompare::greaterThan)
-      .param("everyFrame", &IntCompare::everyFrame);
-  defineAction<FloatCompare>(registry)
-      .param("float1", &FloatCompare::float1)
-      .param("float2", &FloatCompare::float2)
-      .param("tolerance", &FloatCompare::tolerance)
-      .param("equal", &FloatCompare::equal)
-      .param("lessThan", &FloatCompare::lessThan)
-      .param("greaterThan", &FloatCompare::greaterThan)
-      .param("everyFrame", &FloatCompare::everyFrame);
-  defineAction<BoolTest>(registry)
-      .param("value", &BoolTest::value)
-      .param("isTrue", &BoolTest::isTrue)
-      .param("isFalse", &BoolTest::isFalse)
-      .param("everyFrame", &BoolTest::everyFrame);
-  defineAction<StringCompare>(registry)
-      .param("value", &StringCompare::value)
-      .param("compareTo", &StringCompare::compareTo)
-      .param("equal", &StringCompare::equal)
-      .param("notEqual", &StringCompare::notEqual)
-      .output("storeResult", &StringCompare::storeResult)
-      .param("everyFrame", &StringCompare::everyFrame);
+  registry.add<IntCompare>();
+  registry.add<FloatCompare>();
+  registry.add<BoolTest>();
+  registry.add<StringCompare>();
 
-  defineAction<Wait>(registry)
-      .param("time", &Wait::time)
-      .param("finishEvent", &Wait::finishEvent)
-      .param("realTime", &Wait::realTime);
+  registry.add<Wait>();
 
-  defineComponentAction<CallMethod>(registry)
-      .param("method", &CallMethod::method)
-      .param("args", &CallMethod::args)
-      .output("storeResult", &CallMethod::storeResult)
-      .param("everyFrame", &CallMethod::everyFrame);
-  defineComponentAction<GetProperty>(registry)
-      .param("property", &GetProperty::property)
-      .output("storeResult", &GetProperty::storeResult)
-      .param("everyFrame", &GetProperty::everyFrame);
-  defineComponentAction<SetProperty>(registry)
-      .param("property", &SetProperty::property)
-      .param("value", &SetProperty::value)
-      .param("everyFrame", &SetProperty::everyFrame);
+  registry.add<CallMethod>();
+  registry.add<GetProperty>();
+  registry.add<SetProperty>();
 
-  defineAction<ActivateObject>(registry)
-      .param("target", &ActivateObject::target)
-      .param("activate", &ActivateObject::activate)
-      .param("resetOnExit", &ActivateObject::resetOnExit);
+  registry.add<ActivateObject>();
 
-  defineAction<SetEventProperties>(registry)
-      .param("keys", &SetEventProperties::keys)
-      .param("values", &SetEventProperties::values);
-  defineAction<GetEventProperties>(registry)
-      .param("keys", &GetEventProperties::keys)
-      .output("values", &GetEventProperties::values);
+  registry.add<SetEventProperties>();
+  registry.add<GetEventProperties>();
 
-  defineAction<Log>(registry)
-      .param("text", &Log::text)
-      .param("value", &Log::value)
-      .param("level", &Log::level);
+  registry.add<Log>();
 }
 
 }  // namespace adv::actions

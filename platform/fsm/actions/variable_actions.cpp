@@ -1,15 +1,18 @@
 #include "platform/fsm/actions/variable_actions.h"
 
+#include "platform/fsm/action_builder.h"
 #include <cstdint>
 
 #include "platform/scene/scene.h"
 
 namespace adv::actions {
 
-void IntAdd::reset() {
-  RepeatingAction::reset();
-  variable = {};
-  add = 0;
+void IntAdd::reflect(TypeBuilder<IntAdd>& type) {
+  type.summary(
+          "Adds to an int variable, wrapping around past the int range.")
+      .output("variable", &IntAdd::variable)
+      .param("add", &IntAdd::add, 0)
+      .base<RepeatingAction>();
 }
 
 void IntAdd::onRun() {
@@ -18,11 +21,13 @@ void IntAdd::onRun() {
   variable.set(static_cast<int>(sum));
 }
 
-void FloatAdd::reset() {
-  RepeatingAction::reset();
-  variable = {};
-  add = 0.0f;
-  perSecond = false;
+void FloatAdd::reflect(TypeBuilder<FloatAdd>& type) {
+  type.summary(
+          "Adds to a float variable, per second with perSecond.")
+      .output("variable", &FloatAdd::variable)
+      .param("add", &FloatAdd::add, 0.0f)
+      .param("perSecond", &FloatAdd::perSecond)
+      .base<RepeatingAction>();
 }
 
 void FloatAdd::onRun() {

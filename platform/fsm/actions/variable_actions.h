@@ -12,10 +12,13 @@ class SetValueAction : public RepeatingAction {
   P variable;
   P value;
 
-  void reset() override {
-    RepeatingAction::reset();
-    variable = {};
-    value = {};
+  // Inherited by each setter below, so B is TypeBuilder of the setter.
+  template <class B>
+  static void reflect(B& type) {
+    type.summary("variable := value.")
+        .output("variable", &SetValueAction::variable)
+        .param("value", &SetValueAction::value)
+        .template base<RepeatingAction>();
   }
   void onRun() override {
     if constexpr (std::is_same_v<P, FsmObject>)
@@ -48,7 +51,7 @@ class IntAdd : public RepeatingAction {
   FsmInt variable;
   FsmInt add;
 
-  void reset() override;
+  static void reflect(TypeBuilder<IntAdd>& type);
   void onRun() override;
 };
 
@@ -60,7 +63,7 @@ class FloatAdd : public RepeatingAction {
   FsmFloat add;
   bool perSecond = false;
 
-  void reset() override;
+  static void reflect(TypeBuilder<FloatAdd>& type);
   void onRun() override;
 };
 

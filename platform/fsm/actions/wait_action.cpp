@@ -1,13 +1,16 @@
 #include "platform/fsm/actions/wait_action.h"
 
+#include "platform/fsm/action_builder.h"
 #include "platform/scene/scene.h"
 
 namespace adv::actions {
 
-void Wait::reset() {
-  time = 1.0f;
-  finishEvent = {};
-  realTime = false;
+void Wait::reflect(TypeBuilder<Wait>& type) {
+  type.summary(
+          "Finishes after time seconds (game or real time) and raises finishEvent.")
+      .param("time", &Wait::time, 1.0f)
+      .param("finishEvent", &Wait::finishEvent)
+      .param("realTime", &Wait::realTime);
 }
 
 void Wait::onEnter() {

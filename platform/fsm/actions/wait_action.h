@@ -12,7 +12,7 @@ class Wait : public Action {
   FsmEvent finishEvent;
   bool realTime = false;
 
-  void reset() override;
+  static void reflect(TypeBuilder<Wait>& type);
   void onEnter() override;
   void onUpdate() override;
 

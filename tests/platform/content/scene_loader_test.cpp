@@ -162,6 +162,33 @@ TEST_F(SceneLoaderTest, MalformedScenesGiveOneClearMessage) {
        "room.json:3:18: syntax error while parsing object key - unexpected '}'; expected string "
        "literal"},
       {"not an object", "[]", "room.json: a scene file holds a JSON object"},
+      // A NUL byte does not end the text: outside a string it is a stray byte, inside one a
+      // control character that must be escaped; an error before it is still found first.
+      {"NUL after the document", std::string("{\"objects\": []}\0{}", 18),
+       "room.json:1:16: syntax error: a NUL byte outside a string"},
+      {"NUL after a number", std::string("123\0", 4),
+       "room.json:1:4: syntax error: a NUL byte outside a string"},
+      {"NUL inside an array", std::string("{\"objects\": [\n \0]}", 18),
+       "room.json:2:2: syntax error: a NUL byte outside a string"},
+      {"NUL inside a literal", std::string("{\"objects\": tr\0ue}", 18),
+       "room.json:1:15: syntax error: a NUL byte outside a string"},
+      {"NUL after an error", std::string("{\"objects\": x\0}", 15),
+       "room.json:1:13: syntax error while parsing value - invalid literal; last read: "
+       "'\"objects\": x'"},
+      {"NUL inside a string", std::string("{\"objects\": [{\"name\": \"a\0\"}]}", 29),
+       "room.json:1:25: syntax error while parsing value - invalid string: control character "
+       "U+0000 (NUL) must be escaped to \\u0000; last read: '\"a<U+0000>'"},
+      // Quoted content text shows lone surrogates as the author escaped them, and only them.
+      {"lone surrogate as a top-level key", R"({"\udc00": 1})",
+       R"(room.json: unknown top-level key "\udc00")"},
+      {"duplicate key of lone surrogates", R"({"objects": [], "\ud800": 1, "\ud800": 2})",
+       R"(room.json: key "\ud800" is given twice in the top-level object)"},
+      {"duplicate name of a lone surrogate",
+       R"({"objects": [{"name": "\udc00"}, {"name": "\udc00"}]})",
+       R"(room.json: objects[1]: duplicate name: another root object is named "\udc00")"},
+      {"lone surrogates in a path and a type",
+       R"({"objects": [{"name": "é\udfff\ufdef", "components": [{"type": "X\ud800\udc00\udbff"}]}]})",
+       "room.json: /é\\udfff\uFDEF: component 0: unknown type \"X\U00010000\\udbff\""},
       {"unknown top-level key", R"({"lights": []})",
        R"(room.json: unknown top-level key "lights")"},
       {"duplicate key", R"({"objects": [{"name": "A", "name": "B"}]})",

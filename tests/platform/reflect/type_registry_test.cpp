@@ -136,3 +136,78 @@ TEST_F(Registry, BadAccessIsAnErrorAndChangesNothing) {
 
 }  // namespace
 }  // namespace adv
+
+namespace adv {
+namespace {
+
+struct Knob : Component {
+  ADV_COMPONENT(Knob)
+ public:
+  float turn = 0;
+  bool lit = false;
+  static void reflect(TypeBuilder<Knob>& type) { type.field("lit", &Knob::lit); }
+};
+// A derived type takes the fields its base declares.
+struct BigKnob : Knob {
+  ADV_COMPONENT(BigKnob)
+ public:
+  float size = 2;
+  static void reflect(TypeBuilder<BigKnob>& type) {
+    type.base<Knob>().field("size", &BigKnob::size);
+  }
+};
+// A second class claiming the name "Knob".
+struct OtherKnob : Component {
+  static constexpr std::string_view kTypeName = "Knob";
+  std::string_view typeName() const override { return kTypeName; }
+};
+
+TEST(Registration, ClashesAreRefusedNamingBothClasses) {
+  struct Case {
+    const char* what;
+    std::function<void(TypeRegistry&)> second;
+    std::vector<std::string> mentions;
+  };
+  const Case cases[] = {
+      {"another class under the name",
+       [](TypeRegistry& r) { r.component<OtherKnob>(); },
+       {"\"Knob\"", "component adv::(anonymous namespace)::Knob",
+        "component adv::(anonymous namespace)::OtherKnob"}},
+      {"an action where a component stands",
+       [](TypeRegistry& r) { r.action<Knob>("Knob"); },
+       {"taken by component", "refused for action"}},
+      {"the same field twice",
+       [](TypeRegistry& r) { r.component<Knob>().field("lit", &Knob::lit); },
+       {"Knob.lit is registered twice"}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TypeRegistry types;
+    types.add<Knob>();
+    try {
+      c.second(types);
+      ADD_FAILURE() << "not refused";
+    } catch (const TypeRegistrationError& e) {
+      for (auto& m : c.mentions) EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(types.find("Knob")->cppType, std::type_index(typeid(Knob)));
+  }
+}
+
+TEST(Registration, BaseFieldsAreDeclaredOnceAndInherited) {
+  TypeRegistry types;
+  types.add<Knob>();
+  types.add<BigKnob>();
+  const TypeInfo* big = types.find("BigKnob");
+  ASSERT_NE(big, nullptr);
+  std::vector<std::string> names;
+  for (auto& f : big->fields) names.push_back(f.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"enabled", "lit", "size"}));
+  Scene scene;
+  auto* knob = scene.createObject("K")->addComponent<BigKnob>();
+  ASSERT_TRUE(types.setField(*knob, "lit", Value(true)));
+  EXPECT_TRUE(knob->lit);
+}
+
+}  // namespace
+}  // namespace adv

@@ -48,6 +48,16 @@ TEST(ArrangeSort, OrderIsTheCeilingOfMinusTenTimesDepthPlusTheStartingOrder) {
   }
 }
 
+TEST(ArrangeSort, DepthIsTheWorldDepth) {
+  // Local x 0.3 inside a parent at z 1, turned a quarter about y and scaled 2: world z 0.4.
+  LoadedScene w(R"({"objects": [{"name": "Stage", "position": [2, 1, 1], "rotation": [0, 90, 0],
+    "scale": [2, 2, 2], "children": [{"name": "Prop", "position": [0.3, 0, 0],
+      "components": [{"type": "SpriteRenderer", "sortingOrder": 1}, {"type": "ArrangeSort"}]}]}]})");
+  w.step();
+  EXPECT_NEAR(w.object("/Stage/Prop").transform().position().z, 0.4f, 1e-5f);
+  EXPECT_EQ(w.component<SpriteRenderer>("/Stage/Prop").sortingOrder, -3);  // ceil(-4) + 1
+}
+
 TEST(ArrangeSort, FarOrInvalidDepthsStayWithinAnInt) {
   const float inf = std::numeric_limits<float>::infinity();
   EXPECT_EQ(ArrangeSort::orderForDepth(-1e30f, 0), INT_MAX);

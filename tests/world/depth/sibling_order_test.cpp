@@ -86,6 +86,19 @@ TEST(SiblingOrder, LowerObjectsMoveAfterTheirPredecessorTiesKeepRegistrationOrde
   }
 }
 
+TEST(SiblingOrder, HeightIsTheWorldHeight) {
+  // A panel moved, turned and flipped upside down: local heights 2, 1, 0 stand at world
+  // heights 1, 3, 5, so the order is reversed.
+  SiblingScene s({2, 1, 0}, "ABC");
+  Transform& panel = s.w.object("/Panel").transform();
+  panel.setPosition({3, 5, 1});
+  panel.setEulerAngles({0, 30, 0});
+  panel.setLocalScale({1.5f, -2, 1});
+  s.w.step(2);
+  EXPECT_EQ(s.listed(), "CBA");
+  EXPECT_EQ(s.siblings(), "CBA");
+}
+
 TEST(SiblingOrder, DestroyedEntriesAreDroppedAndDuplicatesRefused) {
   SiblingScene s({2, 1, 0}, "ABCA");
   EXPECT_EQ(s.listed(), "ABC");

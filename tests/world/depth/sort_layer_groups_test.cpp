@@ -101,10 +101,31 @@ TEST(SortLayerGroups, GroupsFollowTheirHeightFrameByFrame) {
   EXPECT_EQ(marker.layers, std::vector<std::string>{"g2"});
 }
 
+TEST(SortLayerGroups, HeightIsTheWorldHeight) {
+  // Inside a shelf moved up, turned and scaled by -0.5 in y, the group at local y 2 stands
+  // at world y 2 and the one at local y -3 at 4.5: above the root group at 3.
+  LoadedScene w(R"({"sortingLayers": ["Default", "g0", "g1", "g2"], "objects": [
+    {"name": "Sorter", "components": [{"type": "SceneObjectSortLayerArrangementSprite"}]},
+    {"name": "Root", "position": [0, 3, 0], "components": [{"type": "SortLayerMarker"}],
+     "children": [{"name": "Sprite", "tag": "layer", "components": [{"type": "SpriteRenderer"}]}]},
+    {"name": "Shelf", "position": [1, 3, 0], "rotation": [0, 40, 0], "scale": [2, -0.5, 1],
+     "children": [
+       {"name": "Low", "position": [0, 2, 0], "components": [{"type": "SortLayerMarker"}],
+        "children": [{"name": "Sprite", "tag": "layer",
+                      "components": [{"type": "SpriteRenderer"}]}]},
+       {"name": "High", "position": [0, -3, 0], "components": [{"type": "SortLayerMarker"}],
+        "children": [{"name": "Sprite", "tag": "layer",
+                      "components": [{"type": "SpriteRenderer"}]}]}]}]})");
+  w.step(2);
+  EXPECT_EQ(w.component<SpriteRenderer>("/Shelf/High/Sprite").sortingLayerName, "g0");
+  EXPECT_EQ(w.component<SpriteRenderer>("/Root/Sprite").sortingLayerName, "g1");
+  EXPECT_EQ(w.component<SpriteRenderer>("/Shelf/Low/Sprite").sortingLayerName, "g2");
+}
+
 TEST(SortLayerGroups, CollectsTaggedDescendantsInPreOrderAndItselfLast) {
   // Root (tagged, with a sprite) > A (layer, sprite) > A1 (layer, particles)
-  //                              > B (untagged) > B1 (layer, sprite and particles)
-  //                              > C (layer, particle system without a renderer)
+  //                              > B (untagged, inactive) > B1 (layer, sprite and particles)
+  //                              > C (layer, inactive, particle system without a renderer)
   //                              > D (layer, nothing to draw)
   LoadedScene w(R"({"objects": [
     {"name": "Sorter", "components": [{"type": "SceneObjectSortLayerArrangementSprite"}]},
@@ -115,16 +136,17 @@ TEST(SortLayerGroups, CollectsTaggedDescendantsInPreOrderAndItselfLast) {
         "children": [{"name": "A1", "tag": "layer",
                       "components": [{"type": "ParticleSystem"},
                                      {"type": "ParticleSystemRenderer"}]}]},
-       {"name": "B", "components": [{"type": "SpriteRenderer"}],
+       {"name": "B", "active": false, "components": [{"type": "SpriteRenderer"}],
         "children": [{"name": "B1", "tag": "layer",
                       "components": [{"type": "SpriteRenderer"}, {"type": "ParticleSystem"},
                                      {"type": "ParticleSystemRenderer"}]}]},
-       {"name": "C", "tag": "layer", "components": [{"type": "ParticleSystem"}]},
+       {"name": "C", "tag": "layer", "active": false, "components": [{"type": "ParticleSystem"}]},
        {"name": "D", "tag": "layer"}]}]})");
   w.step();
   auto& marker = w.component<SortLayerMarker>("/Root");
   std::vector<std::string> paths;
   for (auto& o : marker.sortObjects) paths.push_back(o->path());
+  // Inactive objects belong to the group too.
   EXPECT_EQ(paths, (std::vector<std::string>{"/Root/A", "/Root/A/A1", "/Root/B/B1", "/Root/C",
                                              "/Root/D", "/Root"}));
   EXPECT_EQ(marker.layers, std::vector<std::string>(6, ""));

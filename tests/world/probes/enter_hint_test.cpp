@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/camera/camera.h"
 #include "platform/ui/image.h"
 #include "tests/support/loaded_scene.h"
 #include "world/probes/enter_hint.h"
@@ -55,11 +56,32 @@ TEST(EnterHint, LightsOverInteractiveObjectsAndKeepsItsStateOverNothing) {
 
 TEST(EnterHint, FollowsTheRawPointerAtDepthNinetyFive) {
   LoadedScene w(hoverScene(1200, 900));
+  SceneObject& hint = w.object("/Hint");
   w.mouseTo({802.5f, 540});
-  Vector3 at = w.object("/Hint").transform().position();
+  Vector3 at = hint.transform().position();
   EXPECT_NEAR(at.x, 2.25f, 1e-4f);
   EXPECT_NEAR(at.y, 1.0f, 1e-4f);
   EXPECT_EQ(at.z, 95.0f);
+
+  // Inside a moved, turned and scaled parent it is placed in the world all the same.
+  SceneObject* rig = w.scene->createObject("Rig");
+  rig->transform().setPosition({-4, 2, 7});
+  rig->transform().setEulerAngles({0, 0, 90});
+  rig->transform().setLocalScale({3, 3, 3});
+  hint.setParent(rig);
+  w.mouseTo({802.5f, 540});
+  at = hint.transform().position();
+  EXPECT_NEAR(at.x, 2.25f, 1e-3f);
+  EXPECT_NEAR(at.y, 1.0f, 1e-3f);
+  EXPECT_NEAR(at.z, 95.0f, 1e-3f);
+}
+
+TEST(EnterHint, CastsOnlyAgainstItsLayers) {
+  LoadedScene w(hoverScene(1600, 900));
+  w.component<EnterHint>("/Hint").layerMask = ~1u;  // everything but "Default"
+  w.mouseTo({1070, 450});                           // over the door
+  EXPECT_FALSE(w.component<EnterHint>("/Hint").lastHit().has_value());
+  EXPECT_FALSE(w.component<Image>("/Pic").enabled());
 }
 
 TEST(EnterHint, CastsThroughTheAspectCorrectedPointer) {
@@ -87,6 +109,22 @@ TEST(EnterHint, CastsThroughTheAspectCorrectedPointer) {
     ASSERT_TRUE(hint.lastHit().has_value());
     EXPECT_EQ(w.component<Image>("/Pic").enabled(), c.lit);
   }
+}
+
+TEST(EnterHint, TheDisplayRatioIsTheMainCamerasAndThePixelSizeTheHoverCamerasOwn) {
+  // On a 4:3 screen the hover ray goes through a camera on the left half (600 x 900 pixels,
+  // the door's (3, 0.3) under its pixel (570, 477)). Corrected with the main camera's 4:3 and
+  // this camera's size the pointer (401.25, 470.25) is over the door; with the hover
+  // camera's own 2:3 the ray passes above it, with the main camera's size left of it.
+  std::string scene = hoverScene(1200, 900);
+  scene.insert(scene.find(R"({"name": "Door")"), R"({"name": "Eye", "position": [0, 0, -10],
+       "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 5,
+                       "rect": {"x": 0, "y": 0, "width": 0.5, "height": 1}}]},
+      )");
+  LoadedScene w(scene);
+  w.component<EnterHint>("/Hint").theCamera = &w.component<Camera>("/Eye");
+  w.mouseTo({401.25f, 470.25f});
+  EXPECT_TRUE(w.component<Image>("/Pic").enabled());
 }
 
 TEST(EnterHint, WithoutItsCamerasItDoesNothingAndDoesNotFail) {

@@ -16,13 +16,16 @@ namespace {
 using testkit::LoadedScene;
 
 // A camera looking down +z through (3, 0); a wall whose near face is at z = 2 fills the
-// screen's centre; the player stands on a walkable floor.
+// screen's centre, behind a pane on the "Ignore Raycast" layer that the probe sees through;
+// the player stands on a walkable floor.
 constexpr const char* kProbeScene = R"({
   "navigation": {"box": [-10, -10, 10, 10]},
   "objects": [
     {"name": "Camera", "tag": "MainCamera", "position": [3, 0, -10],
      "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 5}]},
     {"name": "Wall", "position": [3, 0, 2.5],
+     "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]},
+    {"name": "Pane", "layer": "Ignore Raycast", "position": [3, 0, 0],
      "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]},
     {"name": "Player", "position": [0, 0, 0], "components": [{"type": "NavMeshAgent"}]},
     {"name": "Probe", "components": [{"type": "RayTest", "navPlayer": "/Player",

@@ -1,0 +1,56 @@
+#pragma once
+// Checks for field writes, shared by every type: each returns "" for a value it accepts,
+// else why it refuses it (TypeBuilder::field(name, member, check)).
+//
+//   type.field("radius", &CircleCollider2D::radius, checks::notNegative)
+//       .field("alpha", &Fade::alpha, checks::inRange(0.0f, 1.0f));
+#include <cmath>
+#include <string>
+
+#include "platform/math/vector.h"
+#include "platform/reflect/value.h"
+
+namespace adv::checks {
+
+namespace detail {
+inline bool isFinite(float v) { return std::isfinite(v); }
+inline bool isFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline bool isFinite(Vector3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+}  // namespace detail
+
+// A finite number or point (no NaN, no infinity).
+inline constexpr struct Finite {
+  template <class V>
+  std::string operator()(const V& v) const {
+    return detail::isFinite(v) ? "" : "must be finite";
+  }
+} finite;
+
+// A finite number of at least 0.
+inline constexpr struct NotNegative {
+  std::string operator()(const float& v) const {
+    return std::isfinite(v) && v >= 0 ? "" : "must be a number of at least 0";
+  }
+} notNegative;
+
+// A finite number above 0.
+inline constexpr struct Positive {
+  std::string operator()(const float& v) const {
+    return std::isfinite(v) && v > 0 ? "" : "must be a number above 0";
+  }
+} positive;
+
+// A number from `low` to `high`, both included.
+struct InRange {
+  float low, high;
+  std::string operator()(const float& v) const {
+    return v >= low && v <= high
+               ? ""
+               : "must be a number from " + formatFloat(low) + " to " + formatFloat(high);
+  }
+};
+inline InRange inRange(float low, float high) { return {low, high}; }
+
+}  // namespace adv::checks
