@@ -14,7 +14,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -67,10 +66,9 @@ Value callListValue(const CallList& list);
 
 // A component field holding a CallList, for TypeBuilder::rawField: loaded from and saved to
 // the JSON form; read as a Value it is an array of records; it cannot be set from a Value.
-// `access` gives the component's list.
+// `access(T&)` gives the component's list.
 template <ComponentType T, class Access>
-requires std::is_invocable_r_v<CallList&, Access, T&> FieldInfo callListField(std::string name,
-                                                                              Access access) {
+FieldInfo callListField(std::string name, Access access) {
   auto list = [access](const Object& o) -> CallList& {
     return access(const_cast<T&>(static_cast<const T&>(o)));
   };
