@@ -3,6 +3,7 @@
 #include "bridge/register_bridge_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
+#include "textinput/register_textinput_types.h"
 #include "widgets/register_widget_types.h"
 #include "world/register_world_types.h"
 
@@ -13,6 +14,7 @@ void registerAllTypes(TypeRegistry& registry) {
   registerBridgeTypes(registry);
   registerWidgetTypes(registry);
   registerWorldTypes(registry);
+  registerTextInputTypes(registry);
 }
 
 }  // namespace adv

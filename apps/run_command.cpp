@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "apps/input_script.h"
-#include "platform/content/data_folder.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_dump.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/random.h"
+#include "platform/files/data_folder.h"
 #include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
@@ -63,7 +63,14 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
   if (!options.dump.empty() && folderMissing(options.dump))
     return refuse("--dump: the folder of " + options.dump + " does not exist");
 
-  setDataFolder(options.data);
+  // Kept absolute, as an installed game's data folder is, so that its file URLs are too.
+  if (!options.data.empty()) {
+    auto folder = std::filesystem::absolute(options.data, ec).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();  // no trailing separator
+    setDataFolder(folder.string());
+  } else {
+    setDataFolder({});
+  }
   engineRandom().seed(options.seed);
 
   // What components log while the scene loads is held back until the steps are known to be

@@ -11,6 +11,7 @@ function(adventure_module name)
     set(M_DIR platform/${name})
   endif()
   set(source_dir ${PROJECT_SOURCE_DIR}/${M_DIR})
+  set_property(GLOBAL APPEND PROPERTY ADVENTURE_MODULE_DIRS ${M_DIR})
   if(NOT IS_DIRECTORY ${source_dir})
     message(FATAL_ERROR "module ${name}: no folder ${M_DIR}")
   endif()
@@ -30,15 +31,24 @@ function(adventure_module name)
   target_link_libraries(${target} PUBLIC ${M_DEPS} ${M_LIBS} PRIVATE ${M_PRIVATE_LIBS})
 endfunction()
 
-# Fails the configuration for a folder under platform/ that no adventure_module() declared:
-# its sources would otherwise build nowhere.
-function(adventure_check_platform_modules)
-  file(GLOB entries LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/platform/*)
-  foreach(entry IN LISTS entries)
-    get_filename_component(name ${entry} NAME)
-    if(IS_DIRECTORY ${entry} AND NOT TARGET adventure_${name})
-      message(FATAL_ERROR "platform/${name} is no module: declare it with adventure_module() "
-                          "in CMakeLists.txt, with the modules it depends on")
+# Fails the configuration for a folder of sources that no adventure_module() declared (each
+# folder under platform/, and each top-level folder but those named in IGNORE): its sources
+# would otherwise build nowhere.
+function(adventure_check_modules)
+  cmake_parse_arguments(PARSE_ARGV 0 M "" "" "IGNORE")
+  get_property(declared GLOBAL PROPERTY ADVENTURE_MODULE_DIRS)
+  file(GLOB platform_dirs LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}
+       ${PROJECT_SOURCE_DIR}/platform/*)
+  file(GLOB top_dirs LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/*)
+  foreach(dir IN LISTS platform_dirs top_dirs)
+    if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${dir} OR dir STREQUAL "platform" OR dir IN_LIST declared
+       OR dir IN_LIST M_IGNORE OR dir MATCHES "^\\.")
+      continue()
+    endif()
+    file(GLOB_RECURSE sources ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    if(sources)
+      message(FATAL_ERROR "${dir} is no module: declare it with adventure_module() in "
+                          "CMakeLists.txt, with the modules it depends on")
     endif()
   endforeach()
 endfunction()

@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   libgtest-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev
-  libpcre2-dev
+  libpcre2-dev libhyperscan-dev
   libbullet-dev
   librecast-dev libbox2d-dev
 )

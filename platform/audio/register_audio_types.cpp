@@ -6,7 +6,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/content_context.h"
-#include "platform/content/data_folder.h"
+#include "platform/files/data_folder.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {

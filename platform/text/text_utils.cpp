@@ -63,6 +63,18 @@ std::u16string replaceAll(std::u16string_view text, std::u16string_view needle,
   return out;
 }
 
+std::vector<std::u16string> split(std::u16string_view text, char16_t separator) {
+  std::vector<std::u16string> pieces;
+  size_t from = 0;
+  for (size_t at = text.find(separator); at != std::u16string_view::npos;
+       at = text.find(separator, from)) {
+    pieces.emplace_back(text.substr(from, at - from));
+    from = at + 1;
+  }
+  pieces.emplace_back(text.substr(from));
+  return pieces;
+}
+
 size_t byteCount(std::u16string_view text, TextEncoding encoding) {
   switch (encoding) {
     case TextEncoding::Utf8:

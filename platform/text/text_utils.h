@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace adv {
 
@@ -18,6 +19,10 @@ bool endsWith(std::u16string_view text, std::u16string_view suffix);
 // without overlap. An empty needle leaves the text unchanged.
 std::u16string replaceAll(std::u16string_view text, std::u16string_view needle,
                           std::u16string_view replacement);
+
+// The pieces of `text` between the occurrences of `separator`, in order; empty pieces are
+// kept, so n separators always give n + 1 pieces (the empty text gives one empty piece).
+std::vector<std::u16string> split(std::u16string_view text, char16_t separator);
 
 // Encodings that UTF-16 text can be written in.
 enum class TextEncoding {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "apps/run_command.h"
 #include "platform/debug/timed_log.h"
 #include "tests/platform/content/content_probe.h"
+#include "tests/temp_dir.h"
 
 namespace adv::testing {
 namespace {
@@ -19,34 +19,6 @@ namespace fs = std::filesystem;
 const std::string kSourceDir = ADVENTURE_SOURCE_DIR;
 const std::string kRoom = kSourceDir + "/content/demo/room.json";
 const std::string kRoomSteps = kSourceDir + "/content/demo/room.steps.json";
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() /
-            ("adventure-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::ofstream(file(name), std::ios::binary) << text;
-    return file(name);
-  }
-
- private:
-  fs::path path_;
-};
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct Outcome {
   int code;

@@ -82,5 +82,20 @@ TEST(TextUtils, Utf8ByteCountMatchesTheWrittenBytes) {
   }
 }
 
+TEST(TextUtils, SplitKeepsEveryPiece) {
+  struct Case {
+    std::u16string_view text;
+    std::vector<std::u16string> pieces;
+  };
+  const Case cases[] = {
+      {u"a,b", {u"a", u"b"}},
+      {u"", {u""}},
+      {u",", {u"", u""}},
+      {u"a,,b,", {u"a", u"", u"b", u""}},
+      {u" a ,b\n", {u" a ", u"b\n"}},  // blanks and line breaks stay with their words
+  };
+  for (const Case& c : cases) EXPECT_EQ(split(c.text, u','), c.pieces) << u8(c.text);
+}
+
 }  // namespace
 }  // namespace adv
