@@ -9,6 +9,7 @@
 #include "apps/input_script.h"
 #include "apps/run_command.h"
 #include "apps/types_command.h"
+#include "platform/device/device_locale.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -24,7 +25,7 @@ bool parseWhole(const std::string& text, T& out) {
 }
 
 struct RunArgs {
-  std::string frames, frameTime, seed;
+  std::string frames, frameTime, seed, deviceLocale;
 };
 
 // Turns the run command's option text into options; an error names the option.
@@ -48,6 +49,11 @@ Result<void> finishRunOptions(const RunArgs& args, RunOptions& options) {
       return fail("--seed: expected a whole number from 0 to 18446744073709551615, got " +
                   args.seed);
     options.seed = seed;
+  }
+  if (!args.deviceLocale.empty()) {
+    auto tag = canonicalLocaleTag(args.deviceLocale);
+    if (!tag) return fail("--device-locale: " + tag.error());
+    options.deviceLocale = *tag;
   }
   return {};
 }
@@ -76,6 +82,12 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
   run->add_option("--log", options.log, "Write the log here instead of the standard output")
       ->type_name("FILE");
   run->add_option("--data", options.data, "The read-only data folder")->type_name("DIR");
+  run->add_option("--prefs", options.prefs,
+                  "Keep the player's settings in this file (default: in memory for the run)")
+      ->type_name("FILE");
+  run->add_option("--device-locale", runArgs.deviceLocale,
+                  "The device's locale, a language tag (default: the machine's)")
+      ->type_name("TAG");
 
   std::string typeName;
   CLI::App* types = app.add_subcommand("types", "Lists the registered types, or one type.");

@@ -1,7 +1,8 @@
 #pragma once
 // The `adventure` command line:
 //   adventure run SCENE.json [--input STEPS.json] [--frames N] [--frame-time S] [--seed N]
-//                            [--dump STATE.json] [--log FILE] [--data DIR]
+//                            [--dump STATE.json] [--log FILE] [--data DIR] [--prefs FILE]
+//                            [--device-locale TAG]
 //   adventure types [NAME]
 // Exit status 0 on success, 2 with one message on `err` for bad options or input.
 #include <ostream>

@@ -9,9 +9,11 @@
 #include "platform/content/scene_dump.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/random.h"
+#include "platform/device/device_locale.h"
 #include "platform/files/data_folder.h"
 #include "platform/log/guard.h"
 #include "platform/log/log.h"
+#include "platform/prefs/player_prefs.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
@@ -63,6 +65,19 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
   if (!options.dump.empty() && folderMissing(options.dump))
     return refuse("--dump: the folder of " + options.dump + " does not exist");
 
+  // The player's settings: a new store in memory unless a file is named. A file that cannot
+  // hold a store at all refuses the run; an unreadable one is put aside (the notice goes to
+  // the log).
+  std::unique_ptr<PlayerPrefs> prefs = PlayerPrefs::inMemory();
+  std::string prefsNotice;
+  if (!options.prefs.empty()) {
+    auto opened = PlayerPrefs::openFile(options.prefs, &prefsNotice);
+    if (!opened) return refuse("--prefs: " + opened.error());
+    prefs = std::move(*opened);
+  }
+  PlayerPrefsScope prefsInUse(std::move(prefs));
+  DeviceLocaleScope localeInUse(options.deviceLocale);
+
   // Kept absolute, as an installed game's data folder is, so that its file URLs are too.
   if (!options.data.empty()) {
     auto folder = std::filesystem::absolute(options.data, ec).lexically_normal();
@@ -80,6 +95,7 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
   InputScript script;
   {
     SinkScope holding(held);
+    if (!prefsNotice.empty()) engineLog().error(prefsNotice);
     auto loaded = loadSceneFile(options.scene, types);
     if (!loaded) return refuse(loaded.error());
     scene = std::move(*loaded);

@@ -19,6 +19,8 @@ struct RunOptions {
   std::string dump;  // "" for none
   std::string log;   // "" for `out`
   std::string data;  // read-only data folder, "" for none
+  std::string prefs;  // player settings store, "" to keep them in memory
+  std::string deviceLocale;  // canonical language tag, "" for the machine's locale
 };
 
 // Returns the exit status: 0, or 2 with one message on `err` for a bad scene, steps file,

@@ -6,6 +6,7 @@
 #include "platform/debug/register_debug_types.h"
 #include "platform/debug/timed_log.h"
 #include "platform/fsm/register_fsm_types.h"
+#include "platform/localization/register_localization_types.h"
 #include "platform/navigation/register_navigation_types.h"
 #include "platform/physics/register_physics_types.h"
 #include "platform/physics2d/register_physics2d_types.h"
@@ -27,6 +28,7 @@ void registerPlatformTypes(TypeRegistry& registry) {
   registerDebugTypes(registry);
   registerAnimatorTypes(registry);
   registerAudioTypes(registry);
+  registerLocalizationTypes(registry);
 }
 
 }  // namespace adv

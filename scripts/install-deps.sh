@@ -10,6 +10,7 @@ PACKAGES=(
   libpcre2-dev libhyperscan-dev
   libbullet-dev
   librecast-dev libbox2d-dev
+  libsqlite3-dev libicu-dev
 )
 
 missing=()

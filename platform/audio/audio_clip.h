@@ -13,20 +13,19 @@
 #include <vector>
 
 #include "platform/core/result.h"
-#include "platform/scene/object.h"
+#include "platform/scene/asset.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
 
-class AudioClip final : public Object {
+class AudioClip final : public Asset {
  public:
-  AudioClip(std::string name, double length) : name_(std::move(name)), length_(length) {}
-  const std::string& name() const { return name_; }
+  AudioClip(std::string name, double length) : Asset(std::move(name)), length_(length) {}
+  std::string_view assetKind() const override { return "audio clip"; }
   // Seconds; kept in double so that play times compare exactly with the frame clock.
   double length() const { return length_; }
 
  private:
-  std::string name_;
   double length_;
 };
 

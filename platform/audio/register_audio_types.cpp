@@ -1,7 +1,5 @@
 #include "platform/audio/register_audio_types.h"
 
-#include <filesystem>
-
 #include "platform/audio/audio_clip_field.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -13,13 +11,6 @@ namespace adv {
 namespace {
 
 using nlohmann::json;
-
-std::string clipPath(const std::string& file) {
-  std::filesystem::path path(file);
-  if (path.is_relative() && !dataFolder().empty())
-    path = std::filesystem::path(dataFolder()) / path;
-  return path.string();
-}
 
 // "audioClips": {"name": {"length": seconds} or {"file": "path.wav"}, ...}
 Result<void> loadClips(const json& section, ContentContext& context) {
@@ -37,7 +28,7 @@ Result<void> loadClips(const json& section, ContentContext& context) {
     } else {
       auto& file = entry["file"];
       if (!file.is_string()) return fail(where + "\"file\" must be a path");
-      clip = library.addWav(name, clipPath(file.get<std::string>()));
+      clip = library.addWav(name, dataFilePath(file.get<std::string>()));
     }
     if (!clip) return fail(clip.error());
   }

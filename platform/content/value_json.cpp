@@ -240,6 +240,10 @@ J writeValue(const Value& v, const FieldType* type) {
       Component* c = v.asComponent();
       return c ? J(referenceTo(*c)) : J(nullptr);
     }
+    case ValueKind::Asset: {
+      Asset* a = v.asAsset();
+      return a ? J(a->name()) : J(nullptr);
+    }
     case ValueKind::Array: {
       const FieldType* element = type && type->element ? type->element.get() : nullptr;
       J a = J::array();
@@ -317,6 +321,8 @@ Result<Value> readValue(const json& j, const FieldType& type, ContentContext& re
       return readArray(j, type, refs);
     case ValueKind::Record:
       return readRecord(j, type, refs);
+    case ValueKind::Asset:
+      break;  // assets reach values from the engine, never from content
   }
   return fail("unknown field kind");
 }

@@ -1,5 +1,7 @@
 #include "platform/files/data_folder.h"
 
+#include <filesystem>
+
 #include "platform/files/running_platform.h"
 
 namespace adv {
@@ -15,6 +17,12 @@ void setDataFolder(std::string path) {
 }
 const std::string& dataFolder() {
   return folder();
+}
+
+std::string dataFilePath(const std::string& file) {
+  std::filesystem::path path(file);
+  if (path.is_relative() && !folder().empty()) path = std::filesystem::path(folder()) / path;
+  return path.string();
 }
 
 std::string dataFileUrl(std::string_view name) {

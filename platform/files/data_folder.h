@@ -12,6 +12,10 @@ namespace adv {
 void setDataFolder(std::string path);
 const std::string& dataFolder();
 
+// Where a file name that content gives points: a relative name is taken from the data
+// folder (or from the working directory when none is set).
+std::string dataFilePath(const std::string& file);
+
 // The URL of a file of the data folder: the folder's path followed by `name` (which
 // starts with its own "/", as in "/sen.txt"), with the prefix "file://" on every platform
 // but Android, where the folder's path is already in the form the loader takes.

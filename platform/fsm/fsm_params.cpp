@@ -27,12 +27,14 @@ Value FsmObject::raw() const {
   // A reference to an object that is gone reads as none.
   if (v.kind() == ValueKind::Object && !v.asObject()) return Value();
   if (v.kind() == ValueKind::Component && !v.asComponent()) return Value();
+  if (v.kind() == ValueKind::Asset && !v.asAsset()) return Value();
   return v;
 }
 
 void FsmObject::set(const Value& v) {
   const ValueKind k = v.kind();
-  if (k != ValueKind::None && k != ValueKind::Object && k != ValueKind::Component) return;
+  if (k != ValueKind::None && k != ValueKind::Object && k != ValueKind::Component &&
+      k != ValueKind::Asset) return;
   if (source_ == Source::Variable)
     variable_->storage() = v;
   else if (source_ == Source::Constant)
@@ -41,7 +43,8 @@ void FsmObject::set(const Value& v) {
 
 Result<void> FsmObject::assign(const Value& v) {
   const ValueKind k = v.kind();
-  if (k != ValueKind::None && k != ValueKind::Object && k != ValueKind::Component)
+  if (k != ValueKind::None && k != ValueKind::Object && k != ValueKind::Component &&
+      k != ValueKind::Asset)
     return fail("expected object, got " + std::string(kindName(k)));
   setConstant(v);
   return {};

@@ -124,7 +124,7 @@ using FsmVector2 = FsmValueParam<Vector2, ValueKind::Vector2>;
 using FsmVector3 = FsmValueParam<Vector3, ValueKind::Vector3>;
 using FsmQuaternion = FsmValueParam<Quaternion, ValueKind::Quaternion>;
 
-// An object parameter: holds a scene object, a component or none.
+// An object parameter: holds a scene object, a component, an asset (a sound clip...) or none.
 class FsmObject : public FsmParam {
  public:
   FsmObject() = default;
@@ -133,12 +133,12 @@ class FsmObject : public FsmParam {
 
   static FieldType fieldType() { return {ValueKind::Object}; }
 
-  // The value held: an object, a component or none (also once the object is gone).
+  // The value held: an object, a component, an asset or none (also once it is gone).
   Value raw() const;
   // The object (a component's own object), or nullptr.
   SceneObject* value() const { return raw().asObject(); }
   Component* component() const { return raw().asComponent(); }
-  void set(const Value& v);  // keeps objects, components and none; ignores other kinds
+  void set(const Value& v);  // keeps objects, components, assets and none; ignores other kinds
   void setConstant(const Value& v) {
     constant_ = v;
     setSource(Source::Constant);

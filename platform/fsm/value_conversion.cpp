@@ -34,7 +34,8 @@ Result<Value> convertValue(const Value& value, const FieldType& to) {
       if (const float* f = value.get<float>()) return Value::text(formatFloat(*f));
       break;
     case ValueKind::Object:
-      if (from == ValueKind::None || from == ValueKind::Object || from == ValueKind::Component)
+      if (from == ValueKind::None || from == ValueKind::Object || from == ValueKind::Component ||
+          from == ValueKind::Asset)
         return value;
       return cannotConvert(value, to);
     case ValueKind::Array: {

@@ -10,9 +10,9 @@
 
 namespace adv {
 namespace {
-constexpr std::array<std::string_view, 15> kKindNames = {
+constexpr std::array<std::string_view, 16> kKindNames = {
     "none",  "bool",   "int",    "float",     "string", "vector2", "vector3", "vector4",
-    "quaternion", "color", "rect", "object", "component", "array", "record"};
+    "quaternion", "color", "rect", "object", "component", "array", "record", "asset"};
 }
 
 std::string_view kindName(ValueKind kind) { return kKindNames[static_cast<size_t>(kind)]; }
@@ -60,6 +60,11 @@ SceneObject* Value::asObject() const {
 
 Component* Value::asComponent() const {
   if (auto* c = get<Ref<Component>>()) return c->get();
+  return nullptr;
+}
+
+Asset* Value::asAsset() const {
+  if (auto* a = get<Ref<Asset>>()) return a->get();
   return nullptr;
 }
 
@@ -128,6 +133,10 @@ std::string describe(const Value& v) {
       auto& f = v.get<ValueRecord>()->fields;
       for (size_t i = 0; i < f.size(); ++i) s += (i ? ", " : "") + f[i].first + ": " + describe(f[i].second);
       return s + "}";
+    }
+    case ValueKind::Asset: {
+      auto* a = v.asAsset();
+      return a ? a->name() : "none";
     }
   }
   return "?";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/math/math.h"
+#include "platform/scene/asset.h"
 #include "platform/scene/object.h"
 
 namespace adv {
@@ -19,7 +20,7 @@ class Value;
 
 enum class ValueKind {
   None, Bool, Int, Float, Text, Vector2, Vector3, Vector4, Quaternion, Color, Rect,
-  Object, Component, Array, Record
+  Object, Component, Array, Record, Asset
 };
 
 // The content name of a kind: "none", "bool", "int", "float", "string", "vector2", ...
@@ -43,7 +44,7 @@ class Value {
  public:
   using Storage = std::variant<std::monostate, bool, int, float, std::u16string, Vector2, Vector3,
                                Vector4, Quaternion, Color, Rect, Ref<SceneObject>, Ref<Component>,
-                               ValueArray, ValueRecord>;
+                               ValueArray, ValueRecord, Ref<Asset>>;
 
   Value() = default;
   Value(bool v) : v_(v) {}
@@ -63,6 +64,8 @@ class Value {
   Value(Component* v);
   Value(ValueArray v) : v_(std::move(v)) {}
   Value(ValueRecord v) : v_(std::move(v)) {}
+  Value(Ref<Asset> v) : v_(v) {}
+  Value(Asset* v) : v_(Ref<Asset>(v)) {}
   // Text from UTF-8.
   static Value text(std::string_view utf8);
   // A string literal would otherwise become a bool: write Value::text("...") or u"...".
@@ -81,6 +84,8 @@ class Value {
   // A live object, or the object of a live component; nullptr otherwise.
   SceneObject* asObject() const;
   Component* asComponent() const;
+  // A live asset, or nullptr.
+  Asset* asAsset() const;
 
   bool operator==(const Value& o) const { return v_ == o.v_; }
   const Storage& storage() const { return v_; }

@@ -33,15 +33,19 @@ Outcome adventure(const std::vector<std::string>& args) {
 
 TEST(AdventureRun, DemoRunIsDeterministicAndLogsWhereAsked) {
   TempDir dir;
-  auto first =
-      adventure({"run", kRoom, "--input", kRoomSteps, "--seed", "5", "--dump", dir.file("a.json")});
+  auto first = adventure({"run", kRoom, "--input", kRoomSteps, "--seed", "5", "--dump",
+                          dir.file("a.json"), "--device-locale", "en-US"});
   auto second = adventure({"run", kRoom, "--input", kRoomSteps, "--seed", "5", "--dump",
-                           dir.file("b.json"), "--log", dir.file("b.log")});
+                           dir.file("b.json"), "--log", dir.file("b.log"), "--device-locale",
+                           "en-US"});
   ASSERT_EQ(first.code, 0) << first.err;
   ASSERT_EQ(second.code, 0) << second.err;
   EXPECT_EQ(first.err, "");
   EXPECT_EQ(second.out, "");
   EXPECT_EQ(first.out,
+            "init language key\n"
+            "systemLanguage:English\n"
+            "sys language English\n"
             "The room is ready.\n"
             "Knock, knock.\n"
             "The door creaks open.\n"
@@ -302,6 +306,14 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        {"run", "@room", "--data", "@nodata"},
        "",
        "--data: @nodata is not a folder"},
+      {"settings store in a missing folder",
+       {"run", "@room", "--prefs", "@nodata/prefs.db"},
+       "",
+       "--prefs: @nodata/prefs.db: unable to open database file"},
+      {"device locale that is no language tag",
+       {"run", "@room", "--device-locale", "zh_CN"},
+       "",
+       "--device-locale: expected a language tag such as zh-CN, got \"zh_CN\""},
       {"unknown type",
        {"types", "Nope"},
        "",
@@ -326,6 +338,25 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
     EXPECT_EQ(r.err, "adventure: " + expand(c.message) + "\n") << c.what;
     EXPECT_EQ(r.out, "") << c.what;
   }
+}
+
+TEST(AdventureRun, TheFirstLanguageIsChosenOnceInAStoreAndAnUnreadableStoreIsKeptAside) {
+  TempDir dir;
+  std::string store = dir.write("prefs.db", "not a store");
+  std::vector<std::string> args = {"run", kRoom, "--frames", "2", "--prefs", store,
+                                   "--device-locale", "ja-JP"};
+  auto first = adventure(args);
+  ASSERT_EQ(first.code, 0) << first.err;
+  EXPECT_EQ(first.out, "Player settings: " + store + " was not used (file is not a database); it is kept as " +
+                           store + ".unreadable and the game starts with default settings\n"
+                           "init language key\nsystemLanguage:Japanese\nsys language Japanese\nThe room is ready.\n");
+  EXPECT_EQ(readFile(store + ".unreadable"), "not a store");
+  auto second = adventure(args);
+  ASSERT_EQ(second.code, 0) << second.err;
+  EXPECT_EQ(second.out, "The room is ready.\n");
+  // Without --prefs every run starts from empty settings.
+  EXPECT_EQ(adventure({"run", kRoom, "--frames", "1", "--device-locale", "zh-TW"}).out,
+            "init language key\nsystemLanguage:Chinese\nsys language Chinese\nThe room is ready.\n");
 }
 
 TEST(AdventureTypes, ListsTypesAndDescribesOne) {

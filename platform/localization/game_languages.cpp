@@ -1,0 +1,11 @@
+#include "platform/localization/game_languages.h"
+
+namespace adv {
+
+const GameLanguage* findGameLanguage(std::string_view name) {
+  for (auto& language : kGameLanguages)
+    if (language.name == name) return &language;
+  return nullptr;
+}
+
+}  // namespace adv

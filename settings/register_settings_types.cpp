@@ -1,0 +1,30 @@
+#include "settings/register_settings_types.h"
+
+#include "platform/reflect/type_registry.h"
+#include "settings/actions/audio_play_actions.h"
+#include "settings/actions/language_actions.h"
+#include "settings/actions/volume_actions.h"
+#include "settings/apply_language.h"
+#include "settings/lock_frame.h"
+#include "settings/lock_frame_rate.h"
+#include "settings/scale_baseon_aspect.h"
+#include "settings/single_touch.h"
+
+namespace adv {
+
+void registerSettingsTypes(TypeRegistry& registry) {
+  registry.add<ApplyLanguage>();
+  registry.add<LockFrame>();
+  registry.add<LockFrameRate>();
+  registry.add<SingleTouch>();
+  registry.add<ScaleBaseonAspect>();
+  registry.add<AudioPlayDone>();
+  registry.add<AudioPlayNOReset>();
+  registry.add<GetAudioVolume>();
+  registry.add<GetGameVolume>();
+  registry.add<LocApplyLanguage>();
+  registry.add<LocGetTermText>();
+  registry.add<LocGetTermAudioClip>();
+}
+
+}  // namespace adv

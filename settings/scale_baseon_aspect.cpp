@@ -1,0 +1,26 @@
+#include "settings/scale_baseon_aspect.h"
+
+#include "platform/camera/camera.h"
+#include "platform/camera/main_camera.h"
+#include "platform/reflect/type_registry.h"
+#include "platform/scene/transform.h"
+
+namespace adv {
+
+void ScaleBaseonAspect::reflect(TypeBuilder<ScaleBaseonAspect>& type) {
+  type.summary("Scales its object once by the screen's aspect ratio against 16:9.")
+      .field("asp", &ScaleBaseonAspect::asp)
+      .field("scale", &ScaleBaseonAspect::scale)
+      .field("defaultAsp", &ScaleBaseonAspect::defaultAsp);
+}
+
+void ScaleBaseonAspect::onStart() {
+  defaultAsp = 16.0f / 9.0f;
+  Camera* camera = mainCamera(scene());
+  if (!camera) return;
+  asp = camera->aspect();
+  scale = asp > defaultAsp ? 0.93f : asp / defaultAsp;
+  transform().setLocalScale(transform().localScale() * scale);
+}
+
+}  // namespace adv
