@@ -6,12 +6,16 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class AnimatePlaySound : public Component {
   ADV_COMPONENT(AnimatePlaySound)
  public:
   Ref<AudioSource> source;
 
   void play();
+  static void reflect(TypeBuilder<AnimatePlaySound>& type);
 };
 
 }  // namespace adv

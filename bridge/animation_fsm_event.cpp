@@ -1,6 +1,15 @@
 #include "bridge/animation_fsm_event.h"
+#include "platform/reflect/type_registry.h"
 
 namespace adv {
+
+void AnimationFSMEvent::reflect(TypeBuilder<AnimationFSMEvent>& type) {
+  type.summary("Clip events send a named event to one state machine.")
+      .field("fsm", &AnimationFSMEvent::fsm)
+      .field("FSMEvent", &AnimationFSMEvent::FSMEvent)
+      .op("sendEvent", &AnimationFSMEvent::sendEvent)
+      .op("sendEventString", &AnimationFSMEvent::sendEventString, {"event"});
+}
 
 void AnimationFSMEvent::sendEvent() {
   sendEventString(FSMEvent);

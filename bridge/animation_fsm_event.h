@@ -9,6 +9,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class AnimationFSMEvent : public Component {
   ADV_COMPONENT(AnimationFSMEvent)
  public:
@@ -17,6 +20,7 @@ class AnimationFSMEvent : public Component {
 
   void sendEvent();
   void sendEventString(const std::string& event);
+  static void reflect(TypeBuilder<AnimationFSMEvent>& type);
 };
 
 }  // namespace adv

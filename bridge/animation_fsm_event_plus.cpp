@@ -4,8 +4,16 @@
 
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_events.h"
+#include "platform/reflect/type_registry.h"
 
 namespace adv {
+
+void AnimationFSMEventPlus::reflect(TypeBuilder<AnimationFSMEventPlus>& type) {
+  type.summary("Clip events send a named event to the running state machines of an object.")
+      .field("sceneObjectFSM", &AnimationFSMEventPlus::sceneObjectFSM)
+      .field("FSMEvent", &AnimationFSMEventPlus::FSMEvent)
+      .op("sendEventString", &AnimationFSMEventPlus::sendEventString, {"event"});
+}
 
 void AnimationFSMEventPlus::sendEventString(const std::string& event) {
   SceneObject* object = sceneObjectFSM.get();

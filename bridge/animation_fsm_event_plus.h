@@ -10,6 +10,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class AnimationFSMEventPlus : public Component {
   ADV_COMPONENT(AnimationFSMEventPlus)
  public:
@@ -17,6 +20,7 @@ class AnimationFSMEventPlus : public Component {
   std::string FSMEvent;
 
   void sendEventString(const std::string& event);
+  static void reflect(TypeBuilder<AnimationFSMEventPlus>& type);
 };
 
 }  // namespace adv

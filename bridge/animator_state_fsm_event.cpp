@@ -3,8 +3,16 @@
 #include "platform/animator/animator.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_events.h"
+#include "platform/reflect/type_registry.h"
 
 namespace adv {
+
+void AnimatorStateFSMEvent::reflect(TypeBuilder<AnimatorStateFSMEvent>& type) {
+  type.summary("Animator state hook: sends events to a named state machine on enter and exit.")
+      .field("FSMName", &AnimatorStateFSMEvent::FSMName)
+      .field("EnterEvent", &AnimatorStateFSMEvent::EnterEvent)
+      .field("ExitEvent", &AnimatorStateFSMEvent::ExitEvent);
+}
 
 void AnimatorStateFSMEvent::onStateEnter(Animator& animator, const AnimatorStateInfo&) {
   sendTo(animator, EnterEvent);

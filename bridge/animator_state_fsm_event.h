@@ -10,6 +10,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class AnimatorStateFSMEvent : public Component, public AnimatorStateHook {
   ADV_COMPONENT(AnimatorStateFSMEvent)
  public:
@@ -19,6 +22,7 @@ class AnimatorStateFSMEvent : public Component, public AnimatorStateHook {
 
   void onStateEnter(Animator& animator, const AnimatorStateInfo& state) override;
   void onStateExit(Animator& animator, const AnimatorStateInfo& state) override;
+  static void reflect(TypeBuilder<AnimatorStateFSMEvent>& type);
 
  private:
   void sendTo(Animator& animator, const std::string& event) const;

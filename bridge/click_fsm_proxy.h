@@ -5,6 +5,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class ClickFsmProxy : public PointerEventProxy, public PointerClickHandler {
   ADV_COMPONENT(ClickFsmProxy)
  public:
@@ -13,6 +16,7 @@ class ClickFsmProxy : public PointerEventProxy, public PointerClickHandler {
   NamedEvent onClickEvent{"Click"};
 
   void onPointerClick(PointerEventData& event) override;
+  static void reflect(TypeBuilder<ClickFsmProxy>& type);
 };
 
 }  // namespace adv

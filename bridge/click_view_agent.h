@@ -7,6 +7,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class ClickViewAgent : public PointerEventProxy, public PointerClickHandler {
   ADV_COMPONENT(ClickViewAgent)
  public:
@@ -16,6 +19,7 @@ class ClickViewAgent : public PointerEventProxy, public PointerClickHandler {
 
   void onCreate() override;
   void onPointerClick(PointerEventData& event) override;
+  static void reflect(TypeBuilder<ClickViewAgent>& type);
 };
 
 }  // namespace adv

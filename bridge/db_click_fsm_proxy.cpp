@@ -1,8 +1,16 @@
 #include "bridge/db_click_fsm_proxy.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/ui/pointer_event_data.h"
 
 namespace adv {
+
+void DBClickFsmProxy::reflect(TypeBuilder<DBClickFsmProxy>& type) {
+  type.summary("Sends \"Double Click\" to its target on two clicks within 1.5 s.")
+      .base<PointerEventProxy>()
+      .field("onDoubleClickEvent", &DBClickFsmProxy::onDoubleClickEvent)
+      .field("lastCilckTime", &DBClickFsmProxy::lastCilckTime);
+}
 
 void DBClickFsmProxy::onPointerClick(PointerEventData& event) {
   const float t = event.clickTime;

@@ -13,6 +13,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class DBClickFsmProxy : public PointerEventProxy, public PointerClickHandler {
   ADV_COMPONENT(DBClickFsmProxy)
  public:
@@ -23,6 +26,7 @@ class DBClickFsmProxy : public PointerEventProxy, public PointerClickHandler {
   float lastCilckTime = 0;
 
   void onPointerClick(PointerEventData& event) override;
+  static void reflect(TypeBuilder<DBClickFsmProxy>& type);
 };
 
 }  // namespace adv

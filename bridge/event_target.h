@@ -29,9 +29,11 @@ enum class EventTargetMode : int32_t {
 template <>
 struct EnumTraits<EventTargetMode> {
   static const EnumInfo& info() {
-    static const EnumInfo i{
-        "EventTargetMode",
-        {{"Owner", 0}, {"GivenObject", 1}, {"BroadcastAll", 2}, {"GivenStateMachine", 3}}};
+    static const EnumInfo i = enumInfo<EventTargetMode>(
+        "EventTargetMode", {{"Owner", EventTargetMode::Owner},
+                            {"GivenObject", EventTargetMode::GivenObject},
+                            {"BroadcastAll", EventTargetMode::BroadcastAll},
+                            {"GivenStateMachine", EventTargetMode::GivenStateMachine}});
     return i;
   }
 };

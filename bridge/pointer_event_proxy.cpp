@@ -4,11 +4,18 @@
 
 #include "platform/fsm/fsm_runtime.h"
 #include "platform/log/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/pointer_event_data.h"
 
 namespace adv {
+
+// debug and eventTarget; a derived proxy declares them first with base<PointerEventProxy>().
+void PointerEventProxy::reflect(TypeBuilder<PointerEventProxy>& type) {
+  type.field("debug", &PointerEventProxy::debug)
+      .field("eventTarget", &PointerEventProxy::eventTarget);
+}
 
 void PointerEventProxy::onCreate() {
   if (eventTarget.mode == EventTargetMode::Owner && !eventTarget.targetObject)

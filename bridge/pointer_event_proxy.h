@@ -12,6 +12,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class PointerEventData;
 
 class PointerEventProxy : public Component {
@@ -22,6 +25,7 @@ class PointerEventProxy : public Component {
   void onCreate() override;
   // Pointer events on scene objects outside any canvas need the scene's event system.
   void onEnable() override;
+  static void reflect(TypeBuilder<PointerEventProxy>& type);
 
  protected:
   // With `debug`, logs `label`, the pointer id, " on " and the object's name; then keeps the

@@ -1,10 +1,52 @@
 #include "bridge/register_bridge_types.h"
 
+#include "bridge/actions/array_actions.h"
+#include "bridge/actions/array_get_next_reset.h"
+#include "bridge/actions/event_info_actions.h"
+#include "bridge/actions/get_event_properties_plus.h"
+#include "bridge/actions/get_rotation_advanced.h"
+#include "bridge/actions/set_fsms_actions.h"
+#include "bridge/actions/value_actions.h"
+#include "bridge/animate_play_sound.h"
+#include "bridge/animation_fsm_event.h"
+#include "bridge/animation_fsm_event_plus.h"
+#include "bridge/animator_state_fsm_event.h"
+#include "bridge/click_fsm_proxy.h"
+#include "bridge/click_view_agent.h"
+#include "bridge/db_click_fsm_proxy.h"
+#include "bridge/ui_mouse_over_fsm_proxy.h"
+#include "platform/fsm/action_builder.h"
+#include "platform/reflect/type_registry.h"
+
 namespace adv {
 
 void registerBridgeTypes(TypeRegistry& registry) {
-  registerBridgeComponentTypes(registry);
-  registerBridgeActionTypes(registry);
+  registry.add<ClickFsmProxy>();
+  registry.add<DBClickFsmProxy>();
+  registry.add<ClickViewAgent>();
+  registry.add<UiMouseOverFsmProxy>();
+  registry.add<AnimationFSMEvent>();
+  registry.add<AnimationFSMEventPlus>();
+  registry.add<AnimatorStateFSMEvent>();
+  registry.add<AnimatePlaySound>();
+
+  registry.add<GetEventPropertiesPlus>();
+  registry.add<GetRotationAdvanced>();
+  registry.add<ArrayAddNoRepeat>();
+  registry.add<ArrayArrayMerge>();
+  registry.add<ArrayDeleteItem>();
+  registry.add<ArrayGetNextReset>();
+  registry.add<ArraySortBySpd>();
+  registry.add<ClearEventInfo>();
+  registry.add<SetEventArray>();
+  registry.add<SetFSMSBool>();
+  registry.add<SetFSMSFloat>();
+  registry.add<SetFSMSSceneObject>();
+  registry.add<SendAchievement>();
+  registry.add<ColorLerp>();
+  registry.add<IntAbs>();
+  registry.add<Vector2toVector3>();
+  registry.add<ObjectIsNull>();
 }
 
 }  // namespace adv

@@ -7,6 +7,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class UiMouseOverFsmProxy : public PointerEventProxy,
                             public PointerEnterHandler,
                             public PointerExitHandler,
@@ -24,6 +27,7 @@ class UiMouseOverFsmProxy : public PointerEventProxy,
   void onPointerEnter(PointerEventData& event) override;
   void onPointerExit(PointerEventData& event) override;
   void onPointerDown(PointerEventData& event) override;
+  static void reflect(TypeBuilder<UiMouseOverFsmProxy>& type);
 };
 
 }  // namespace adv

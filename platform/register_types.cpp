@@ -4,7 +4,6 @@
 #include "platform/audio/register_audio_types.h"
 #include "platform/camera/camera.h"
 #include "platform/debug/register_debug_types.h"
-#include "platform/debug/timed_log.h"
 #include "platform/fsm/register_fsm_types.h"
 #include "platform/localization/register_localization_types.h"
 #include "platform/navigation/register_navigation_types.h"
@@ -12,14 +11,13 @@
 #include "platform/physics2d/register_physics2d_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/sprites/register_sprite_types.h"
-#include "platform/ui/text.h"
+#include "platform/ui/register_ui_types.h"
 
 namespace adv {
 
 void registerPlatformTypes(TypeRegistry& registry) {
   registerFsmTypes(registry);
   registerUiTypes(registry);
-  registerLogTypes(registry);
   registerCameraTypes(registry);
   registerPhysicsTypes(registry);
   registerPhysics2dTypes(registry);

@@ -76,15 +76,13 @@ Routine TypeWriter::typing() {
   sendFinishEvent();
 }
 
-void registerTypeWriterTypes(TypeRegistry& registry) {
-  registry.component<TypeWriter>()
-      .summary("Types dialogue text into the text element on its object, step by step")
-      .property<std::u16string>("storeText", [](const TypeWriter& t) { return t.storeText(); })
-      .property<TypeWriter::Tokens>("typingText",
-                                    [](const TypeWriter& t) { return t.typingText(); })
+void TypeWriter::reflect(TypeBuilder<TypeWriter>& type) {
+  type.summary("Types dialogue text into the text element on its object, step by step")
+      .readOnly("storeText", &TypeWriter::storeText)
+      .readOnly("typingText", &TypeWriter::typingText)
       .property<Ref<Text>>("label", [](const TypeWriter& t) { return Ref<Text>(t.label()); })
       .field("fsm", &TypeWriter::fsm)
-      .property<float>("defaultDelay", [](const TypeWriter& t) { return t.defaultDelay(); })
+      .readOnly("defaultDelay", &TypeWriter::defaultDelay)
       .field("audioSource", &TypeWriter::audioSource)
       .op("typeText", &TypeWriter::typeText, {"text", "delay"})
       .op("analysis", &TypeWriter::analysis)

@@ -43,7 +43,8 @@
 
 namespace adv {
 
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 
 class TypeWriter : public Component {
   ADV_COMPONENT(TypeWriter)
@@ -64,6 +65,7 @@ class TypeWriter : public Component {
   float defaultDelay() const { return defaultDelay_; }
 
   void onCreate() override;
+  static void reflect(TypeBuilder<TypeWriter>& type);
 
  private:
   void sendFinishEvent();
@@ -84,7 +86,5 @@ class TypeWriter : public Component {
  public:
   Ref<AudioSource> audioSource;
 };
-
-void registerTypeWriterTypes(TypeRegistry& registry);
 
 }  // namespace adv

@@ -7,6 +7,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class CalculateVelocity : public Component {
   ADV_COMPONENT(CalculateVelocity)
  public:
@@ -14,6 +17,7 @@ class CalculateVelocity : public Component {
 
   void onStart() override;
   void onUpdate() override;
+  static void reflect(TypeBuilder<CalculateVelocity>& type);
 
  private:
   Vector3 previous_;

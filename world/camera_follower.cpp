@@ -1,8 +1,19 @@
 #include "world/camera_follower.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
+
+void CameraFollower::reflect(TypeBuilder<CameraFollower>& type) {
+  type.summary("Follows an object in x and z inside a dead zone and within bounds.")
+      .field("player", &CameraFollower::player)
+      .field("offSet", &CameraFollower::offSet)
+      .field("min", &CameraFollower::min)
+      .field("max", &CameraFollower::max)
+      .field("xDistance", &CameraFollower::xDistance)
+      .field("zDistance", &CameraFollower::zDistance);
+}
 
 float followWithinDeadZone(float camera, float target, float halfSize) {
   const float d = target - camera;

@@ -9,6 +9,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class CameraFollower : public Component {
   ADV_COMPONENT(CameraFollower)
  public:
@@ -20,6 +23,7 @@ class CameraFollower : public Component {
   float zDistance = 0.8f;
 
   void onUpdate() override;
+  static void reflect(TypeBuilder<CameraFollower>& type);
 };
 
 // The camera coordinate along one axis after the dead-zone rule for `target`.

@@ -6,6 +6,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class EnableNavMeshAgent : public Component {
   ADV_COMPONENT(EnableNavMeshAgent)
  public:
@@ -15,6 +18,7 @@ class EnableNavMeshAgent : public Component {
   Vector3 getDestination() const;
 
   void onStart() override;
+  static void reflect(TypeBuilder<EnableNavMeshAgent>& type);
 
  private:
   Ref<NavMeshAgent> agent_;

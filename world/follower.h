@@ -4,12 +4,16 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class Follower : public Component {
   ADV_COMPONENT(Follower)
  public:
   Ref<SceneObject> obj;
 
   void onUpdate() override;
+  static void reflect(TypeBuilder<Follower>& type);
 };
 
 }  // namespace adv

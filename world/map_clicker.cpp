@@ -5,10 +5,32 @@
 #include "platform/fsm/fsm_events.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_world.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/reflect/value.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/pointer_event_data.h"
 
 namespace adv {
+
+void MapClicker::reflect(TypeBuilder<MapClicker>& type) {
+  type.summary("Click-to-walk over the navigation mesh; \"quit\" to the clicked object on arrival.")
+      .field("debug", &MapClicker::debug)
+      .field("theCamera", &MapClicker::theCamera)
+      .field("projector", &MapClicker::projector)
+      .field("ground", &MapClicker::ground)
+      .field("navPlayer", &MapClicker::navPlayer)
+      // A layer mask is 32 bits; content writes it as an int (-1: every layer).
+      .property<int>(
+          "layerMask", [](const MapClicker& c) { return static_cast<int>(c.layerMask); },
+          [](MapClicker& c, int mask) { c.layerMask = static_cast<uint32_t>(mask); })
+      .field("clickObject", &MapClicker::clickObject)
+      .field("enterDistance", &MapClicker::enterDistance)
+      .field("distance", &MapClicker::distance)
+      .op("click", &MapClicker::click)
+      // As content calls it: a call list has no pointer event to hand over, and click2 does
+      // not read it anyway.
+      .op("click2", std::function([](MapClicker& c) { c.click2(PointerEventData{}); }));
+}
 
 void MapClicker::onStart() {
   rectT_ = getComponent<RectTransform>();

@@ -25,6 +25,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class PointerEventData;
 
 class MapClicker : public Component {
@@ -58,6 +61,7 @@ class MapClicker : public Component {
 
   void onStart() override;
   void onUpdate() override;
+  static void reflect(TypeBuilder<MapClicker>& type);
 
  private:
   Ref<RectTransform> rectT_;

@@ -1,9 +1,21 @@
 #include "world/nav_speed_animator.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 #include "world/facing.h"
 
 namespace adv {
+
+void NavSpeedAnimator::reflect(TypeBuilder<NavSpeedAnimator>& type) {
+  type.summary("Feeds the agent's speed and four-way facing to the animator; plays footsteps.")
+      .field("on", &NavSpeedAnimator::on)
+      .field("animator", &NavSpeedAnimator::animator)
+      .field("velocity", &NavSpeedAnimator::velocity)
+      .field("direction", &NavSpeedAnimator::direction)
+      .readOnly("speed", &NavSpeedAnimator::speed)
+      .op("stop", &NavSpeedAnimator::stop)
+      .op("setDirectionFource", &NavSpeedAnimator::setDirectionFource, {"d"});
+}
 
 void NavSpeedAnimator::onCreate() {
   agent_ = getComponent<NavMeshAgent>();

@@ -14,6 +14,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class NavSpeedAnimator : public Component {
   ADV_COMPONENT(NavSpeedAnimator)
  public:
@@ -32,6 +35,7 @@ class NavSpeedAnimator : public Component {
 
   void onCreate() override;
   void onUpdate() override;
+  static void reflect(TypeBuilder<NavSpeedAnimator>& type);
 
  private:
   void setDirection(float heading);

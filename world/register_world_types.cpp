@@ -1,10 +1,40 @@
 #include "world/register_world_types.h"
 
+#include "platform/reflect/type_registry.h"
+#include "world/calculate_velocity.h"
+#include "world/camera_follower.h"
+#include "world/depth/arrange_sort.h"
+#include "world/depth/scene_object_sort_layer_arrangement.h"
+#include "world/depth/scene_object_sort_layer_arrangement_sprite.h"
+#include "world/depth/sort_layer_marker.h"
+#include "world/enable_nav_mesh_agent.h"
+#include "world/follower.h"
+#include "world/map_clicker.h"
+#include "world/nav_speed_animator.h"
+#include "world/probes/enter_hint.h"
+#include "world/probes/ray_test.h"
+#include "world/probes/test_trigger_2d.h"
+#include "world/rotate.h"
+
 namespace adv {
 
 void registerWorldTypes(TypeRegistry& registry) {
-  registerWorldNavigationTypes(registry);
-  registerWorldDepthTypes(registry);
+  registry.add<MapClicker>();
+  registry.add<EnableNavMeshAgent>();
+  registry.add<NavSpeedAnimator>();
+  registry.add<CameraFollower>();
+  registry.add<Follower>();
+  registry.add<CalculateVelocity>();
+  registry.add<Rotate>();
+
+  registry.add<SortLayerMarker>();
+  registry.add<SceneObjectSortLayerArrangementSprite>();
+  registry.add<SceneObjectSortLayerArrangement>();
+  registry.add<ArrangeSort>();
+
+  registry.add<EnterHint>();
+  registry.add<RayTest>();
+  registry.add<TestTrigger2d>();
 }
 
 }  // namespace adv

@@ -1,10 +1,7 @@
 #pragma once
 namespace adv {
 class TypeRegistry;
-// Registers every type of the world subsystem.
+// Registers every type of the world subsystem: click-to-walk, the walk animation, the
+// followers, depth sorting, hover hints and world probes.
 void registerWorldTypes(TypeRegistry& registry);
-// Click-to-walk, the walk animation and the followers.
-void registerWorldNavigationTypes(TypeRegistry& registry);
-// Depth sorting, hover hints and world probes.
-void registerWorldDepthTypes(TypeRegistry& registry);
 }  // namespace adv

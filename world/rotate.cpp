@@ -1,8 +1,13 @@
 #include "world/rotate.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
+
+void Rotate::reflect(TypeBuilder<Rotate>& type) {
+  type.summary("Turns its object about y at 100 degrees per second.");
+}
 
 void Rotate::onStart() {
   angle_ = transform().eulerAngles();

@@ -5,6 +5,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class Rotate : public Component {
   ADV_COMPONENT(Rotate)
  public:
@@ -15,6 +18,7 @@ class Rotate : public Component {
 
   void onStart() override;
   void onUpdate() override;
+  static void reflect(TypeBuilder<Rotate>& type);
 
  private:
   Vector3 angle_;

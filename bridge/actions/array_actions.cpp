@@ -4,15 +4,19 @@
 
 #include "bridge/actions/array_item_equality.h"
 #include "bridge/actions/spd_compare.h"
+#include "platform/fsm/action_builder.h"
 #include "platform/fsm/value_conversion.h"
 
 namespace adv {
 
-void ArrayAddNoRepeat::reset() {
-  array = {};
-  value = {};
-  addSuccessedEvent = {};
-  addFailedEvent = {};
+void ArrayAddNoRepeat::reflect(TypeBuilder<ArrayAddNoRepeat>& type) {
+  type.summary(
+          "Appends value unless the array holds an equal item; raises addSuccessedEvent or "
+          "addFailedEvent.")
+      .output("array", &ArrayAddNoRepeat::array)
+      .param("value", &ArrayAddNoRepeat::value)
+      .param("addSuccessedEvent", &ArrayAddNoRepeat::addSuccessedEvent)
+      .param("addFailedEvent", &ArrayAddNoRepeat::addFailedEvent);
 }
 
 void ArrayAddNoRepeat::onEnter() {
@@ -31,11 +35,12 @@ void ArrayAddNoRepeat::onEnter() {
   raiseEvent(addSuccessedEvent);
 }
 
-void ArrayArrayMerge::reset() {
-  array = {};
-  otherArray = {};
-  allowRepeat = {};
-  failedEvent = {};
+void ArrayArrayMerge::reflect(TypeBuilder<ArrayArrayMerge>& type) {
+  type.summary("Appends the items of otherArray to array, skipping equal ones unless allowRepeat.")
+      .output("array", &ArrayArrayMerge::array)
+      .param("otherArray", &ArrayArrayMerge::otherArray)
+      .param("allowRepeat", &ArrayArrayMerge::allowRepeat)
+      .param("failedEvent", &ArrayArrayMerge::failedEvent);
 }
 
 void ArrayArrayMerge::onEnter() {
@@ -53,9 +58,10 @@ void ArrayArrayMerge::onEnter() {
     if (repeat || findArrayItem(*into, item) < 0) into->items.push_back(item);
 }
 
-void ArrayDeleteItem::reset() {
-  array = {};
-  value = {};
+void ArrayDeleteItem::reflect(TypeBuilder<ArrayDeleteItem>& type) {
+  type.summary("Removes the first item equal to value.")
+      .output("array", &ArrayDeleteItem::array)
+      .param("value", &ArrayDeleteItem::value);
 }
 
 void ArrayDeleteItem::onEnter() {
@@ -66,8 +72,9 @@ void ArrayDeleteItem::onEnter() {
   if (at >= 0) items->items.erase(items->items.begin() + at);
 }
 
-void ArraySortBySpd::reset() {
-  array = {};
+void ArraySortBySpd::reflect(TypeBuilder<ArraySortBySpd>& type) {
+  type.summary("Sorts scene objects by their speed \"spd\", largest first.")
+      .output("array", &ArraySortBySpd::array);
 }
 
 void ArraySortBySpd::onEnter() {

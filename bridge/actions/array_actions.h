@@ -16,7 +16,7 @@ class ArrayAddNoRepeat : public Action {
   FsmEvent addSuccessedEvent;
   FsmEvent addFailedEvent;
 
-  void reset() override;
+  static void reflect(TypeBuilder<ArrayAddNoRepeat>& type);
   void onEnter() override;
 };
 
@@ -31,7 +31,7 @@ class ArrayArrayMerge : public Action {
   FsmBool allowRepeat;
   FsmEvent failedEvent;
 
-  void reset() override;
+  static void reflect(TypeBuilder<ArrayArrayMerge>& type);
   void onEnter() override;
 };
 
@@ -42,7 +42,7 @@ class ArrayDeleteItem : public Action {
   FsmArray array;
   FsmVar value;
 
-  void reset() override;
+  static void reflect(TypeBuilder<ArrayDeleteItem>& type);
   void onEnter() override;
 };
 
@@ -53,7 +53,7 @@ class ArraySortBySpd : public Action {
  public:
   FsmArray array;
 
-  void reset() override;
+  static void reflect(TypeBuilder<ArraySortBySpd>& type);
   void onEnter() override;
 };
 

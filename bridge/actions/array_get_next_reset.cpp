@@ -1,18 +1,20 @@
 #include "bridge/actions/array_get_next_reset.h"
+#include "platform/fsm/action_builder.h"
 
 #include <fmt/format.h>
 
 namespace adv {
 
-void ArrayGetNextReset::reset() {
-  array = {};
-  startIndex = {};
-  endIndex = {};
-  restart = {};
-  loopEvent = {};
-  finishedEvent = {};
-  result = {};
-  currentIndex = {};
+void ArrayGetNextReset::reflect(TypeBuilder<ArrayGetNextReset>& type) {
+  type.summary("Puts the next item into result and raises loopEvent; past the end, finishedEvent.")
+      .param("array", &ArrayGetNextReset::array)
+      .param("startIndex", &ArrayGetNextReset::startIndex)
+      .param("endIndex", &ArrayGetNextReset::endIndex)
+      .param("reset", &ArrayGetNextReset::restart)
+      .param("loopEvent", &ArrayGetNextReset::loopEvent)
+      .param("finishedEvent", &ArrayGetNextReset::finishedEvent)
+      .output("result", &ArrayGetNextReset::result)
+      .output("currentIndex", &ArrayGetNextReset::currentIndex);
 }
 
 void ArrayGetNextReset::onEnter() {

@@ -20,7 +20,7 @@ class ArrayGetNextReset : public Action {
   FsmVar result;
   FsmInt currentIndex;
 
-  void reset() override;
+  static void reflect(TypeBuilder<ArrayGetNextReset>& type);
   void onEnter() override;
 
   int nextItemIndex() const { return nextItemIndex_; }

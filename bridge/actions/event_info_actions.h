@@ -8,6 +8,7 @@ namespace adv {
 class ClearEventInfo : public Action {
   ADV_ACTION(ClearEventInfo)
  public:
+  static void reflect(TypeBuilder<ClearEventInfo>& type);
   void onEnter() override;
 };
 
@@ -21,7 +22,7 @@ class SetEventArray : public Action {
   FsmArray value;
   FsmBool copyValues;
 
-  void reset() override;
+  static void reflect(TypeBuilder<SetEventArray>& type);
   void onEnter() override;
 };
 

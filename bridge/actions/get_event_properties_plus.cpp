@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/fsm/action_builder.h"
 #include "platform/fsm/fsm_runtime.h"
 #include "platform/text/utf.h"
 
@@ -12,9 +13,10 @@ constexpr std::string_view kFailurePrefix = "no properties found ";
 
 }  // namespace
 
-void GetEventPropertiesPlus::reset() {
-  keys.assign(1, FsmString{});
-  datas.assign(1, FsmVar{});
+void GetEventPropertiesPlus::reflect(TypeBuilder<GetEventPropertiesPlus>& type) {
+  type.summary("Copies the event-properties entries of keys[i] into the variables datas[i].")
+      .param("keys", &GetEventPropertiesPlus::keys, std::vector<FsmString>(1))
+      .output("datas", &GetEventPropertiesPlus::datas, std::vector<FsmVar>(1));
 }
 
 void GetEventPropertiesPlus::onEnter() {

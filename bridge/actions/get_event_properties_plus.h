@@ -16,7 +16,7 @@ class GetEventPropertiesPlus : public Action {
   std::vector<FsmString> keys;
   std::vector<FsmVar> datas;
 
-  void reset() override;
+  static void reflect(TypeBuilder<GetEventPropertiesPlus>& type);
   void onEnter() override;
 };
 

@@ -1,21 +1,27 @@
 #include "bridge/actions/get_rotation_advanced.h"
 
+#include "platform/fsm/action_builder.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
 
-void GetRotationAdvanced::reset() {
-  RepeatingAction::reset();
-  target = {};
-  quaternion = {};
-  qXAngle = {};
-  qYAngle = {};
-  qZAngle = {};
-  vector = {};
-  xAngle = {};
-  yAngle = {};
-  zAngle = {};
-  space = RotationSpace::World;
+// everyFrame and updateType come first here, so RepeatingAction's are not taken as a base.
+void GetRotationAdvanced::reflect(TypeBuilder<GetRotationAdvanced>& type) {
+  type.summary(
+          "Reads the target's rotation as a quaternion, its parts and Euler angles, in world or "
+          "parent space.")
+      .param("everyFrame", &GetRotationAdvanced::everyFrame)
+      .param("updateType", &GetRotationAdvanced::updateType)
+      .param("target", &GetRotationAdvanced::target)
+      .output("quaternion", &GetRotationAdvanced::quaternion)
+      .output("qXAngle", &GetRotationAdvanced::qXAngle)
+      .output("qYAngle", &GetRotationAdvanced::qYAngle)
+      .output("qZAngle", &GetRotationAdvanced::qZAngle)
+      .output("vector", &GetRotationAdvanced::vector)
+      .output("xAngle", &GetRotationAdvanced::xAngle)
+      .output("yAngle", &GetRotationAdvanced::yAngle)
+      .output("zAngle", &GetRotationAdvanced::zAngle)
+      .param("space", &GetRotationAdvanced::space, RotationSpace::World);
 }
 
 void GetRotationAdvanced::onRun() {

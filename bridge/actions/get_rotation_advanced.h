@@ -12,7 +12,8 @@ enum class RotationSpace { World = 0, Self = 1 };
 template <>
 struct EnumTraits<RotationSpace> {
   static const EnumInfo& info() {
-    static const EnumInfo i{"RotationSpace", {{"World", 0}, {"Self", 1}}};
+    static const EnumInfo i = enumInfo<RotationSpace>(
+        "RotationSpace", {{"World", RotationSpace::World}, {"Self", RotationSpace::Self}});
     return i;
   }
 };
@@ -31,7 +32,7 @@ class GetRotationAdvanced : public RepeatingAction {
   FsmFloat zAngle;
   RotationSpace space = RotationSpace::World;
 
-  void reset() override;
+  static void reflect(TypeBuilder<GetRotationAdvanced>& type);
   void onRun() override;
 };
 

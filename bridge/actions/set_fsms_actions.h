@@ -27,11 +27,15 @@ class SetFsmsVariable : public RepeatingAction {
   FsmString variableName;
   Param setValue;
 
-  void reset() override {
-    RepeatingAction::reset();
-    target = {};
-    variableName = {};
-    setValue = {};
+  // Inherited by each action below, so B is TypeBuilder of that action.
+  template <class B>
+  static void reflect(B& type) {
+    type.summary(
+            "Writes setValue into the variable variableName of every state machine on the target.")
+        .param("target", &SetFsmsVariable::target)
+        .param("variableName", &SetFsmsVariable::variableName)
+        .param("setValue", &SetFsmsVariable::setValue)
+        .template base<RepeatingAction>();
   }
   void onRun() override;
 

@@ -3,15 +3,22 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/fsm/action_builder.h"
 #include "platform/math/math.h"
 
 namespace adv {
 
-void ColorLerp::reset() {
-  fromColor = {};
-  toColor = {};
-  amount = {};
-  storeResult = {};
+void SendAchievement::reflect(TypeBuilder<SendAchievement>& type) {
+  type.summary("Carries an achievement ID; this platform records none, so it only finishes.")
+      .param("ID", &SendAchievement::ID);
+}
+
+void ColorLerp::reflect(TypeBuilder<ColorLerp>& type) {
+  type.summary("storeResult := fromColor + (toColor - fromColor) x amount, amount clamped to 0..1.")
+      .param("fromColor", &ColorLerp::fromColor)
+      .param("toColor", &ColorLerp::toColor)
+      .param("amount", &ColorLerp::amount)
+      .output("storeResult", &ColorLerp::storeResult);
 }
 
 void ColorLerp::onEnter() {
@@ -21,9 +28,10 @@ void ColorLerp::onEnter() {
   storeResult.set(Color::lerpUnclamped(fromColor.value(), toColor.value(), t));
 }
 
-void IntAbs::reset() {
-  RepeatingAction::reset();
-  intVariable = {};
+void IntAbs::reflect(TypeBuilder<IntAbs>& type) {
+  type.summary("intVariable := its absolute value.")
+      .output("intVariable", &IntAbs::intVariable)
+      .base<RepeatingAction>();
 }
 
 void IntAbs::onRun() {
@@ -34,11 +42,12 @@ void IntAbs::onRun() {
     intVariable.set(v < 0 ? -v : v);
 }
 
-void Vector2toVector3::reset() {
-  RepeatingAction::reset();
-  vector2 = {};
-  vector3 = {};
-  zValue = {};
+void Vector2toVector3::reflect(TypeBuilder<Vector2toVector3>& type) {
+  type.summary("vector3 := (vector2.x, vector2.y, zValue).")
+      .param("vector2", &Vector2toVector3::vector2)
+      .output("vector3", &Vector2toVector3::vector3)
+      .param("zValue", &Vector2toVector3::zValue)
+      .base<RepeatingAction>();
 }
 
 void Vector2toVector3::onRun() {
@@ -46,12 +55,15 @@ void Vector2toVector3::onRun() {
   vector3.set(Vector3{v.x, v.y, zValue.value()});
 }
 
-void ObjectIsNull::reset() {
-  RepeatingAction::reset();
-  object = {};
-  isNull = {};
-  isNotNull = {};
-  storeResult = {};
+void ObjectIsNull::reflect(TypeBuilder<ObjectIsNull>& type) {
+  type.summary(
+          "Raises isNull when the object is missing or destroyed, else isNotNull; the outcome goes "
+          "to storeResult.")
+      .param("Object", &ObjectIsNull::object)
+      .param("isNull", &ObjectIsNull::isNull)
+      .param("isNotNull", &ObjectIsNull::isNotNull)
+      .output("storeResult", &ObjectIsNull::storeResult)
+      .base<RepeatingAction>();
 }
 
 void ObjectIsNull::onRun() {

@@ -15,7 +15,7 @@ class ColorLerp : public Action {
   FsmFloat amount;
   FsmColor storeResult;
 
-  void reset() override;
+  static void reflect(TypeBuilder<ColorLerp>& type);
   void onEnter() override;
 };
 
@@ -26,7 +26,7 @@ class IntAbs : public RepeatingAction {
  public:
   FsmInt intVariable;
 
-  void reset() override;
+  static void reflect(TypeBuilder<IntAbs>& type);
   void onRun() override;
 };
 
@@ -38,7 +38,7 @@ class Vector2toVector3 : public RepeatingAction {
   FsmVector3 vector3;
   FsmFloat zValue;
 
-  void reset() override;
+  static void reflect(TypeBuilder<Vector2toVector3>& type);
   void onRun() override;
 };
 
@@ -52,7 +52,7 @@ class ObjectIsNull : public RepeatingAction {
   FsmEvent isNotNull;
   FsmBool storeResult;
 
-  void reset() override;
+  static void reflect(TypeBuilder<ObjectIsNull>& type);
   void onRun() override;
 };
 
@@ -63,7 +63,7 @@ class SendAchievement : public Action {
  public:
   FsmString ID;
 
-  void reset() override { ID = {}; }
+  static void reflect(TypeBuilder<SendAchievement>& type);
   void onEnter() override { finish(); }
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/animator/animator_controller_json.h"
+#include "platform/content/content_context.h"
 #include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
@@ -22,17 +24,9 @@ constexpr int64_t kMaxPassesPerFrame = 1000;
 constexpr int kMaxHookDepth = 8;
 
 std::string_view kindName(AnimatorParameterType type) {
-  switch (type) {
-    case AnimatorParameterType::Float:
-      return "float";
-    case AnimatorParameterType::Int:
-      return "int";
-    case AnimatorParameterType::Bool:
-      return "bool";
-    case AnimatorParameterType::Trigger:
-      return "trigger";
-  }
-  return "?";
+  const std::string* name =
+      EnumTraits<AnimatorParameterType>::info().nameOf(static_cast<int>(type));
+  return name ? std::string_view(*name) : "?";
 }
 
 }  // namespace
@@ -316,6 +310,62 @@ void Animator::callHooks() {
     }
   }
   --hookDepth_;
+}
+
+namespace {
+
+Value parameterValue(const AnimatorParameter& p) {
+  switch (p.type) {
+    case AnimatorParameterType::Float:
+      return Value(p.floatValue);
+    case AnimatorParameterType::Int:
+      return Value(p.intValue);
+    default:
+      return Value(p.boolValue);
+  }
+}
+
+// The parameters' current values by name, in name order (triggers show whether they are
+// set).
+Value parametersValue(const Animator& a) {
+  ValueRecord record;
+  for (auto& p : a.parameters()) record.fields.emplace_back(p.name, parameterValue(p));
+  std::sort(record.fields.begin(), record.fields.end(),
+            [](auto& x, auto& y) { return x.first < y.first; });
+  return Value(std::move(record));
+}
+
+}  // namespace
+
+void Animator::reflect(TypeBuilder<Animator>& type) {
+  type.summary("Plays an authored state graph driven by float, int, bool and trigger parameters.")
+      .field("speed", &Animator::speed)
+      // The graph, read from content; a dump shows its state names.
+      .jsonField(
+          "controller", FieldType{ValueKind::Record},
+          [](Animator& a, const nlohmann::json& j, ContentContext& context) -> Result<void> {
+            auto controller = readAnimatorController(j, context);
+            if (!controller) return fail(controller.error());
+            a.setController(std::move(*controller));
+            return {};
+          },
+          [](const Animator&) { return Value(); },
+          [](const Animator& a, nlohmann::json& out) {
+            out = a.controller() ? animatorControllerSummary(*a.controller()) : nlohmann::json();
+          })
+      .readOnly("state", &Animator::stateName)
+      .readOnly("normalizedTime", FieldType{ValueKind::Float},
+                [](const Animator& a) { return Value(a.currentStateInfo().normalizedTime); })
+      .readOnly("parameters", FieldType{ValueKind::Record}, parametersValue)
+      .op("setFloat", &Animator::setFloat, {"name", "value"})
+      .op("getFloat", &Animator::getFloat, {"name"})
+      .op("setInteger", &Animator::setInteger, {"name", "value"})
+      .op("getInteger", &Animator::getInteger, {"name"})
+      .op("setBool", &Animator::setBool, {"name", "value"})
+      .op("getBool", &Animator::getBool, {"name"})
+      .op("setTrigger", &Animator::setTrigger, {"name"})
+      .op("resetTrigger", &Animator::resetTrigger, {"name"})
+      .op("play", &Animator::play, {"stateName"});
 }
 
 }  // namespace adv

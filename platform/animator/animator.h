@@ -37,6 +37,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class Animator : public Component {
   ADV_COMPONENT(Animator)
  public:
@@ -69,6 +72,8 @@ class Animator : public Component {
   std::string stateName() const;
   bool isInState(const std::string& name) const { return stateName() == name; }
   AnimatorStateInfo currentStateInfo() const;
+
+  static void reflect(TypeBuilder<Animator>& type);
 
  protected:
   void onUpdate() override;

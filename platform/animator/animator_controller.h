@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/reflect/value_codec.h"
 #include "platform/scene/object.h"
 
 namespace adv {
@@ -15,6 +16,17 @@ namespace adv {
 class AnimatorStateHook;
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+
+template <>
+struct EnumTraits<AnimatorParameterType> {
+  static const EnumInfo& info() {
+    using P = AnimatorParameterType;
+    static const EnumInfo i = enumInfo<P>(
+        "AnimatorParameterType",
+        {{"float", P::Float}, {"int", P::Int}, {"bool", P::Bool}, {"trigger", P::Trigger}});
+    return i;
+  }
+};
 
 struct AnimatorParameter {
   std::string name;
@@ -43,6 +55,20 @@ struct AnimationClip {
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+
+template <>
+struct EnumTraits<AnimatorConditionMode> {
+  static const EnumInfo& info() {
+    using M = AnimatorConditionMode;
+    static const EnumInfo i = enumInfo<M>("AnimatorConditionMode", {{"if", M::If},
+                                                                    {"ifNot", M::IfNot},
+                                                                    {"greater", M::Greater},
+                                                                    {"less", M::Less},
+                                                                    {"equals", M::Equals},
+                                                                    {"notEqual", M::NotEqual}});
+    return i;
+  }
+};
 
 struct AnimatorCondition {
   AnimatorConditionMode mode = AnimatorConditionMode::If;

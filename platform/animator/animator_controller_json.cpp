@@ -7,6 +7,7 @@
 
 #include "platform/animator/animator_state_hook.h"
 #include "platform/content/content_context.h"
+#include "platform/content/field_json.h"
 #include "platform/content/json_text.h"
 #include "platform/core/wording.h"
 #include "platform/reflect/type_registry.h"
@@ -84,23 +85,22 @@ class ControllerReader {
       auto only = decl.begin();
       const std::string& kind = only.key();
       const json& value = only.value();
-      if (kind == "float") {
-        p.type = AnimatorParameterType::Float;
+      int member = 0;
+      if (!EnumTraits<AnimatorParameterType>::info().valueOf(kind, member))
+        return fail(where + ": unknown kind " + inQuotes(kind) + " (float, int, bool, trigger)");
+      p.type = static_cast<AnimatorParameterType>(member);
+      if (p.type == AnimatorParameterType::Float) {
         auto v = number(value, where);
         if (!v) return fail(v.error());
         p.floatValue = *v;
-      } else if (kind == "int") {
-        p.type = AnimatorParameterType::Int;
+      } else if (p.type == AnimatorParameterType::Int) {
         if (!value.is_number_integer() || value.get<int64_t>() != value.get<int>())
           return fail(where + ": expected an int, got " + value.dump());
         p.intValue = value.get<int>();
-      } else if (kind == "bool" || kind == "trigger") {
-        p.type = kind == "bool" ? AnimatorParameterType::Bool : AnimatorParameterType::Trigger;
+      } else {
         if (!value.is_boolean())
           return fail(where + ": expected true or false, got " + value.dump());
         p.boolValue = value.get<bool>();
-      } else {
-        return fail(where + ": unknown kind " + inQuotes(kind) + " (float, int, bool, trigger)");
       }
       c.parameters.push_back(std::move(p));
     }
@@ -236,11 +236,7 @@ class ControllerReader {
   }
 
   Result<void> setField(Object& o, const FieldInfo& f, const json& value) {
-    if (f.loadJson) return f.loadJson(o, value, context_);
-    if (!f.set) return fail("is read-only");
-    auto v = context_.valueFromJson(value, f.type);
-    if (!v) return fail(v.error());
-    return f.set(o, *v);
+    return setFieldFromJson(o, f, value, context_);
   }
 
   Result<void> readTransitions(const json& j, AnimatorController& c) {
@@ -305,29 +301,31 @@ class ControllerReader {
       AnimatorParameterType type = c.parameters[condition.parameter].type;
       using M = AnimatorConditionMode;
       using P = AnimatorParameterType;
-      struct ModeInfo {
-        std::string_view name;
-        M mode;
-        bool allowed;
-      };
-      const ModeInfo modes[] = {
-          {"if", M::If, type == P::Bool || type == P::Trigger},
-          {"ifNot", M::IfNot, type == P::Bool},
-          {"greater", M::Greater, type == P::Float || type == P::Int},
-          {"less", M::Less, type == P::Float || type == P::Int},
-          {"equals", M::Equals, type == P::Int},
-          {"notEqual", M::NotEqual, type == P::Int},
-      };
-      const ModeInfo* found = nullptr;
-      for (auto& m : modes)
-        if (m.name == *mode) found = &m;
-      if (!found)
+      int member = 0;
+      if (!EnumTraits<M>::info().valueOf(*mode, member))
         return fail(where + ": unknown mode " + inQuotes(*mode) +
                     " (if, ifNot, greater, less, equals, notEqual)");
-      if (!found->allowed)
+      condition.mode = static_cast<M>(member);
+      bool allowed = false;
+      switch (condition.mode) {
+        case M::If:
+          allowed = type == P::Bool || type == P::Trigger;
+          break;
+        case M::IfNot:
+          allowed = type == P::Bool;
+          break;
+        case M::Greater:
+        case M::Less:
+          allowed = type == P::Float || type == P::Int;
+          break;
+        case M::Equals:
+        case M::NotEqual:
+          allowed = type == P::Int;
+          break;
+      }
+      if (!allowed)
         return fail(where + ": mode " + inQuotes(*mode) + " does not apply to parameter " +
                     inQuotes(*parameter));
-      condition.mode = found->mode;
       if (auto it = k.find("threshold"); it != k.end()) {
         auto threshold = number(*it, where + ": threshold");
         if (!threshold) return fail(threshold.error());

@@ -19,6 +19,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class AudioSource : public Component {
   ADV_COMPONENT(AudioSource)
  public:
@@ -45,6 +48,8 @@ class AudioSource : public Component {
   // clip plays moves the playback there (clamped to the clip).
   float time() const;
   void setTime(float seconds);
+
+  static void reflect(TypeBuilder<AudioSource>& type);
 
  protected:
   void onEnable() override;

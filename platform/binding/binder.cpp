@@ -49,22 +49,23 @@ Result<Target> resolveTarget(ReferenceResolver& refs, std::string_view path) {
   return target;
 }
 
+Result<ActingComponent> actingComponentOf(SceneObject& object, const TypeRegistry& types,
+                                          std::string_view path,
+                                          const std::function<bool(const TypeInfo&)>& fits,
+                                          std::string_view wanted) {
+  for (auto& c : object.components())
+    if (const TypeInfo* t = types.typeOf(*c); t && fits(*t)) return ActingComponent{c.get(), t};
+  return fail(std::string(path) + " has no component with " + std::string(wanted));
+}
+
 Result<ActingComponent> resolveActingComponent(ReferenceResolver& refs, const TypeRegistry& types,
                                                std::string_view path,
                                                const std::function<bool(const TypeInfo&)>& fits,
                                                std::string_view wanted) {
   auto target = resolveTarget(refs, path);
   if (!target) return fail(target.error());
+  if (target->object) return actingComponentOf(*target->object, types, path, fits, wanted);
   Component* component = target->component;
-  if (target->object) {
-    for (auto& c : target->object->components())
-      if (const TypeInfo* t = types.typeOf(*c); t && fits(*t)) {
-        component = c.get();
-        break;
-      }
-    if (!component)
-      return fail(std::string(path) + " has no component with " + std::string(wanted));
-  }
   if (!component) return fail(std::string(path) + " names no component");
   const TypeInfo* type = types.typeOf(*component);
   if (!type)
@@ -77,6 +78,15 @@ Result<BoundOperation> bindOperation(ReferenceResolver& refs, const TypeRegistry
                                      std::string_view path, std::string_view method) {
   auto acting = resolveActingComponent(
       refs, types, path, [&](const TypeInfo& t) { return t.operation(method) != nullptr; },
+      "an operation " + inQuotes(method));
+  if (!acting) return fail(acting.error());
+  return bindOperation(*acting->component, types, path, method);
+}
+
+Result<BoundOperation> bindOperation(SceneObject& object, const TypeRegistry& types,
+                                     std::string_view path, std::string_view method) {
+  auto acting = actingComponentOf(
+      object, types, path, [&](const TypeInfo& t) { return t.operation(method) != nullptr; },
       "an operation " + inQuotes(method));
   if (!acting) return fail(acting.error());
   return bindOperation(*acting->component, types, path, method);

@@ -49,6 +49,11 @@ struct ActingComponent {
   Component* component = nullptr;
   const TypeInfo* type = nullptr;
 };
+// The first component of `object` whose type `fits`.
+Result<ActingComponent> actingComponentOf(SceneObject& object, const TypeRegistry& types,
+                                          std::string_view path,
+                                          const std::function<bool(const TypeInfo&)>& fits,
+                                          std::string_view wanted);
 Result<ActingComponent> resolveActingComponent(ReferenceResolver& refs, const TypeRegistry& types,
                                                std::string_view path,
                                                const std::function<bool(const TypeInfo&)>& fits,
@@ -61,6 +66,9 @@ struct BoundOperation {
   const OperationInfo* operation = nullptr;
 };
 Result<BoundOperation> bindOperation(ReferenceResolver& refs, const TypeRegistry& types,
+                                     std::string_view path, std::string_view method);
+// The operation `method` of the object's first component whose type has it.
+Result<BoundOperation> bindOperation(SceneObject& object, const TypeRegistry& types,
                                      std::string_view path, std::string_view method);
 // The operation `method` of a component's registered type.
 Result<BoundOperation> bindOperation(Component& target, const TypeRegistry& types,

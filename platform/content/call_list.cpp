@@ -5,7 +5,6 @@
 #include "platform/binding/binder.h"
 #include "platform/binding/reference_path.h"
 #include "platform/content/content_context.h"
-#include "platform/content/json_text.h"
 #include "platform/core/wording.h"
 #include "platform/log/guard.h"
 #include "platform/log/log.h"
@@ -16,37 +15,66 @@ namespace {
 
 using nlohmann::json;
 
-Result<BoundCall> loadCall(const json& j, ContentContext& context, const std::string& where) {
-  if (!j.is_object())
-    return fail(where + "expected an object {\"target\", \"method\", \"args\"}, got " +
-                std::string(jsonKindName(j)));
-  for (auto& [key, value] : j.items())
+const Value* recordField(const ValueRecord& r, std::string_view name) {
+  for (auto& [n, v] : r.fields)
+    if (n == name) return &v;
+  return nullptr;
+}
+
+// Binds the call's operation on its target and converts the arguments to its parameter
+// kinds; `where` prefixes errors. While a scene file loads (`content` given) an argument is
+// read as the file wrote it, as a field of the parameter's kind reads it; otherwise it must
+// already be of that kind.
+Result<void> bindArgs(BoundCall& call, const BoundOperation& bound, const std::vector<Value>& args,
+                      ContentContext* content, const std::string& where) {
+  ArgumentReader read = valueArguments(args);
+  if (content)
+    read = [&](size_t i, const FieldType& type) {
+      return content->valueFromJson(valueToJson(args[i]), type);
+    };
+  auto values = bindArguments(bound, args.size(), read);
+  if (!values) return fail(where + values.error());
+  call.target = bound.target;
+  call.args = std::move(*values);
+  return {};
+}
+
+Result<BoundCall> callFromValue(const Value& v, const BindingContext& context,
+                                const std::string& where) {
+  const ValueRecord* r = v.get<ValueRecord>();
+  if (!r)
+    return fail(where + "expected a record {target, method, args}, got " +
+                std::string(kindName(v.kind())));
+  for (auto& [key, value] : r->fields)
     if (key != "target" && key != "method" && key != "args")
       return fail(where + "unknown key " + inQuotes(key) + " (target, method, args)");
-  auto target = j.find("target");
-  auto method = j.find("method");
-  if (target == j.end() || !target->is_string())
-    return fail(where + "\"target\" must be a reference path");
-  if (method == j.end() || !method->is_string() || method->get_ref<const std::string&>().empty())
-    return fail(where + "\"method\" must be an operation name");
-  json args = json::array();
-  if (auto it = j.find("args"); it != j.end()) {
-    if (!it->is_array())
-      return fail(where + "\"args\" must be an array, got " + std::string(jsonKindName(*it)));
-    args = *it;
-  }
-
+  const Value* target = recordField(*r, "target");
+  const Value* method = recordField(*r, "method");
+  const Value* args = recordField(*r, "args");
   BoundCall call;
-  call.targetPath = target->get<std::string>();
-  call.method = method->get<std::string>();
-  auto bound = bindOperation(context, context.types(), call.targetPath, call.method);
+  if (method) ValueCodec<std::string>::from(*method, call.method);
+  if (call.method.empty()) return fail(where + "\"method\" must be an operation name");
+  const ValueArray noArgs;
+  const ValueArray* argList = args ? args->get<ValueArray>() : &noArgs;
+  if (!argList)
+    return fail(where + "\"args\" must be an array, got " + std::string(kindName(args->kind())));
+  if (!context.types) return fail(where + "no registered types to bind to");
+  const TypeRegistry& types = *context.types;
+  Result<BoundOperation> bound = fail("");
+  if (target && target->kind() == ValueKind::Component && target->asComponent()) {
+    Component* c = target->asComponent();
+    call.targetPath = c->sceneObject().path() + referenceTo(*c);
+    bound = bindOperation(*c, types, call.targetPath, call.method);
+  } else if (target && target->kind() == ValueKind::Object && target->asObject()) {
+    SceneObject* o = target->asObject();
+    call.targetPath = o->path();
+    bound = bindOperation(*o, types, call.targetPath, call.method);
+  } else {
+    return fail(where + "\"target\" must name a component or an object");
+  }
   if (!bound) return fail(where + bound.error());
-  call.target = bound->target;
-  auto values = bindArguments(*bound, args.size(), [&](size_t i, const FieldType& type) {
-    return context.valueFromJson(args[i], type);
-  });
-  if (!values) return fail(where + values.error());
-  call.args = std::move(*values);
+  if (auto b = bindArgs(call, *bound, argList->items, context.content, where); !b)
+    return fail(b.error());
   return call;
 }
 
@@ -61,9 +89,10 @@ const RecordInfo& callRecordInfo() {
     args.element = std::make_shared<FieldType>(kind(ValueKind::None));
     RecordInfo r;
     r.name = "Call";
-    r.fields = {{"target", kind(ValueKind::Component), Value()},
+    // In the order state dumps have always written them.
+    r.fields = {{"args", args, Value(ValueArray{})},
                 {"method", kind(ValueKind::Text), Value(u"")},
-                {"args", args, Value(ValueArray{})}};
+                {"target", kind(ValueKind::Component), Value()}};
     return r;
   }();
   return info;
@@ -71,14 +100,15 @@ const RecordInfo& callRecordInfo() {
 
 }  // namespace
 
-Result<CallList> CallList::load(const json& j, ContentContext& context) {
-  if (!j.is_array())
+Result<CallList> CallList::fromValue(const Value& value, const BindingContext& context) {
+  const ValueArray* items = value.get<ValueArray>();
+  if (!items)
     return fail("expected an array of calls [{\"target\", \"method\", \"args\"}], got " +
-                std::string(jsonKindName(j)));
+                std::string(kindName(value.kind())));
   CallList list;
-  list.types_ = &context.types();
-  for (size_t i = 0; i < j.size(); ++i) {
-    auto call = loadCall(j[i], context, "call " + std::to_string(i) + ": ");
+  list.types_ = context.types;
+  for (size_t i = 0; i < items->items.size(); ++i) {
+    auto call = callFromValue(items->items[i], context, "call " + std::to_string(i) + ": ");
     if (!call) return fail(call.error());
     list.calls_.push_back(std::move(*call));
   }
@@ -93,9 +123,7 @@ Result<void> CallList::add(Component& target, std::string method, std::vector<Va
   call.method = std::move(method);
   auto bound = bindOperation(target, types, call.targetPath, call.method);
   if (!bound) return fail(bound.error());
-  auto values = bindArguments(*bound, args.size(), valueArguments(args));
-  if (!values) return fail(values.error());
-  call.args = std::move(*values);
+  if (auto r = bindArgs(call, *bound, args, nullptr, ""); !r) return r;
   types_ = &types;
   calls_.push_back(std::move(call));
   return {};
@@ -125,24 +153,7 @@ void CallList::invoke(std::string_view owner) const {
   }
 }
 
-json CallList::toJson() const {
-  json out = json::array();
-  for (auto& call : calls_) {
-    json args = json::array();
-    const OperationInfo* op = nullptr;
-    if (Component* c = call.target.get(); c && types_)
-      if (const TypeInfo* t = types_->typeOf(*c)) op = t->operation(call.method);
-    for (size_t i = 0; i < call.args.size(); ++i)
-      args.push_back(
-          valueToJson(call.args[i], op && i < op->params.size() ? &op->params[i].type : nullptr));
-    out.push_back({{"target", valueToJson(Value(call.target))},
-                   {"method", call.method},
-                   {"args", std::move(args)}});
-  }
-  return out;
-}
-
-FieldType callListFieldType() {
+FieldType ValueCodec<CallList>::type() {
   FieldType record;
   record.kind = ValueKind::Record;
   record.record = &callRecordInfo();
@@ -152,16 +163,35 @@ FieldType callListFieldType() {
   return list;
 }
 
-Value callListValue(const CallList& list) {
+Value ValueCodec<CallList>::to(const CallList& list) {
   ValueArray out;
   for (auto& call : list.calls()) {
+    const OperationInfo* op = nullptr;
+    if (Component* c = call.target.get(); c && list.types())
+      if (const TypeInfo* t = list.types()->typeOf(*c)) op = t->operation(call.method);
+    ValueArray args;
+    for (size_t i = 0; i < call.args.size(); ++i) {
+      const FieldType* type = op && i < op->params.size() ? &op->params[i].type : nullptr;
+      const std::string* member = nullptr;
+      if (int n; type && type->enumInfo && call.args[i].asInt(n))
+        member = type->enumInfo->nameOf(n);
+      args.items.push_back(member ? Value::text(*member) : call.args[i]);
+    }
     ValueRecord r;
-    r.fields.emplace_back("target", Value(call.target));
+    r.fields.emplace_back("args", Value(std::move(args)));
     r.fields.emplace_back("method", Value::text(call.method));
-    r.fields.emplace_back("args", Value(ValueArray{call.args}));
+    r.fields.emplace_back("target", Value(call.target));
     out.items.push_back(Value(std::move(r)));
   }
   return Value(std::move(out));
+}
+
+Result<void> ValueCodec<CallList>::from(const Value& v, CallList& out,
+                                        const BindingContext& context) {
+  auto list = CallList::fromValue(v, context);
+  if (!list) return fail(list.error());
+  out = std::move(*list);
+  return {};
 }
 
 }  // namespace adv

@@ -4,6 +4,8 @@
 //
 //   [{"target": "/Map#MapClicker", "method": "click", "args": []}]
 //
+// and declared as an ordinary field: `type.field("onClick", &Button::onClickCalls)`.
+//
 // Everything is resolved when the scene loads: the target is a component reference, or an
 // object reference meaning the object's first component whose type has the operation; the
 // operation must exist on the target's type and the arguments ("args", optional, default
@@ -16,8 +18,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/core/result.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/reflect/value.h"
@@ -25,7 +25,6 @@
 namespace adv {
 
 class Component;
-class ContentContext;
 
 struct BoundCall {
   Ref<Component> target;
@@ -36,10 +35,11 @@ struct BoundCall {
 
 class CallList {
  public:
-  // Reads the JSON form above.
-  static Result<CallList> load(const nlohmann::json& json, ContentContext& context);
-  // The JSON form, with targets as reference paths (null once gone).
-  nlohmann::json toJson() const;
+  // Reads the content form, an array of Call records (below); `context` is the scene the
+  // targets live in. While a scene file loads, arguments are converted from what the file
+  // wrote as reading a field of the parameter's kind would; otherwise they must already be
+  // of the parameter kinds (ints widen to floats).
+  static Result<CallList> fromValue(const Value& value, const BindingContext& context);
 
   // Adds a call from code, checked as loading checks it.
   Result<void> add(Component& target, std::string method, std::vector<Value> args,
@@ -53,37 +53,21 @@ class CallList {
   size_t size() const { return calls_.size(); }
   const std::vector<BoundCall>& calls() const { return calls_; }
   void clear() { calls_.clear(); }
+  const TypeRegistry* types() const { return types_; }
 
  private:
   std::vector<BoundCall> calls_;
   const TypeRegistry* types_ = nullptr;
 };
 
-// The content type of a call list: an array of records (target, method, args).
-FieldType callListFieldType();
-// A call list as a content value of that type.
-Value callListValue(const CallList& list);
-
-// A component field holding a CallList, for TypeBuilder::rawField: loaded from and saved to
-// the JSON form; read as a Value it is an array of records; it cannot be set from a Value.
-// `access(T&)` gives the component's list.
-template <ComponentType T, class Access>
-FieldInfo callListField(std::string name, Access access) {
-  auto list = [access](const Object& o) -> CallList& {
-    return access(const_cast<T&>(static_cast<const T&>(o)));
-  };
-  FieldInfo f;
-  f.name = std::move(name);
-  f.type = callListFieldType();
-  f.get = [list](const Object& o) { return callListValue(list(o)); };
-  f.loadJson = [list](Object& o, const nlohmann::json& j, ContentContext& ctx) -> Result<void> {
-    auto loaded = CallList::load(j, ctx);
-    if (!loaded) return fail(loaded.error());
-    list(o) = std::move(*loaded);
-    return {};
-  };
-  f.saveJson = [list](const Object& o, nlohmann::json& out) { out = list(o).toJson(); };
-  return f;
-}
+// A call list is an ordinary field: an array of records (args, method, target) whose
+// targets are component or object references; an object means its first component whose
+// type has the operation. Read back, enumeration arguments show as their member names.
+template <>
+struct ValueCodec<CallList> {
+  static FieldType type();
+  static Value to(const CallList& list);
+  static Result<void> from(const Value& v, CallList& out, const BindingContext& context);
+};
 
 }  // namespace adv

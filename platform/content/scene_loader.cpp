@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/content/field_json.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
 #include "platform/core/wording.h"
@@ -248,7 +249,8 @@ class SceneLoader {
     bool rectListed = false;
     if (rect) {
       const TypeInfo* rt = types_.find("RectTransform");
-      if (!rt || !rectField(*rt)) return error(path, "rect is only allowed on interface elements");
+      if (!rt || !rt->field("rect"))
+        return error(path, "rect is only allowed on interface elements");
       if (list)
         for (auto& c : *list)
           if (c.is_object() && c.value("type", json()) == "RectTransform") rectListed = true;
@@ -281,14 +283,6 @@ class SceneLoader {
     return {};
   }
 
-  static const FieldInfo* rectField(const TypeInfo& rt) {
-    const FieldInfo* f = rt.field("rect");
-    if (f && f->loadJson) return f;
-    for (auto& field : rt.fields)
-      if (field.loadJson) return &field;
-    return nullptr;
-  }
-
   Result<void> addComponent(SceneObject& o, const TypeInfo& type, const json* fields,
                             const json* rect, std::string where) {
     if (!type.create) return error(where, type.name + " cannot be created");
@@ -318,7 +312,15 @@ class SceneLoader {
       }
     }
     if (p.rect)
-      if (auto r = setField(*p.component, *rectField(*p.type), *p.rect, p.where); !r) return r;
+      if (auto r = setField(*p.component, *p.type->field("rect"), *p.rect, p.where); !r) return r;
+    if (p.type->validate) {
+      // Once every field of the scene is set, as fields may refer to one another.
+      ctx_.setLocation(p.where);
+      Ref<Component> c(p.component);
+      ctx_.defer([c, check = p.type->validate]() -> Result<void> {
+        return c ? check(*c) : Result<void>{};
+      });
+    }
     return {};
   }
 
@@ -326,18 +328,7 @@ class SceneLoader {
                         const std::string& where) {
     std::string at = where + ": field " + inQuotes(f.name);
     ctx_.setLocation(at);
-    Result<void> r;
-    if (f.loadJson) {
-      r = guarded([&] { return f.loadJson(c, value, ctx_); });
-    } else if (!f.set) {
-      r = fail("is read-only");
-    } else {
-      r = guarded([&]() -> Result<void> {
-        auto v = ctx_.valueFromJson(value, f.type);
-        if (!v) return fail(v.error());
-        return f.set(c, *v);
-      });
-    }
+    Result<void> r = guarded([&] { return setFieldFromJson(c, f, value, ctx_); });
     if (!r) return fail(file_ + ": " + at + ": " + r.error());
     return {};
   }

@@ -138,6 +138,39 @@ Result<Value> readComponentRef(const json& j, const FieldType& type, ContentCont
   return Value(target->object);
 }
 
+// A value of any kind, as the JSON gives it: numbers without a fraction as ints (floats
+// beyond the int range), strings as text, arrays and objects as arrays and records of the
+// same. The field it goes to converts it further.
+Value readAnyValue(const json& j) {
+  switch (j.type()) {
+    case json::value_t::boolean:
+      return Value(j.get<bool>());
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned: {
+      double d = j.get<double>();
+      if (d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
+        return Value(static_cast<int>(j.get<int64_t>()));
+      return Value(static_cast<float>(d));
+    }
+    case json::value_t::number_float:
+      return Value(j.get<float>());
+    case json::value_t::string:
+      return Value(textFromJson(j.get_ref<const std::string&>()));
+    case json::value_t::array: {
+      ValueArray a;
+      for (auto& item : j) a.items.push_back(readAnyValue(item));
+      return Value(std::move(a));
+    }
+    case json::value_t::object: {
+      ValueRecord r;
+      for (auto& [key, item] : j.items()) r.fields.emplace_back(key, readAnyValue(item));
+      return Value(std::move(r));
+    }
+    default:
+      return Value();
+  }
+}
+
 Result<Value> readArray(const json& j, const FieldType& type, ContentContext& refs) {
   if (!j.is_array()) return expected(type, "", j);
   if (!type.element) return fail("an array field without an element type cannot be read");
@@ -267,8 +300,7 @@ J writeValue(const Value& v, const FieldType* type) {
 Result<Value> readValue(const json& j, const FieldType& type, ContentContext& refs) {
   switch (type.kind) {
     case ValueKind::None:
-      if (j.is_null()) return Value();
-      return expected(type, "(null)", j);
+      return readAnyValue(j);
     case ValueKind::Bool:
       if (j.is_boolean()) return Value(j.get<bool>());
       return expected(type, "", j);

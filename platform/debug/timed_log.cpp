@@ -37,9 +37,8 @@ Routine TimedLog::logAfter(std::u16string line, float seconds) {
   say(std::move(line));
 }
 
-void registerLogTypes(TypeRegistry& registry) {
-  registry.component<TimedLog>()
-      .summary("Logs its text after a delay of scaled time; say and sayAfter log on request.")
+void TimedLog::reflect(TypeBuilder<TimedLog>& type) {
+  type.summary("Logs its text after a delay of scaled time; say and sayAfter log on request.")
       .field("text", &TimedLog::text)
       .field("delay", &TimedLog::delay)
       .op("say", &TimedLog::say, {"text"})

@@ -10,6 +10,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class TimedLog : public Component {
   ADV_COMPONENT(TimedLog)
  public:
@@ -21,11 +24,10 @@ class TimedLog : public Component {
 
   void onStart() override;
 
+  static void reflect(TypeBuilder<TimedLog>& type);
+
  private:
   Routine logAfter(std::u16string line, float seconds);
 };
-
-class TypeRegistry;
-void registerLogTypes(TypeRegistry& registry);
 
 }  // namespace adv

@@ -50,7 +50,9 @@ FieldInfo actionField(std::string name, M C::*member, bool variableOnly) {
   if constexpr (FsmParameter<M>) {
     f.type = M::fieldType();
     f.get = [member](const Object& o) { return (static_cast<const T&>(o).*member).toValue(); };
-    f.set = [member](Object& o, const Value& v) { return (static_cast<T&>(o).*member).assign(v); };
+    f.set = [member](Object& o, const Value& v, const BindingContext&) {
+      return (static_cast<T&>(o).*member).assign(v);
+    };
     f.loadJson = [member, variableOnly, n = f.name](Object& o, const nlohmann::json& json,
                                                     ContentContext& context) -> Result<void> {
       ActionLoadContext* ac = actionContext(context);
@@ -66,7 +68,7 @@ FieldInfo actionField(std::string name, M C::*member, bool variableOnly) {
       for (auto& p : static_cast<const T&>(o).*member) a.items.push_back(p.toValue());
       return Value(std::move(a));
     };
-    f.set = [member](Object& o, const Value& v) -> Result<void> {
+    f.set = [member](Object& o, const Value& v, const BindingContext&) -> Result<void> {
       const ValueArray* a = v.get<ValueArray>();
       if (!a) return fail("expected a list, got " + std::string(kindName(v.kind())));
       M list(a->items.size());
@@ -93,8 +95,8 @@ FieldInfo actionField(std::string name, M C::*member, bool variableOnly) {
     f.get = [member](const Object& o) {
       return ValueCodec<M>::to(static_cast<const T&>(o).*member);
     };
-    f.set = [member](Object& o, const Value& v) {
-      return ValueCodec<M>::from(v, static_cast<T&>(o).*member);
+    f.set = [member](Object& o, const Value& v, const BindingContext& c) {
+      return decodeValue(v, static_cast<T&>(o).*member, c);
     };
   }
   return f;
@@ -103,45 +105,11 @@ FieldInfo actionField(std::string name, M C::*member, bool variableOnly) {
 }  // namespace detail
 
 template <class M>
-  requires(FsmParameter<M> || IsParamList<M>::value)
-struct FieldBinding<M> {
+requires(FsmParameter<M> || IsParamList<M>::value) struct FieldBinding<M> {
   template <class T, class B>
   static FieldInfo make(std::string name, M B::*member, bool output) {
     return detail::actionField<T>(std::move(name), member, output);
   }
 };
-
-// The older way to register an action, from a register function.
-// TODO(registration): remove once every action declares itself in reflect() and its folder
-// lists it with TypeRegistry::add.
-template <class T>
-class ActionBuilder {
- public:
-  explicit ActionBuilder(TypeRegistry& registry)
-      : types_(registry.action<T>(std::string(T::kTypeName))) {}
-
-  ActionBuilder& summary(std::string text) {
-    types_.summary(std::move(text));
-    return *this;
-  }
-  template <class M, class C>
-  requires std::is_base_of_v<C, T> ActionBuilder& param(std::string name, M C::*member) {
-    types_.param(std::move(name), member);
-    return *this;
-  }
-  template <class M, class C>
-  requires std::is_base_of_v<C, T> ActionBuilder& output(std::string name, M C::*member) {
-    types_.output(std::move(name), member);
-    return *this;
-  }
-
- private:
-  TypeBuilder<T> types_;
-};
-
-template <class T>
-requires std::is_base_of_v<Action, T> ActionBuilder<T> defineAction(TypeRegistry& registry) {
-  return ActionBuilder<T>(registry);
-}
 
 }  // namespace adv

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/content_context.h"
+#include "platform/content/field_json.h"
 #include "platform/content/json_text.h"
 #include "platform/core/wording.h"
 #include "platform/fsm/fsm.h"
@@ -42,14 +43,6 @@ Result<void> declareVariables(FsmVariables& variables, const json& j, ContentCon
   return {};
 }
 
-Result<void> setParameter(Action& action, const FieldInfo& field, const json& value,
-                          ActionLoadContext& context) {
-  if (field.loadJson) return field.loadJson(action, value, context);
-  auto v = context.valueFromJson(value, field.type);
-  if (!v) return fail(v.error());
-  return field.set(action, v.value());
-}
-
 Result<void> loadAction(FsmState& state, const json& j, size_t index, ActionLoadContext& context) {
   std::string where = "action " + std::to_string(index);
   if (!j.is_object())
@@ -78,7 +71,7 @@ Result<void> loadAction(FsmState& state, const json& j, size_t index, ActionLoad
       return fail(where + ": unknown parameter " + inQuotes(key) +
                   " (parameters: " + (names.empty() ? "none" : names) + ")");
     }
-    if (auto r = setParameter(action, *field, value, context); !r)
+    if (auto r = setFieldFromJson(action, *field, value, context); !r)
       return fail(where + ", parameter " + inQuotes(key) + ": " + r.error());
   }
   return {};
@@ -181,8 +174,8 @@ void Fsm::reflect(TypeBuilder<Fsm>& type) {
                   const FsmState* s = f.currentState();
                   return s ? Value::text(s->name()) : Value();
                 })
-      .op("sendEvent",
-          std::function([](Fsm& f, std::string event) { f.sendEvent(event); }), {"event"});
+      .op("sendEvent", std::function([](Fsm& f, std::string event) { f.sendEvent(event); }),
+          {"event"});
 }
 
 void addFsmGlobalsSection(TypeRegistry& registry) {

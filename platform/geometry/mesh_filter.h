@@ -8,6 +8,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class MeshFilter : public Component, public LocalShape {
   ADV_COMPONENT(MeshFilter)
  public:
@@ -15,6 +18,8 @@ class MeshFilter : public Component, public LocalShape {
 
   Rank localShapeRank() const override { return Rank::Mesh; }
   std::vector<Vector3> localShapePoints() const override { return mesh.vertices; }
+
+  static void reflect(TypeBuilder<MeshFilter>& type);
 };
 
 }  // namespace adv

@@ -5,6 +5,8 @@
 
 #include "platform/log/log.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/reflect/field_checks.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
@@ -85,6 +87,27 @@ void NavMeshAgent::onEnable() {
 
 void NavMeshAgent::onDisable() {
   if (NavMesh* mesh = scene().findService<NavMesh>()) mesh->remove(*this);
+}
+
+void NavMeshAgent::reflect(TypeBuilder<NavMeshAgent>& type) {
+  type.summary("Walks its object over the scene's navigation mesh to a destination.")
+      .field("speed", &NavMeshAgent::speed, checks::notNegative)
+      .field("acceleration", &NavMeshAgent::acceleration, checks::notNegative)
+      .field("angularSpeed", &NavMeshAgent::angularSpeed, checks::notNegative)
+      .field("stoppingDistance", &NavMeshAgent::stoppingDistance, checks::notNegative)
+      .field("radius", &NavMeshAgent::radius, checks::positive)
+      .field("height", &NavMeshAgent::height, checks::positive)
+      .field("updateRotation", &NavMeshAgent::updateRotation)
+      .property("destination", &NavMeshAgent::destination, &NavMeshAgent::requestDestination)
+      .property("isStopped", &NavMeshAgent::isStopped, &NavMeshAgent::setIsStopped)
+      .readOnly("pathPending", &NavMeshAgent::pathPending)
+      .readOnly("hasPath", &NavMeshAgent::hasPath)
+      .readOnly("remainingDistance", &NavMeshAgent::remainingDistance)
+      .readOnly("velocity", &NavMeshAgent::velocity)
+      .readOnly("isOnNavMesh", &NavMeshAgent::isOnNavMesh)
+      .op("setDestination", &NavMeshAgent::setDestination, {"target"})
+      .op("warp", &NavMeshAgent::warp, {"position"})
+      .op("resetPath", &NavMeshAgent::resetPath);
 }
 
 }  // namespace adv

@@ -32,6 +32,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class NavMeshAgent : public Component {
   ADV_COMPONENT(NavMeshAgent)
  public:
@@ -61,6 +64,7 @@ class NavMeshAgent : public Component {
   bool isStopped() const { return stopped_; }
   void setIsStopped(bool stopped) { stopped_ = stopped; }
   bool isOnNavMesh() const { return crowdIndex_ >= 0; }
+  static void reflect(TypeBuilder<NavMeshAgent>& type);
   bool warp(Vector3 position);
   void resetPath();
 

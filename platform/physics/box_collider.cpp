@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/physics/collider_shape.h"
+#include "platform/reflect/type_registry.h"
 
 namespace adv {
 namespace {
@@ -92,6 +93,13 @@ std::vector<Vector3> BoxCollider::localShapePoints() const {
 
 std::unique_ptr<ColliderShape> BoxCollider::makeShape() const {
   return std::make_unique<BoxShape>(size, center);
+}
+
+void BoxCollider::reflect(TypeBuilder<BoxCollider>& type) {
+  type.summary("A box collider for ray casts: size and center in local units.")
+      .base<Collider>()
+      .field("size", &BoxCollider::size)
+      .field("center", &BoxCollider::center);
 }
 
 }  // namespace adv

@@ -17,6 +17,7 @@ class BoxCollider : public Collider, public LocalShape {
   Rank localShapeRank() const override { return Rank::ColliderBox; }
   // The box's eight corners.
   std::vector<Vector3> localShapePoints() const override;
+  static void reflect(TypeBuilder<BoxCollider>& type);
 };
 
 }  // namespace adv

@@ -1,6 +1,7 @@
 #include "platform/physics/collider.h"
 
 #include "platform/physics/physics_world.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
@@ -11,6 +12,10 @@ void Collider::onEnable() {
 
 void Collider::onDisable() {
   if (auto* world = scene().findService<PhysicsWorld>()) world->remove(*this);
+}
+
+void Collider::reflect(TypeBuilder<Collider>& type) {
+  type.field("isTrigger", &Collider::isTrigger);
 }
 
 }  // namespace adv

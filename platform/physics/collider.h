@@ -14,6 +14,8 @@ namespace adv {
 
 class ColliderShape;
 struct PhysicsBody;
+template <class T>
+class TypeBuilder;
 
 class Collider : public Component {
  public:
@@ -22,6 +24,9 @@ class Collider : public Component {
   // The shape the world builds from the collider's current fields. Called again whenever
   // `shapeMatches` reports that the fields changed.
   virtual std::unique_ptr<ColliderShape> makeShape() const = 0;
+
+  // isTrigger: the content field of every collider.
+  static void reflect(TypeBuilder<Collider>& type);
 
  protected:
   void onEnable() final;

@@ -8,6 +8,7 @@
 
 #include "platform/log/log.h"
 #include "platform/physics/collider_shape.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
@@ -183,6 +184,15 @@ std::unique_ptr<ColliderShape> MeshCollider::makeShape() const {
     engineLog().errorf("MeshCollider {}: {}; its bad triangles are left out", sceneObject().path(),
                        validate().error());
   return std::make_unique<MeshShape>(vertices, kept, version_);
+}
+
+void MeshCollider::reflect(TypeBuilder<MeshCollider>& type) {
+  type.summary("A triangle-mesh collider: vertices and triangles, or a box shorthand.")
+      .base<Collider>()
+      .property("box", &MeshCollider::box, &MeshCollider::setBox)
+      .property("vertices", &MeshCollider::vertices, &MeshCollider::setVertices)
+      .property("triangles", &MeshCollider::triangles, &MeshCollider::setTriangles)
+      .validate(&MeshCollider::validate);  // the mesh fields are only valid together
 }
 
 }  // namespace adv

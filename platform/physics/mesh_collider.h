@@ -45,6 +45,7 @@ class MeshCollider : public Collider, public LocalShape {
   std::unique_ptr<ColliderShape> makeShape() const override;
   Rank localShapeRank() const override { return Rank::ColliderMesh; }
   std::vector<Vector3> localShapePoints() const override;
+  static void reflect(TypeBuilder<MeshCollider>& type);
 
  private:
   std::vector<Vector3> vertices_;

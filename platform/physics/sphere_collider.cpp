@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/collider_shape.h"
+#include "platform/reflect/type_registry.h"
 
 namespace adv {
 namespace {
@@ -61,6 +62,13 @@ class SphereShape : public ColliderShape {
 
 std::unique_ptr<ColliderShape> SphereCollider::makeShape() const {
   return std::make_unique<SphereShape>(radius, center);
+}
+
+void SphereCollider::reflect(TypeBuilder<SphereCollider>& type) {
+  type.summary("A sphere collider for ray casts: radius and center in local units.")
+      .base<Collider>()
+      .field("radius", &SphereCollider::radius)
+      .field("center", &SphereCollider::center);
 }
 
 }  // namespace adv

@@ -13,6 +13,7 @@ class SphereCollider : public Collider {
   Vector3 center;
 
   std::unique_ptr<ColliderShape> makeShape() const override;
+  static void reflect(TypeBuilder<SphereCollider>& type);
 };
 
 }  // namespace adv

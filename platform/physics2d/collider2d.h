@@ -12,6 +12,8 @@ class b2Fixture;
 namespace adv {
 
 class Rigidbody2D;
+template <class T>
+class TypeBuilder;
 
 // A collider's shape in its object's local space.
 struct Shape2D {
@@ -32,6 +34,9 @@ class Collider2D : public Component {
   // The live Rigidbody2D of the same object, or nullptr.
   Rigidbody2D* attachedRigidbody() const;
 
+  // isTrigger, offset: the content fields of every 2-D collider.
+  static void reflect(TypeBuilder<Collider2D>& type);
+
   void onEnable() override;
   void onDisable() override;
 
@@ -50,6 +55,7 @@ class BoxCollider2D : public Collider2D {
  public:
   Vector2 size{1, 1};
   Shape2D shape() const override { return {Shape2D::Kind::Box, size, 0, offset}; }
+  static void reflect(TypeBuilder<BoxCollider2D>& type);
 };
 
 class CircleCollider2D : public Collider2D {
@@ -57,6 +63,7 @@ class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;
   Shape2D shape() const override { return {Shape2D::Kind::Circle, {}, radius, offset}; }
+  static void reflect(TypeBuilder<CircleCollider2D>& type);
 };
 
 }  // namespace adv

@@ -6,6 +6,8 @@
 
 #include "platform/log/log.h"
 #include "platform/physics2d/physics2d_world.h"
+#include "platform/reflect/field_checks.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
@@ -22,16 +24,14 @@ Vector2 Rigidbody2D::velocity() const {
   return {v.x, v.y};
 }
 
-void Rigidbody2D::setVelocity(Vector2 v) {
-  if (!finite(v)) {
-    engineLog().warningf("Rigidbody2D on {}: velocity must be finite", sceneObject().path());
-    return;
-  }
+Result<void> Rigidbody2D::setVelocity(Vector2 v) {
+  if (!finite(v)) return fail("velocity must be finite");
   velocity_ = v;
   if (body_) {
     body_->SetLinearVelocity({v.x, v.y});
     body_->SetAwake(true);
   }
+  return {};
 }
 
 void Rigidbody2D::addForce(Vector2 force) {
@@ -48,6 +48,16 @@ void Rigidbody2D::onEnable() {
 
 void Rigidbody2D::onDisable() {
   if (auto* world = scene().findService<Physics2DWorld>()) world->remove(*this);
+}
+
+void Rigidbody2D::reflect(TypeBuilder<Rigidbody2D>& type) {
+  type.summary("A body of the 2-D physics world: dynamic, kinematic or static.")
+      .field("bodyType", &Rigidbody2D::bodyType)
+      .field("simulated", &Rigidbody2D::simulated)
+      .field("gravityScale", &Rigidbody2D::gravityScale, checks::finite)
+      .field("freezeRotation", &Rigidbody2D::freezeRotation)
+      .property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::setVelocity)
+      .op("addForce", &Rigidbody2D::addForce, {"force"});
 }
 
 }  // namespace adv

@@ -17,10 +17,16 @@ enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 template <>
 struct EnumTraits<RigidbodyType2D> {
   static const EnumInfo& info() {
-    static const EnumInfo i{"RigidbodyType2D", {{"Dynamic", 0}, {"Kinematic", 1}, {"Static", 2}}};
+    static const EnumInfo i =
+        enumInfo<RigidbodyType2D>("RigidbodyType2D", {{"Dynamic", RigidbodyType2D::Dynamic},
+                                                      {"Kinematic", RigidbodyType2D::Kinematic},
+                                                      {"Static", RigidbodyType2D::Static}});
     return i;
   }
 };
+
+template <class T>
+class TypeBuilder;
 
 class Rigidbody2D : public Component {
   ADV_COMPONENT(Rigidbody2D)
@@ -30,11 +36,13 @@ class Rigidbody2D : public Component {
   float gravityScale = 1;
   bool freezeRotation = false;
 
-  // World units per second. A velocity that is not finite is refused with a warning.
+  // World units per second. A velocity that is not finite is refused.
   Vector2 velocity() const;
-  void setVelocity(Vector2 v);
+  Result<void> setVelocity(Vector2 v);
   // Pushes the body at its centre during the next step (dynamic bodies only).
   void addForce(Vector2 force);
+
+  static void reflect(TypeBuilder<Rigidbody2D>& type);
 
   void onEnable() override;
   void onDisable() override;

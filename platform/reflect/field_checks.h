@@ -13,8 +13,12 @@
 namespace adv::checks {
 
 namespace detail {
-inline bool isFinite(float v) { return std::isfinite(v); }
-inline bool isFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline bool isFinite(float v) {
+  return std::isfinite(v);
+}
+inline bool isFinite(Vector2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
 inline bool isFinite(Vector3 v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
@@ -28,10 +32,14 @@ inline constexpr struct Finite {
   }
 } finite;
 
-// A finite number of at least 0.
+// A finite number of at least 0; for a size, finite parts of at least 0.
 inline constexpr struct NotNegative {
   std::string operator()(const float& v) const {
     return std::isfinite(v) && v >= 0 ? "" : "must be a number of at least 0";
+  }
+  std::string operator()(const Vector2& v) const {
+    return detail::isFinite(v) && v.x >= 0 && v.y >= 0 ? ""
+                                                       : "must have finite parts of at least 0";
   }
 } notNegative;
 
@@ -51,6 +59,8 @@ struct InRange {
                : "must be a number from " + formatFloat(low) + " to " + formatFloat(high);
   }
 };
-inline InRange inRange(float low, float high) { return {low, high}; }
+inline InRange inRange(float low, float high) {
+  return {low, high};
+}
 
 }  // namespace adv::checks

@@ -57,12 +57,12 @@ TypeInfo& TypeRegistry::slot(std::string name, TypeCategory category,
     throw TypeRegistrationError("type name \"" + held.name + "\" is taken by " +
                                 std::string(categoryName(held.category)) + " " +
                                 cppTypeName(held.cppType) + "; refused for " +
-                                std::string(categoryName(category)) + " " +
-                                cppTypeName(cppType));
+                                std::string(categoryName(category)) + " " + cppTypeName(cppType));
   return held;
 }
 
-void TypeRegistry::addSceneSection(std::string key, SceneSectionLoader load, SceneSectionDumper dump) {
+void TypeRegistry::addSceneSection(std::string key, SceneSectionLoader load,
+                                   SceneSectionDumper dump) {
   for (auto& s : sections_)
     if (s.key == key) {
       s.load = std::move(load);
@@ -139,12 +139,12 @@ Result<Value> TypeRegistry::getField(const Object& target, const TypeInfo& type,
 }
 
 Result<void> TypeRegistry::setField(Object& target, const TypeInfo& type, std::string_view field,
-                                    const Value& value) const {
+                                    const Value& value, const BindingContext& context) const {
   const FieldInfo* f = type.field(field);
   if (!f) return fail(type.name + " has no field " + std::string(field));
   if (!f->set) return fail(type.name + "." + std::string(field) + " is read-only");
   return guarded<void>(type, field, [&]() -> Result<void> {
-    auto r = f->set(target, value);
+    auto r = f->set(target, value, context);
     if (!r) return fail(type.name + "." + std::string(field) + ": " + r.error());
     return {};
   });
@@ -163,13 +163,15 @@ Result<Value> TypeRegistry::getField(const Component& c, std::string_view field)
   return getField(c, *t, field);
 }
 
-Result<void> TypeRegistry::setField(Component& c, std::string_view field, const Value& value) const {
+Result<void> TypeRegistry::setField(Component& c, std::string_view field,
+                                    const Value& value) const {
   const TypeInfo* t = typeOf(c);
   if (!t) return fail("unregistered component type " + std::string(c.typeName()));
-  return setField(c, *t, field, value);
+  return setField(c, *t, field, value, BindingContext{c.scene(), this});
 }
 
-Result<Value> TypeRegistry::call(Component& c, std::string_view op, std::span<const Value> args) const {
+Result<Value> TypeRegistry::call(Component& c, std::string_view op,
+                                 std::span<const Value> args) const {
   const TypeInfo* t = typeOf(c);
   if (!t) return fail("unregistered component type " + std::string(c.typeName()));
   return call(c, *t, op, args);

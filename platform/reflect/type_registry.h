@@ -26,9 +26,9 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <stdexcept>
 #include <tuple>
 #include <typeindex>
 #include <typeinfo>
@@ -49,7 +49,8 @@ struct FieldInfo {
   std::string name;
   FieldType type;
   std::function<Value(const Object&)> get;
-  std::function<Result<void>(Object&, const Value&)> set;  // empty for a read-only field
+  // Empty for a read-only field; the context is the scene the value is bound into.
+  std::function<Result<void>(Object&, const Value&, const BindingContext&)> set;
   // For fields with a content form beyond a plain value (state-machine parameters that may
   // name a variable): loads and writes the JSON form directly.
   std::function<Result<void>(Object&, const nlohmann::json&, ContentContext&)> loadJson;
@@ -94,6 +95,9 @@ struct TypeInfo {
   std::function<void(Object&)> reset;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  // A check of the whole instance once a scene file has set its fields (fields that are only
+  // valid together); an error fails the load.
+  std::function<Result<void>(const Object&)> validate;
 
   const FieldInfo* field(std::string_view n) const;
   const OperationInfo* operation(std::string_view n) const;
@@ -108,9 +112,11 @@ struct FieldBinding {
     FieldInfo f;
     f.name = std::move(name);
     f.type = ValueCodec<M>::type();
-    f.get = [member](const Object& o) { return ValueCodec<M>::to(static_cast<const T&>(o).*member); };
-    f.set = [member](Object& o, const Value& v) {
-      return ValueCodec<M>::from(v, static_cast<T&>(o).*member);
+    f.get = [member](const Object& o) {
+      return ValueCodec<M>::to(static_cast<const T&>(o).*member);
+    };
+    f.set = [member](Object& o, const Value& v, const BindingContext& c) {
+      return decodeValue(v, static_cast<T&>(o).*member, c);
     };
     return f;
   }
@@ -128,21 +134,20 @@ class TypeBuilder {
 
   // A public data member (of T or of one of its bases).
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& field(std::string name, M B::*member) {
+  requires std::is_base_of_v<B, T> TypeBuilder& field(std::string name, M B::*member) {
     return add(FieldBinding<M>::template make<T>(std::move(name), member, false));
   }
 
   // A public data member whose writes are checked: `check` returns "" for a value it accepts,
   // else why it refuses it; a refused write is an error and the member keeps its value.
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& field(std::string name, M B::*member,
-                     std::type_identity_t<std::function<std::string(const M&)>> check) {
+  requires std::is_base_of_v<B, T> TypeBuilder& field(
+      std::string name, M B::*member,
+      std::type_identity_t<std::function<std::string(const M&)>> check) {
     FieldInfo f = FieldBinding<M>::template make<T>(std::move(name), member, false);
-    f.set = [member, check](Object& o, const Value& v) -> Result<void> {
-      M m{};
-      auto r = ValueCodec<M>::from(v, m);
+    f.set = [member, check](Object& o, const Value& v, const BindingContext& c) -> Result<void> {
+      M m = static_cast<T&>(o).*member;
+      auto r = decodeValue(v, m, c);
       if (!r) return r;
       if (std::string why = check(m); !why.empty()) return fail(why);
       static_cast<T&>(o).*member = std::move(m);
@@ -189,9 +194,11 @@ class TypeBuilder {
     f.type = ValueCodec<M>::type();
     f.get = [get](const Object& o) { return ValueCodec<M>::to(get(static_cast<const T&>(o))); };
     if (set)
-      f.set = [set](Object& o, const Value& v) -> Result<void> {
+      f.set = [set, get](Object& o, const Value& v, const BindingContext& c) -> Result<void> {
+        // A record given in part keeps the rest of the current value.
         M m{};
-        auto r = ValueCodec<M>::from(v, m);
+        if constexpr (ReflectedRecord<M>) m = get(static_cast<const T&>(o));
+        auto r = decodeValue(v, m, c);
         if (!r) return r;
         return set(static_cast<T&>(o), std::move(m));
       };
@@ -209,7 +216,8 @@ class TypeBuilder {
   template <class G>
   TypeBuilder& readOnly(std::string name, G (T::*get)() const) {
     using M = std::decay_t<G>;
-    return property<M>(std::move(name), std::function<M(const T&)>([get](const T& t) { return M((t.*get)()); }));
+    return property<M>(std::move(name),
+                       std::function<M(const T&)>([get](const T& t) { return M((t.*get)()); }));
   }
 
   // A field with a content form of its own, loaded from and written to its JSON directly.
@@ -234,20 +242,16 @@ class TypeBuilder {
     return add(std::move(f));
   }
 
-  // A field described in full.
-  // TODO(registration): remove with the last hand-built FieldInfo outside platform/reflect.
-  TypeBuilder& rawField(FieldInfo f) { return add(std::move(f)); }
-
   // An operation bound to a member function; parameter names are optional.
   template <class R, class B, class... A>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& op(std::string name, R (B::*fn)(A...), std::vector<std::string> names = {}) {
+  requires std::is_base_of_v<B, T> TypeBuilder& op(std::string name, R (B::*fn)(A...),
+                                                   std::vector<std::string> names = {}) {
     return bind<R, A...>(std::move(name), std::move(names),
                          [fn](T& t, std::decay_t<A>&... a) -> R { return (t.*fn)(a...); });
   }
   template <class R, class B, class... A>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& op(std::string name, R (B::*fn)(A...) const, std::vector<std::string> names = {}) {
+  requires std::is_base_of_v<B, T> TypeBuilder& op(std::string name, R (B::*fn)(A...) const,
+                                                   std::vector<std::string> names = {}) {
     return bind<R, A...>(std::move(name), std::move(names),
                          [fn](T& t, std::decay_t<A>&... a) -> R { return (t.*fn)(a...); });
   }
@@ -268,10 +272,26 @@ class TypeBuilder {
     return *this;
   }
 
+  // A check of the whole instance, run once a scene has set every field (TypeInfo::validate).
+  TypeBuilder& validate(Result<void> (T::*check)() const) {
+    info_->validate = [check](const Object& o) { return (static_cast<const T&>(o).*check)(); };
+    return *this;
+  }
+
+  // Moves the field declared last to just after `name`, so that a type can keep its content
+  // order (loads, listings and dumps follow it) around fields a base class declares.
+  TypeBuilder& placeAfter(std::string_view name) {
+    auto& fields = info_->fields;
+    auto at = std::find_if(fields.begin(), fields.end(), [&](auto& f) { return f.name == name; });
+    if (at == fields.end() || fields.empty())
+      throw TypeRegistrationError(info_->name + " has no field " + std::string(name));
+    std::rotate(at + 1, fields.end() - 1, fields.end());
+    return *this;
+  }
+
   // The fields and operations a base class declares in its own reflect().
   template <class B>
-    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
-  TypeBuilder& base() {
+  requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) TypeBuilder& base() {
     TypeBuilder<B> b(*info_);
     B::reflect(b);
     return *this;
@@ -280,25 +300,31 @@ class TypeBuilder {
   // A parameter or field with its default: the default is set on every new instance (for
   // an action, this is its reset), so the name and the default are written once, here.
   template <class M, class B, class D>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& param(std::string name, M B::*member, D defaultValue) {
+  requires std::is_base_of_v<B, T> TypeBuilder& param(std::string name, M B::*member,
+                                                      D defaultValue) {
     param(std::move(name), member);
-    addDefault([member, d = M(std::move(defaultValue))](Object& o) {
-      static_cast<T&>(o).*member = d;
-    });
+    addDefault(
+        [member, d = M(std::move(defaultValue))](Object& o) { static_cast<T&>(o).*member = d; });
     return *this;
   }
   // A parameter without a default of its own (its kind's none or zero).
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& param(std::string name, M B::*member) {
+  requires std::is_base_of_v<B, T> TypeBuilder& param(std::string name, M B::*member) {
     return add(FieldBinding<M>::template make<T>(std::move(name), member, false));
   }
   // A parameter the type writes (state-machine outputs: content gives a variable or null).
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& output(std::string name, M B::*member) {
+  requires std::is_base_of_v<B, T> TypeBuilder& output(std::string name, M B::*member) {
     return add(FieldBinding<M>::template make<T>(std::move(name), member, true));
+  }
+  // The same with a default, set on every new instance as param() does.
+  template <class M, class B, class D>
+  requires std::is_base_of_v<B, T> TypeBuilder& output(std::string name, M B::*member,
+                                                       D defaultValue) {
+    output(std::move(name), member);
+    addDefault(
+        [member, d = M(std::move(defaultValue))](Object& o) { static_cast<T&>(o).*member = d; });
+    return *this;
   }
 
  private:
@@ -336,7 +362,15 @@ class TypeBuilder {
       size_t k = 0;
       auto convert = [&](auto& slot) {
         if (!error.empty()) return;
-        auto r = ValueCodec<std::decay_t<decltype(slot)>>::from(args[k], slot);
+        using S = std::decay_t<decltype(slot)>;
+        Result<void> r;
+        if constexpr (BindingCodec<S>) {
+          static_assert(ComponentType<T>, "an argument named in the scene needs a component");
+          Component& self = static_cast<Component&>(obj);
+          r = decodeValue(args[k], slot, BindingContext{self.scene(), self.scene().types()});
+        } else {
+          r = ValueCodec<S>::from(args[k], slot);
+        }
         if (!r) error = "argument " + std::to_string(k) + " of " + name + ": " + r.error();
         ++k;
       };
@@ -347,7 +381,8 @@ class TypeBuilder {
         std::apply([&](auto&... a) { invoke(t, a...); }, values);
         return Value();
       } else {
-        return ValueCodec<std::decay_t<R>>::to(std::apply([&](auto&... a) { return invoke(t, a...); }, values));
+        return ValueCodec<std::decay_t<R>>::to(
+            std::apply([&](auto&... a) { return invoke(t, a...); }, values));
       }
     };
     info_->operations.push_back(std::move(o));
@@ -362,42 +397,17 @@ class TypeRegistry {
   // Registers the type T: a component under T::kTypeName, or a state-machine action (a
   // class declaring kActionType) under its kTypeName; T::reflect declares the rest.
   template <class T>
-    requires requires(TypeBuilder<T>& b) { T::reflect(b); }
+  requires requires(TypeBuilder<T>& b) { T::reflect(b); }
   void add() {
     if constexpr (ComponentType<T>) {
       auto b = component<T>();
       T::reflect(b);
     } else {
-      static_assert(requires { T::kActionType; }, "add<T>() takes a component or an action");
+      static_assert(
+          requires { T::kActionType; }, "add<T>() takes a component or an action");
       auto b = action<T>(std::string(T::kTypeName));
       T::reflect(b);
     }
-  }
-
-  // The builders add<T>() uses; the older register functions still call them directly.
-  // TODO(registration): once every folder lists its types with add<T>(), make these private.
-  template <ComponentType T>
-  TypeBuilder<T> component() {
-    TypeInfo& info = slot(std::string(T::kTypeName), TypeCategory::Component, typeid(T));
-    TypeBuilder<T> b(info);
-    if (!info.create) {
-      info.create = [] { return std::unique_ptr<Object>(new T()); };
-      b.template property<bool>("enabled", [](const T& c) { return c.enabled(); },
-                                [](T& c, bool v) { c.setEnabled(v); });
-    }
-    return b;
-  }
-  template <class T>
-  TypeBuilder<T> action(std::string name) {
-    TypeInfo& info = slot(std::move(name), TypeCategory::Action, typeid(T));
-    info.create = [&info] {
-      auto made = std::unique_ptr<Object>(new T());
-      if (info.applyDefaults) info.applyDefaults(*made);
-      return made;
-    };
-    if constexpr (requires(T& t) { t.reset(); })
-      info.reset = [](Object& o) { static_cast<T&>(o).reset(); };
-    return TypeBuilder<T>(info);
   }
 
   const TypeInfo* find(std::string_view name) const;
@@ -432,15 +442,40 @@ class TypeRegistry {
   // Field and operation access by name: failures are errors, never crashes.
   Result<Value> getField(const Object& target, const TypeInfo& type, std::string_view field) const;
   Result<void> setField(Object& target, const TypeInfo& type, std::string_view field,
-                        const Value& value) const;
+                        const Value& value, const BindingContext& context) const;
   Result<Value> call(Object& target, const TypeInfo& type, std::string_view op,
                      std::span<const Value> args) const;
-  // The same for a component, looking up its type.
+  // The same for a component, looking up its type; values bind into the component's scene.
   Result<Value> getField(const Component& c, std::string_view field) const;
   Result<void> setField(Component& c, std::string_view field, const Value& value) const;
   Result<Value> call(Component& c, std::string_view op, std::span<const Value> args) const;
 
  private:
+  // The builders add<T>() uses.
+  template <ComponentType T>
+  TypeBuilder<T> component() {
+    TypeInfo& info = slot(std::string(T::kTypeName), TypeCategory::Component, typeid(T));
+    TypeBuilder<T> b(info);
+    if (!info.create) {
+      info.create = [] { return std::unique_ptr<Object>(new T()); };
+      b.template property<bool>(
+          "enabled", [](const T& c) { return c.enabled(); }, [](T& c, bool v) { c.setEnabled(v); });
+    }
+    return b;
+  }
+  template <class T>
+  TypeBuilder<T> action(std::string name) {
+    TypeInfo& info = slot(std::move(name), TypeCategory::Action, typeid(T));
+    info.create = [&info] {
+      auto made = std::unique_ptr<Object>(new T());
+      if (info.applyDefaults) info.applyDefaults(*made);
+      return made;
+    };
+    if constexpr (requires(T & t) { t.reset(); })
+      info.reset = [](Object& o) { static_cast<T&>(o).reset(); };
+    return TypeBuilder<T>(info);
+  }
+
   TypeInfo& slot(std::string name, TypeCategory category, const std::type_info& cppType);
   std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
   std::vector<SceneSection> sections_;

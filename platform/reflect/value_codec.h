@@ -5,8 +5,8 @@
 //   enum class Facing { Up, Down };
 //   template <> struct EnumTraits<Facing> {
 //     static const EnumInfo& info() {
-//       static const EnumInfo i = enumInfo<Facing>("Facing", {{"Up", Facing::Up}, {"Down", Facing::Down}});
-//       return i;
+//       static const EnumInfo i = enumInfo<Facing>("Facing", {{"Up", Facing::Up}, {"Down",
+//       Facing::Down}}); return i;
 //     }
 //   };
 // This is the one declaration of the enumeration's member names: everything that reads or
@@ -15,7 +15,8 @@
 //   struct NamedEvent {
 //     static constexpr std::string_view kRecordName = "NamedEvent";
 //     std::string eventName;
-//     template <class B> static void reflect(B& b) { b.field("eventName", &NamedEvent::eventName); }
+//     template <class B> static void reflect(B& b) { b.field("eventName", &NamedEvent::eventName);
+//     }
 //   };
 #include <algorithm>
 #include <functional>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "platform/core/result.h"
+#include "platform/reflect/binding_context.h"
 #include "platform/reflect/field_type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
@@ -37,24 +39,43 @@ struct EnumTraits;
 
 // The member list of an enumeration from its members themselves (no numbers repeated).
 template <class E>
-  requires std::is_enum_v<E>
-EnumInfo enumInfo(std::string name, std::initializer_list<std::pair<const char*, E>> members) {
+requires std::is_enum_v<E> EnumInfo
+enumInfo(std::string name, std::initializer_list<std::pair<const char*, E>> members) {
   EnumInfo info{std::move(name), {}};
   for (auto& [n, v] : members) info.members.emplace_back(n, static_cast<int>(v));
   return info;
 }
 
 template <class T>
-concept RegisteredEnum = std::is_enum_v<T> && requires { EnumTraits<T>::info(); };
+concept RegisteredEnum = std::is_enum_v<T> && requires {
+  EnumTraits<T>::info();
+};
 
 template <class T>
-concept ReflectedRecord = requires { T::kRecordName; };
+concept ReflectedRecord = requires {
+  T::kRecordName;
+};
 
 template <class T>
 concept ComponentType = std::is_base_of_v<Component, T>;
 
 template <class T, class Enable = void>
 struct ValueCodec;
+
+// A codec that decodes with the binding context (names looked up in the scene).
+template <class T>
+concept BindingCodec = requires(const Value& v, T& out, const BindingContext& c) {
+  ValueCodec<T>::from(v, out, c);
+};
+
+// Decodes `v` into `out` by T's codec, giving it the context if it takes one.
+template <class T>
+Result<void> decodeValue(const Value& v, T& out, const BindingContext& context) {
+  if constexpr (BindingCodec<T>)
+    return ValueCodec<T>::from(v, out, context);
+  else
+    return ValueCodec<T>::from(v, out);
+}
 
 namespace detail {
 Error wrongKind(const FieldType& expected, const Value& got);
@@ -226,8 +247,9 @@ class RecordBinding {
   template <class M>
   RecordBinding& field(std::string name, M R::*member) {
     info_.fields.push_back({name, ValueCodec<M>::type(), ValueCodec<M>::to(R{}.*member)});
-    fields_.push_back({std::move(name), [member](const R& r) { return ValueCodec<M>::to(r.*member); },
-                       [member](R& r, const Value& v) { return ValueCodec<M>::from(v, r.*member); }});
+    fields_.push_back(
+        {std::move(name), [member](const R& r) { return ValueCodec<M>::to(r.*member); },
+         [member](R& r, const Value& v) { return ValueCodec<M>::from(v, r.*member); }});
     return *this;
   }
   static const RecordBinding& get() {
@@ -267,7 +289,8 @@ struct ValueCodec<R> {
     auto& fields = RecordBinding<R>::get().fields();
     for (auto& [name, value] : rec->fields) {
       auto it = std::find_if(fields.begin(), fields.end(), [&](auto& f) { return f.name == name; });
-      if (it == fields.end()) return fail("record " + std::string(R::kRecordName) + " has no field " + name);
+      if (it == fields.end())
+        return fail("record " + std::string(R::kRecordName) + " has no field " + name);
       auto r = it->set(tmp, value);
       if (!r) return fail(name + ": " + r.error());
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/geometry/local_shape.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
@@ -45,6 +46,11 @@ Bounds MeshRenderer::bounds() const {
       b = Bounds(w, Vector3::zero()), any = true;
   }
   return b;
+}
+
+void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& type) {
+  type.summary("Draws its object's mesh: the MeshFilter's, else the collider's shape.")
+      .base<Renderer>();
 }
 
 }  // namespace adv

@@ -5,11 +5,16 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class MeshRenderer : public Renderer {
   ADV_COMPONENT(MeshRenderer)
  public:
   // The world box of that mesh; an empty box at the object's origin when there is none.
   Bounds bounds() const override;
+
+  static void reflect(TypeBuilder<MeshRenderer>& type);
 };
 
 }  // namespace adv

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/reflect/field_checks.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
@@ -33,6 +35,22 @@ void ParticleSystem::onUpdate() {
     time_ = std::fmod(time_, duration);
   else
     stop();
+}
+
+void ParticleSystemRenderer::reflect(TypeBuilder<ParticleSystemRenderer>& type) {
+  type.summary("The sorting layer and order of the particle system on the same object.")
+      .base<Renderer>();
+}
+
+void ParticleSystem::reflect(TypeBuilder<ParticleSystem>& type) {
+  type.summary("Plays a particle effect for its duration, once or looping.")
+      .field("playOnAwake", &ParticleSystem::playOnAwake)
+      .field("loop", &ParticleSystem::loop)
+      .field("duration", &ParticleSystem::duration, checks::notNegative)
+      .readOnly("isPlaying", &ParticleSystem::isPlaying)
+      .readOnly("time", &ParticleSystem::time)
+      .op("play", &ParticleSystem::play)
+      .op("stop", &ParticleSystem::stop);
 }
 
 }  // namespace adv

@@ -7,11 +7,16 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class ParticleSystemRenderer : public Renderer {
   ADV_COMPONENT(ParticleSystemRenderer)
  public:
   // Particles are not simulated: an empty box at the object's origin.
   Bounds bounds() const override;
+
+  static void reflect(TypeBuilder<ParticleSystemRenderer>& type);
 };
 
 class ParticleSystem : public Component {
@@ -28,6 +33,8 @@ class ParticleSystem : public Component {
   float time() const { return time_; }
   // The renderer on the same object, or nullptr.
   ParticleSystemRenderer* renderer() const { return getComponent<ParticleSystemRenderer>(); }
+
+  static void reflect(TypeBuilder<ParticleSystem>& type);
 
   void onStart() override;
   void onUpdate() override;

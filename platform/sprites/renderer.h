@@ -12,6 +12,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class Renderer : public Component {
  public:
   std::string sortingLayerName{"Default"};
@@ -21,6 +24,9 @@ class Renderer : public Component {
   // The drawing order of sortingLayerName among the scene's sorting layers; nothing when the
   // scene does not declare that name.
   std::optional<int> sortingLayerIndex() const;
+
+  // sortingLayerName, sortingOrder: the content fields of every renderer.
+  static void reflect(TypeBuilder<Renderer>& type);
 };
 
 }  // namespace adv

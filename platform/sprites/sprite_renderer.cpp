@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/transform.h"
+#include "platform/sprites/sprite_codec.h"
 
 namespace adv {
 
@@ -21,6 +23,15 @@ Bounds SpriteRenderer::bounds() const {
   b.encapsulate(m.multiplyPoint3x4({x0, y1, 0}));
   b.encapsulate(m.multiplyPoint3x4({x1, y1, 0}));
   return b;
+}
+
+void SpriteRenderer::reflect(TypeBuilder<SpriteRenderer>& type) {
+  type.summary("Draws a sprite, tinted and mirrored, in a sorting layer and order.")
+      .property("sprite", &SpriteRenderer::sprite, &SpriteRenderer::setSprite)
+      .field("color", &SpriteRenderer::color)
+      .field("flipX", &SpriteRenderer::flipX)
+      .field("flipY", &SpriteRenderer::flipY)
+      .base<Renderer>();
 }
 
 }  // namespace adv

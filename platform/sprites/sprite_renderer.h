@@ -23,6 +23,8 @@ class SpriteRenderer : public Renderer {
   // the object.
   Bounds bounds() const override;
 
+  static void reflect(TypeBuilder<SpriteRenderer>& type);
+
  private:
   SpritePtr sprite_;
 };

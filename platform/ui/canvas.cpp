@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -57,6 +58,11 @@ Canvas* rootCanvasOf(const SceneObject& object) {
   for (const SceneObject* o = &object; o; o = o->parent())
     if (Canvas* c = o->getComponent<Canvas>(); c && c->enabled()) root = c;
   return root;
+}
+
+void Canvas::reflect(TypeBuilder<Canvas>& type) {
+  type.summary("A screen overlay for interface elements, in pixels; higher sortingOrder on top.")
+      .field("sortingOrder", &Canvas::sortingOrder);
 }
 
 }  // namespace adv

@@ -12,6 +12,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class Canvas : public Component {
   ADV_COMPONENT(Canvas)
  public:
@@ -29,6 +32,8 @@ class Canvas : public Component {
 
   void onEnable() override;
   void onDisable() override;
+
+  static void reflect(TypeBuilder<Canvas>& type);
 };
 
 // The enabled root canvas an object is drawn on (the object's own or an ancestor's), or

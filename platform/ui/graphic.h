@@ -7,6 +7,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class Graphic : public Component {
  public:
   Color color = Color::white();
@@ -14,6 +17,9 @@ class Graphic : public Component {
 
   // Enabled, on an object active in the hierarchy, and taking part in ray casts.
   bool catchesRaycasts() const { return raycastTarget && isActiveAndEnabled(); }
+
+  // color, raycastTarget: the content fields of every graphic.
+  static void reflect(TypeBuilder<Graphic>& type);
 };
 
 }  // namespace adv

@@ -11,6 +11,8 @@ class Image : public Graphic {
   ADV_COMPONENT(Image)
  public:
   std::string sprite;  // the sprite's name; "" for none
+
+  static void reflect(TypeBuilder<Image>& type);
 };
 
 }  // namespace adv

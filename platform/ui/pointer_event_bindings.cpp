@@ -1,7 +1,9 @@
 #include "platform/ui/pointer_event_bindings.h"
 
 #include <string>
+#include <utility>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/event_system.h"
 
@@ -62,6 +64,17 @@ bool PointerEventBindings::handlesPointerEvent(PointerEventKind kind) const {
       return bound(K::BeginDrag) || bound(K::Drag) || bound(K::EndDrag);
     default:
       return bound(kind);
+  }
+}
+
+void PointerEventBindings::reflect(TypeBuilder<PointerEventBindings>& type) {
+  using B = PointerEventBindings;
+  type.summary("Pointer events of an element bound to lists of calls.");
+  for (const PointerEventKindInfo& info : pointerEventKinds()) {
+    if (info.fieldName.empty()) continue;
+    type.property<CallList>(
+        std::string(info.fieldName), [k = info.kind](const B& b) { return b.callsFor(k); },
+        [k = info.kind](B& b, CallList calls) { b.callsFor(k) = std::move(calls); });
   }
 }
 

@@ -39,6 +39,7 @@ class PointerEventBindings : public Component,
   const CallList& callsFor(PointerEventKind kind) const { return calls[static_cast<size_t>(kind)]; }
 
   void onEnable() override;
+  static void reflect(TypeBuilder<PointerEventBindings>& type);
 
   void onPointerEnter(PointerEventData& event) override;
   void onPointerExit(PointerEventData& event) override;

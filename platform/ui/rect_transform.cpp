@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 
@@ -132,6 +133,11 @@ bool RectTransform::containsScreenPointAsPlaced(Vector2 screenPoint, Vector3* wo
   if (!rect().contains(local)) return false;
   if (worldPoint) *worldPoint = origin + d;
   return true;
+}
+
+void RectTransform::reflect(TypeBuilder<RectTransform>& type) {
+  type.summary("The rectangle of an interface element: anchors, pivot, size and position.")
+      .property("rect", &RectTransform::layout, &RectTransform::setLayout);
 }
 
 }  // namespace adv

@@ -29,6 +29,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 // The five values of a rectangle, as content reads and writes them.
 struct RectLayout {
   static constexpr std::string_view kRecordName = "RectLayout";
@@ -61,6 +64,8 @@ class RectTransform : public Component {
 
   RectLayout layout() const;
   void setLayout(const RectLayout& layout);
+
+  static void reflect(TypeBuilder<RectTransform>& type);
 
   // The element's rectangle in its own local space (the pivot at the origin). On the object
   // of an overlay canvas it is the whole canvas, whatever the fields say.

@@ -15,8 +15,11 @@ enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 template <>
 struct EnumTraits<FontStyle> {
   static const EnumInfo& info() {
-    static const EnumInfo i{"FontStyle",
-                            {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}}};
+    static const EnumInfo i =
+        enumInfo<FontStyle>("FontStyle", {{"Normal", FontStyle::Normal},
+                                          {"Bold", FontStyle::Bold},
+                                          {"Italic", FontStyle::Italic},
+                                          {"BoldAndItalic", FontStyle::BoldAndItalic}});
     return i;
   }
 };
@@ -33,11 +36,10 @@ class Text : public Graphic {
   FontStyle fontStyle = FontStyle::Normal;
   int fontSize = 14;
 
+  static void reflect(TypeBuilder<Text>& type);
+
  private:
   std::u16string text_;
 };
-
-class TypeRegistry;
-void registerUiTypes(TypeRegistry& registry);
 
 }  // namespace adv

@@ -75,7 +75,7 @@ class ScriptedRun : public ::testing::Test {
  protected:
   void SetUp() override {
     registerProbe(types);
-    registerLogTypes(types);
+    types.add<TimedLog>();
   }
   Outcome run(const std::string& scene, const std::string& steps,
               std::vector<std::string> extra = {}) {

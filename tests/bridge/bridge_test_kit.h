@@ -15,7 +15,7 @@ inline const TypeRegistry& bridgeTypes() {
   static const TypeRegistry registry = [] {
     TypeRegistry r;
     registerPlatformTypes(r);
-    registerBridgeComponentTypes(r);
+    registerBridgeTypes(r);
     return r;
   }();
   return registry;

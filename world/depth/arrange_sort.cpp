@@ -4,9 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
+
+void ArrangeSort::reflect(TypeBuilder<ArrangeSort>& type) {
+  type.summary("Sets its sprite's sorting order from its depth: one step per 0.1 units nearer.")
+      .field("everyFrame", &ArrangeSort::everyFrame);
+}
 
 int ArrangeSort::orderForDepth(float z, int originOrder) {
   if (std::isnan(z)) return originOrder;

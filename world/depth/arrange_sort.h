@@ -6,6 +6,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class ArrangeSort : public Component {
   ADV_COMPONENT(ArrangeSort)
  public:
@@ -19,6 +22,7 @@ class ArrangeSort : public Component {
 
   void onStart() override;
   void onUpdate() override;
+  static void reflect(TypeBuilder<ArrangeSort>& type);
 
  private:
   void applyOrder();

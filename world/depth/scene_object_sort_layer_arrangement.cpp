@@ -2,10 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/reflect/type_registry.h"
 #include "world/depth/height_order.h"
 #include "world/depth/object_list.h"
 
 namespace adv {
+
+void SceneObjectSortLayerArrangement::reflect(TypeBuilder<SceneObjectSortLayerArrangement>& type) {
+  type.summary("Puts the listed siblings in sibling order by height every frame.")
+      .field("inViewObjects", &SceneObjectSortLayerArrangement::inViewObjects)
+      .field("distance", &SceneObjectSortLayerArrangement::distance)
+      .op("add", &SceneObjectSortLayerArrangement::add, {"sceneObject"})
+      .op("remove", &SceneObjectSortLayerArrangement::remove, {"sceneObject"});
+}
 
 void SceneObjectSortLayerArrangement::add(Ref<SceneObject> object) {
   addUnique(inViewObjects, object);

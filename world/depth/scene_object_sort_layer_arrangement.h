@@ -9,6 +9,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class SceneObjectSortLayerArrangement : public Component {
   ADV_COMPONENT(SceneObjectSortLayerArrangement)
  public:
@@ -22,6 +25,7 @@ class SceneObjectSortLayerArrangement : public Component {
   void remove(Ref<SceneObject> object);
 
   void onUpdate() override;
+  static void reflect(TypeBuilder<SceneObjectSortLayerArrangement>& type);
 };
 
 }  // namespace adv

@@ -2,11 +2,23 @@
 
 #include <fmt/format.h>
 
+#include "platform/reflect/type_registry.h"
 #include "world/depth/height_order.h"
 #include "world/depth/object_list.h"
 #include "world/depth/sort_layer_marker.h"
 
 namespace adv {
+
+void SceneObjectSortLayerArrangementSprite::reflect(
+    TypeBuilder<SceneObjectSortLayerArrangementSprite>& type) {
+  using Self = SceneObjectSortLayerArrangementSprite;
+  type.summary("Puts the registered groups in sorting layers g0, g1, ... by height every frame.")
+      .property<Ref<Self>>("instance", [](const Self&) { return Self::instance; })
+      .field("inViewObjects", &Self::inViewObjects)
+      .field("distance", &Self::distance)
+      .op("add", &Self::add, {"sceneObject"})
+      .op("remove", &Self::remove, {"sceneObject"});
+}
 
 void SceneObjectSortLayerArrangementSprite::add(Ref<SceneObject> object) {
   addUnique(inViewObjects, object);

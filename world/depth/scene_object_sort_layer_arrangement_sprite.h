@@ -9,6 +9,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class SceneObjectSortLayerArrangementSprite : public Component {
   ADV_COMPONENT(SceneObjectSortLayerArrangementSprite)
  public:
@@ -26,6 +29,7 @@ class SceneObjectSortLayerArrangementSprite : public Component {
 
   void onCreate() override { instance = this; }
   void onUpdate() override;
+  static void reflect(TypeBuilder<SceneObjectSortLayerArrangementSprite>& type);
 };
 
 }  // namespace adv

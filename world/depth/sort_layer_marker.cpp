@@ -1,10 +1,19 @@
 #include "world/depth/sort_layer_marker.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/sprites/particle_system.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "world/depth/scene_object_sort_layer_arrangement_sprite.h"
 
 namespace adv {
+
+void SortLayerMarker::reflect(TypeBuilder<SortLayerMarker>& type) {
+  type.summary("Moves the sprites tagged \"layer\" beneath it to one sorting layer together.")
+      .field("sortObjects", &SortLayerMarker::sortObjects)
+      .field("layers", &SortLayerMarker::layers)
+      .op("getSprites", &SortLayerMarker::getSprites)
+      .op("setSortedLayer", &SortLayerMarker::setSortedLayer, {"layer"});
+}
 
 namespace {
 

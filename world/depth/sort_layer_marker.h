@@ -11,6 +11,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class SortLayerMarker : public Component {
   ADV_COMPONENT(SortLayerMarker)
  public:
@@ -34,6 +37,7 @@ class SortLayerMarker : public Component {
   void onStart() override { getSprites(); }
   void onUpdate() override;
   void onDestroy() override;
+  static void reflect(TypeBuilder<SortLayerMarker>& type);
 
  private:
   bool added_ = false;

@@ -2,9 +2,20 @@
 
 #include "platform/camera/main_camera.h"
 #include "platform/physics/physics_world.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
+
+void EnterHint::reflect(TypeBuilder<EnterHint>& type) {
+  type.summary("A hint image under the pointer, lit while the pointer is over an \"up\" object.")
+      .field("theCamera", &EnterHint::theCamera)
+      // A layer mask is 32 bits; content writes it as an int (-1: every layer).
+      .property<int>(
+          "layerMask", [](const EnterHint& c) { return static_cast<int>(c.layerMask); },
+          [](EnterHint& c, int mask) { c.layerMask = static_cast<uint32_t>(mask); })
+      .field("pic", &EnterHint::pic);
+}
 
 void EnterHint::onUpdate() {
   Vector2 mouse = scene().input().mousePosition();

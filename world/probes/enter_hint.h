@@ -16,6 +16,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class EnterHint : public Component {
   ADV_COMPONENT(EnterHint)
  public:
@@ -32,6 +35,7 @@ class EnterHint : public Component {
   const std::optional<RaycastHit>& lastHit() const { return hit_; }
 
   void onUpdate() override;
+  static void reflect(TypeBuilder<EnterHint>& type);
 
  private:
   Ray ray_;

@@ -13,6 +13,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class RayTest : public Component {
   ADV_COMPONENT(RayTest)
  public:
@@ -28,6 +31,7 @@ class RayTest : public Component {
 
   void onStart() override;
   void onUpdate() override;
+  static void reflect(TypeBuilder<RayTest>& type);
 
  private:
   Ray ray_;

@@ -4,9 +4,14 @@
 
 #include "platform/log/log.h"
 #include "platform/physics2d/collider2d.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
+
+void TestTrigger2d::reflect(TypeBuilder<TestTrigger2d>& type) {
+  type.summary("Logs the tags of 2-D contacts; vanishes on touching a \"shaver\".");
+}
 
 void TestTrigger2d::onTriggerEnter2D(Collider2D& other) {
   const std::string& tag = other.sceneObject().tag();

@@ -9,6 +9,9 @@
 
 namespace adv {
 
+template <class T>
+class TypeBuilder;
+
 class TestTrigger2d : public Component, public Contact2DListener {
   ADV_COMPONENT(TestTrigger2d)
  public:
@@ -16,6 +19,7 @@ class TestTrigger2d : public Component, public Contact2DListener {
 
   void onTriggerEnter2D(Collider2D& other) override;
   void onCollisionEnter2D(const Collision2D& collision) override;
+  static void reflect(TypeBuilder<TestTrigger2d>& type);
 
  private:
   void destroyIfEraser(std::string_view tag);

@@ -1,6 +1,6 @@
 #pragma once
-// Scenes for the bridge's actions: a registry with the engine's types and the bridge's
-// actions, and readers of state-machine variables.
+// Scenes for the bridge's actions: a registry with the engine's and the bridge's types, and
+// readers of state-machine variables.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +23,7 @@ inline TypeRegistry& bridgeActionTypes() {
   static TypeRegistry types = [] {
     TypeRegistry t;
     registerPlatformTypes(t);
-    registerBridgeActionTypes(t);
+    registerBridgeTypes(t);
     return t;
   }();
   return types;

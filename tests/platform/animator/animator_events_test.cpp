@@ -129,12 +129,13 @@ struct Bouncer : Component, AnimatorStateHook {
   ADV_COMPONENT(Bouncer)
   std::string next;
   void onStateEnter(Animator& a, const AnimatorStateInfo&) override { a.play(next); }
+  static void reflect(TypeBuilder<Bouncer>& type) { type.field("next", &Bouncer::next); }
 };
 
 TEST(AnimatorEvents, HooksThatKeepSwitchingStatesAreCutOff) {
   TypeRegistry types;
   registerAnimatorTypes(types);
-  types.component<Bouncer>().field("next", &Bouncer::next);
+  types.add<Bouncer>();
   auto scene = loadSceneText(R"({"objects": [{"name": "Hero", "components": [{"type": "Animator",
       "controller": {"states": [{"name": "A", "hooks": [{"type": "Bouncer", "next": "B"}]},
                                 {"name": "B", "hooks": [{"type": "Bouncer", "next": "A"}]}]}}]}]})",

@@ -31,6 +31,14 @@ struct EventProbe : Component {
   void say(const std::string& what) {
     engineLog().logf("{} @{}", what, scene().time().frameCount());
   }
+  static void reflect(TypeBuilder<EventProbe>& type) {
+    type.op("note", &EventProbe::note)
+        .op("noteFloat", &EventProbe::noteFloat)
+        .op("noteInt", &EventProbe::noteInt)
+        .op("noteBool", &EventProbe::noteBool)
+        .op("ping", &EventProbe::ping)
+        .op("goTo", &EventProbe::goTo);
+  }
 };
 
 // A state hook: logs "enter <state> <label>" and "exit <state> <label> <normalized time>".
@@ -43,6 +51,7 @@ struct HookProbe : Component, AnimatorStateHook {
   void onStateExit(Animator&, const AnimatorStateInfo& state) override {
     engineLog().logf("exit {} {} {:.2f}", state.name, u8(label), state.normalizedTime);
   }
+  static void reflect(TypeBuilder<HookProbe>& type) { type.field("label", &HookProbe::label); }
 };
 
 inline const TypeRegistry& animatorTypes() {
@@ -50,14 +59,8 @@ inline const TypeRegistry& animatorTypes() {
     TypeRegistry r;
     registerAnimatorTypes(r);
     registerAudioTypes(r);
-    r.component<EventProbe>()
-        .op("note", &EventProbe::note)
-        .op("noteFloat", &EventProbe::noteFloat)
-        .op("noteInt", &EventProbe::noteInt)
-        .op("noteBool", &EventProbe::noteBool)
-        .op("ping", &EventProbe::ping)
-        .op("goTo", &EventProbe::goTo);
-    r.component<HookProbe>().field("label", &HookProbe::label);
+    r.add<EventProbe>();
+    r.add<HookProbe>();
     return r;
   }();
   return registry;

@@ -55,6 +55,30 @@ struct Probe : Component {
     if (scene().input().getMouseButtonUp(0)) engineLog().logf("up {}", frame);
   }
   int add(int a, int b) { return a + b; }
+  static void reflect(TypeBuilder<Probe>& type) {
+    type.field("name", &Probe::name)
+        .field("distance", &Probe::distance)
+        .field("count", &Probe::count)
+        .field("on", &Probe::on)
+        .field("label", &Probe::label)
+        .field("point", &Probe::point)
+        .field("offset", &Probe::offset)
+        .field("plane", &Probe::plane)
+        .field("turn", &Probe::turn)
+        .field("tint", &Probe::tint)
+        .field("area", &Probe::area)
+        .field("facing", &Probe::facing)
+        .field("target", &Probe::target)
+        .field("other", &Probe::other)
+        .field("steps", &Probe::steps)
+        .field("hint", &Probe::hint)
+        .field("watchInput", &Probe::watchInput)
+        // A setter that throws, as faulty component code might.
+        .property<int>(
+            "fragile", [](const Probe& p) { return p.count; },
+            [](Probe&, int) { throw std::runtime_error("fragile setter broke"); })
+        .op("add", &Probe::add, {"a", "b"});
+  }
 };
 
 }  // namespace adv::testing
@@ -72,29 +96,7 @@ struct EnumTraits<testing::Facing> {
 namespace adv::testing {
 
 inline void registerProbe(TypeRegistry& registry) {
-  registry.component<Probe>()
-      .field("name", &Probe::name)
-      .field("distance", &Probe::distance)
-      .field("count", &Probe::count)
-      .field("on", &Probe::on)
-      .field("label", &Probe::label)
-      .field("point", &Probe::point)
-      .field("offset", &Probe::offset)
-      .field("plane", &Probe::plane)
-      .field("turn", &Probe::turn)
-      .field("tint", &Probe::tint)
-      .field("area", &Probe::area)
-      .field("facing", &Probe::facing)
-      .field("target", &Probe::target)
-      .field("other", &Probe::other)
-      .field("steps", &Probe::steps)
-      .field("hint", &Probe::hint)
-      .field("watchInput", &Probe::watchInput)
-      // A setter that throws, as faulty component code might.
-      .property<int>(
-          "fragile", [](const Probe& p) { return p.count; },
-          [](Probe&, int) { throw std::runtime_error("fragile setter broke"); })
-      .op("add", &Probe::add, {"a", "b"});
+  registry.add<Probe>();
 }
 
 }  // namespace adv::testing

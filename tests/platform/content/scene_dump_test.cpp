@@ -12,7 +12,7 @@ namespace {
 
 TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
   TypeRegistry types;
-  registerLogTypes(types);
+  types.add<TimedLog>();
   registerProbe(types);
   types.addSceneSection(
       "notes", [](const nlohmann::json&, ContentContext&) -> Result<void> { return {}; },

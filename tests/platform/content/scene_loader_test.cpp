@@ -12,14 +12,18 @@
 namespace adv::testing {
 namespace {
 
-struct NoopAction : Object {};
+struct NoopAction : Object {
+  static constexpr std::string_view kTypeName = "Noop";
+  static constexpr bool kActionType = true;
+  static void reflect(TypeBuilder<NoopAction>&) {}
+};
 
 class SceneLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     registerProbe(types);
-    registerLogTypes(types);
-    types.action<NoopAction>("Noop");
+    types.add<TimedLog>();
+    types.add<NoopAction>();
     // A section that records what exists when it runs: objects yes, field values not yet.
     types.addSceneSection(
         "notes",

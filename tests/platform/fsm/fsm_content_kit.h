@@ -28,6 +28,12 @@ class Recorder : public Component {
     calls.push_back("typeText " + u8(text) + " " + std::to_string(static_cast<int>(delay)));
   }
   int add(int a, int b) { return a + b; }
+  static void reflect(TypeBuilder<Recorder>& type) {
+    type.field("level", &Recorder::level)
+        .field("words", &Recorder::words)
+        .op("typeText", &Recorder::typeText)
+        .op("add", &Recorder::add);
+  }
 };
 
 // An action holding one parameter of each kind, for reading them from scene files.
@@ -46,11 +52,19 @@ class Holder : public RepeatingAction {
   std::vector<FsmString> names;
   FsmFloat delay;
 
-  void reset() override {
-    RepeatingAction::reset();
-    color = {};
-    when = FsmUpdateType::PhysicsStep;
-    delay = 0.25f;
+  static void reflect(TypeBuilder<Holder>& type) {
+    type.param("color", &Holder::color)
+        .param("v2", &Holder::v2)
+        .param("v3", &Holder::v3)
+        .param("rotation", &Holder::rotation)
+        .param("ints", &Holder::ints)
+        .param("anyList", &Holder::anyList)
+        .param("when", &Holder::when, FsmUpdateType::PhysicsStep)
+        .param("thing", &Holder::thing)
+        .param("target", &Holder::target)
+        .param("names", &Holder::names)
+        .param("delay", &Holder::delay, 0.25f)
+        .param("updateType", &Holder::updateType);
   }
   void onRun() override {}
 };
@@ -59,24 +73,8 @@ inline TypeRegistry& fsmTypes() {
   static TypeRegistry types = [] {
     TypeRegistry t;
     registerFsmTypes(t);
-    t.component<Recorder>()
-        .field("level", &Recorder::level)
-        .field("words", &Recorder::words)
-        .op("typeText", &Recorder::typeText)
-        .op("add", &Recorder::add);
-    defineAction<Holder>(t)
-        .param("color", &Holder::color)
-        .param("v2", &Holder::v2)
-        .param("v3", &Holder::v3)
-        .param("rotation", &Holder::rotation)
-        .param("ints", &Holder::ints)
-        .param("anyList", &Holder::anyList)
-        .param("when", &Holder::when)
-        .param("thing", &Holder::thing)
-        .param("target", &Holder::target)
-        .param("names", &Holder::names)
-        .param("delay", &Holder::delay)
-        .param("updateType", &Holder::updateType);
+    t.add<Recorder>();
+    t.add<Holder>();
     return t;
   }();
   return types;

@@ -50,6 +50,23 @@ struct Dial : Component {
   int count() const { return clicks; }
   void jam() { throw std::runtime_error("jammed"); }
   void jamOddly() { throw 7; }
+  static void reflect(TypeBuilder<Dial>& type) {
+    type.field("level", &Dial::level)
+        .field("clicks", &Dial::clicks)
+        .field("facing", &Dial::facing)
+        .field("hint", &Dial::hint)
+        .field("steps", &Dial::steps)
+        .field("switches", &Dial::switches)
+        .field("partner", &Dial::partner)
+        .property<int>("count", [](const Dial& d) { return d.count(); })
+        .property<float>(
+            "broken", [](const Dial&) -> float { throw std::runtime_error("unreadable"); },
+            [](Dial&, float) { throw std::runtime_error("unwritable"); })
+        .op("turn", &Dial::turn, {"times", "by"})
+        .op("count", &Dial::count)
+        .op("jam", &Dial::jam)
+        .op("jamOddly", &Dial::jamOddly);
+  }
 };
 
 // Never registered.
@@ -58,22 +75,7 @@ struct Stranger : Component {
 };
 
 inline void registerDial(TypeRegistry& registry) {
-  registry.component<Dial>()
-      .field("level", &Dial::level)
-      .field("clicks", &Dial::clicks)
-      .field("facing", &Dial::facing)
-      .field("hint", &Dial::hint)
-      .field("steps", &Dial::steps)
-      .field("switches", &Dial::switches)
-      .field("partner", &Dial::partner)
-      .property<int>("count", [](const Dial& d) { return d.count(); })
-      .property<float>(
-          "broken", [](const Dial&) -> float { throw std::runtime_error("unreadable"); },
-          [](Dial&, float) { throw std::runtime_error("unwritable"); })
-      .op("turn", &Dial::turn, {"times", "by"})
-      .op("count", &Dial::count)
-      .op("jam", &Dial::jam)
-      .op("jamOddly", &Dial::jamOddly);
+  registry.add<Dial>();
 }
 
 }  // namespace adv::testkit

@@ -160,6 +160,14 @@ struct BigKnob : Knob {
 struct OtherKnob : Component {
   static constexpr std::string_view kTypeName = "Knob";
   std::string_view typeName() const override { return kTypeName; }
+  static void reflect(TypeBuilder<OtherKnob>&) {}
+};
+
+// An action claiming the name "Knob".
+struct KnobAction : Object {
+  static constexpr std::string_view kTypeName = "Knob";
+  static constexpr bool kActionType = true;
+  static void reflect(TypeBuilder<KnobAction>&) {}
 };
 
 TEST(Registration, ClashesAreRefusedNamingBothClasses) {
@@ -170,14 +178,14 @@ TEST(Registration, ClashesAreRefusedNamingBothClasses) {
   };
   const Case cases[] = {
       {"another class under the name",
-       [](TypeRegistry& r) { r.component<OtherKnob>(); },
+       [](TypeRegistry& r) { r.add<OtherKnob>(); },
        {"\"Knob\"", "component adv::(anonymous namespace)::Knob",
         "component adv::(anonymous namespace)::OtherKnob"}},
       {"an action where a component stands",
-       [](TypeRegistry& r) { r.action<Knob>("Knob"); },
+       [](TypeRegistry& r) { r.add<KnobAction>(); },
        {"taken by component", "refused for action"}},
       {"the same field twice",
-       [](TypeRegistry& r) { r.component<Knob>().field("lit", &Knob::lit); },
+       [](TypeRegistry& r) { r.add<Knob>(); },
        {"Knob.lit is registered twice"}},
   };
   for (auto& c : cases) {
@@ -188,7 +196,8 @@ TEST(Registration, ClashesAreRefusedNamingBothClasses) {
       c.second(types);
       ADD_FAILURE() << "not refused";
     } catch (const TypeRegistrationError& e) {
-      for (auto& m : c.mentions) EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
+      for (auto& m : c.mentions)
+        EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
     }
     EXPECT_EQ(types.find("Knob")->cppType, std::type_index(typeid(Knob)));
   }
@@ -207,6 +216,40 @@ TEST(Registration, BaseFieldsAreDeclaredOnceAndInherited) {
   auto* knob = scene.createObject("K")->addComponent<BigKnob>();
   ASSERT_TRUE(types.setField(*knob, "lit", Value(true)));
   EXPECT_TRUE(knob->lit);
+}
+
+// Keeps its content order around the base's field: size, lit, tone.
+struct TonedKnob : Knob {
+  ADV_COMPONENT(TonedKnob)
+ public:
+  float size = 1;
+  int tone = 0;
+  static void reflect(TypeBuilder<TonedKnob>& type) {
+    type.field("size", &TonedKnob::size)
+        .field("tone", &TonedKnob::tone)
+        .base<Knob>()
+        .placeAfter("size");
+  }
+};
+
+// Places a field after one that does not exist.
+struct MisplacedKnob : Knob {
+  ADV_COMPONENT(MisplacedKnob)
+ public:
+  int hue = 0;
+  static void reflect(TypeBuilder<MisplacedKnob>& type) {
+    type.field("hue", &MisplacedKnob::hue).placeAfter("shade");
+  }
+};
+
+TEST(Registration, AFieldPlacedAfterAnotherKeepsTheContentOrder) {
+  TypeRegistry types;
+  types.add<TonedKnob>();
+  std::vector<std::string> names;
+  for (auto& f : types.find("TonedKnob")->fields) names.push_back(f.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"enabled", "size", "lit", "tone"}));
+  TypeRegistry other;
+  EXPECT_THROW(other.add<MisplacedKnob>(), TypeRegistrationError);
 }
 
 }  // namespace

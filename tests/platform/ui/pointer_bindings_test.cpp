@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/call_list.h"
+#include "platform/content/content_context.h"
 #include "platform/content/scene_loader.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
@@ -20,16 +21,18 @@ class Tally : public Component {
   float weight = 0;
   void add(int amount) { total += amount; }
   void setWeight(float w) { weight = w; }
+  static void reflect(TypeBuilder<Tally>& type) {
+    type.field("total", &Tally::total)
+        .op("add", &Tally::add, {"amount"})
+        .op("setWeight", &Tally::setWeight, {"weight"});
+  }
 };
 
 TypeRegistry& types() {
   static TypeRegistry registry = [] {
     TypeRegistry r;
     registerPlatformTypes(r);
-    r.component<Tally>()
-        .field("total", &Tally::total)
-        .op("add", &Tally::add, {"amount"})
-        .op("setWeight", &Tally::setWeight, {"weight"});
+    r.add<Tally>();
     return r;
   }();
   return registry;
@@ -90,7 +93,8 @@ TEST(PointerBindings, BoundCallsRunOnTheEventsOfElementsAndSceneObjects) {
 
   // The bindings read back as content writes them.
   auto* bindings = s.scene().findByPath("/Canvas/Coin")->getComponent<PointerEventBindings>();
-  auto saved = bindings->callsFor(PointerEventKind::Click).toJson();
+  FieldType callList = ValueCodec<CallList>::type();
+  auto saved = valueToJson(ValueCodec<CallList>::to(bindings->callsFor(PointerEventKind::Click)), &callList);
   EXPECT_EQ(saved.dump(), R"([{"args":[2],"method":"add","target":"/Score#Tally"},)"
                           R"({"args":[5],"method":"add","target":"/Bonus#Tally"},)"
                           R"({"args":[3],"method":"setWeight","target":"/Score#Tally"}])");
@@ -124,8 +128,10 @@ TEST(PointerBindings, BadBindingsAreLoadErrors) {
       {R"("args": [2])", R"("args": ["two"])", "call 0: argument 0 (amount): expected int"},
       {R"("target": "/Bonus")", R"("target": "/Canvas")",
        "call 1: /Canvas has no component with an operation \"add\""},
-      {R"("target": "/Bonus")", R"("target": "/Nowhere")", "call 1: "},
-      {R"("args": [3]})", R"("args": [3], "when": 1})", "call 2: unknown key \"when\""},
+      {R"("target": "/Bonus")", R"("target": "/Nowhere")",
+       "element 1: target: reference \"/Nowhere\": no such object"},
+      {R"("args": [3]})", R"("args": [3], "when": 1})",
+       "element 2: record Call has no field \"when\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
@@ -174,6 +180,52 @@ TEST(CallList, CallsAddedFromCodeAreCheckedLikeContent) {
   EXPECT_EQ(tally->total, 4);
   EXPECT_EQ(tally->weight, 2.0f);
   EXPECT_EQ(list.size(), 2u);
+}
+
+TEST(CallList, IsAFieldThatCodeSetsFromValues) {
+  // Outside a scene file, targets are references and arguments must be of the parameter kinds.
+  Loaded s;
+  ASSERT_TRUE(s.result) << s.result.error();
+  auto* coin = s.scene().findByPath("/Canvas/Coin")->getComponent<PointerEventBindings>();
+  auto call = [&](Value target, const char* method, std::vector<Value> args) {
+    ValueRecord r;
+    r.fields = {{"args", Value(ValueArray{std::move(args)})},
+                {"method", Value::text(method)},
+                {"target", std::move(target)}};
+    return Value(std::move(r));
+  };
+  Component* bonus = &s.tally("/Bonus");
+  SceneObject* score = s.scene().findByPath("/Score");
+  Value calls(ValueArray{
+      {call(Value(bonus), "add", {Value(7)}), call(Value(score), "setWeight", {Value(4)})}});
+  ASSERT_TRUE(types().setField(*coin, "onClick", calls));
+  s.click({150, 150});
+  EXPECT_EQ(s.tally("/Bonus").total, 7);
+  EXPECT_EQ(s.tally("/Score").weight, 4.0f);
+  EXPECT_EQ(*types().getField(*coin, "onClick"),
+            Value(ValueArray{{call(Value(bonus), "add", {Value(7)}),
+                              call(Value(&s.tally("/Score")), "setWeight", {Value(4.0f)})}}));
+
+  struct Case {
+    const char* what;
+    Value calls;
+    const char* error;
+  };
+  const Case bad[] = {
+      {"text for an int", Value(ValueArray{{call(Value(bonus), "add", {Value(u"7")})}}),
+       "call 0: argument 0 (amount): expected int, got string"},
+      {"no target", Value(ValueArray{{call(Value(), "add", {Value(1)})}}),
+       "call 0: \"target\" must name a component or an object"},
+      {"not a list", Value(3), "expected an array of calls"},
+  };
+  for (const Case& c : bad) {
+    SCOPED_TRACE(c.what);
+    auto r = types().setField(*coin, "onClick", c.calls);
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
+  }
+  s.click({150, 150});
+  EXPECT_EQ(s.tally("/Bonus").total, 14) << "a refused list leaves the calls as they were";
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "platform/audio/audio_sections.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/content/content_context.h"
+#include "platform/files/data_folder.h"
+#include "platform/scene/scene.h"
+
+namespace adv {
+
+using nlohmann::json;
+
+Result<void> loadAudioClipsSection(const json& section, ContentContext& context) {
+  if (!section.is_object()) return fail("expected an object of clip name: {\"length\": s}");
+  auto& library = context.scene().service<AudioClipLibrary>();
+  for (auto& [name, entry] : section.items()) {
+    std::string where = "clip \"" + name + "\": ";
+    if (!entry.is_object() || entry.size() != 1 ||
+        !(entry.contains("length") || entry.contains("file")))
+      return fail(where + "expected {\"length\": seconds} or {\"file\": \"path.wav\"}");
+    Result<AudioClip*> clip = fail("");
+    if (auto it = entry.find("length"); it != entry.end()) {
+      if (!it->is_number()) return fail(where + "\"length\" must be a number of seconds");
+      clip = library.add(name, it->get<double>());
+    } else {
+      auto& file = entry["file"];
+      if (!file.is_string()) return fail(where + "\"file\" must be a path");
+      clip = library.addWav(name, dataFilePath(file.get<std::string>()));
+    }
+    if (!clip) return fail(clip.error());
+  }
+  return {};
+}
+
+Result<void> loadAudioListenerSection(const json& section, ContentContext& context) {
+  if (!section.is_object()) return fail("expected {\"volume\": v}");
+  for (auto& [key, value] : section.items()) {
+    if (key != "volume") return fail("unknown key \"" + key + "\" (volume)");
+    if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > 1)
+      return fail("\"volume\" must be a number from 0 to 1");
+    context.scene().service<AudioListener>().setVolume(value.get<float>());
+  }
+  return {};
+}
+
+void dumpAudioListenerSection(const Scene& scene, json& out) {
+  auto* listener = scene.findService<AudioListener>();
+  out = {{"volume", listener ? listener->volume() : 1.0f}};
+}
+
+}  // namespace adv
