@@ -10,6 +10,8 @@
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
 #include "platform/core/wording.h"
+#include "platform/fsm/typed_value_json.h"
+#include "platform/fsm/value_conversion.h"
 #include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
@@ -139,6 +141,15 @@ class StepReader {
     return {};
   }
 
+  // A value in the form of its type, or in the typed form state machines write constants in
+  // ({"vector3": [x, y, z]}), converted to the type.
+  Result<Value> valueOf(const json& j, const FieldType& type) {
+    if (!j.is_object() || type.kind == ValueKind::Record) return ctx_.valueFromJson(j, type);
+    auto typed = typedValueFromJson(j, ctx_);
+    if (!typed) return fail(typed.error());
+    return convertValue(typed->value, type);
+  }
+
   // The component a call, set or event acts on: a component path, or an object path for
   // the object's first component that `fits`.
   Result<const TypeInfo*> resolveActing(const json& j, std::string_view action, Step& step,
@@ -170,7 +181,7 @@ class StepReader {
     if (!args.is_array())
       return fail("call: \"args\" must be an array, got " + std::string(jsonKindName(args)));
     auto values = bindArguments(*bound, args.size(), [&](size_t i, const FieldType& type) {
-      return ctx_.valueFromJson(args[i], type);
+      return valueOf(args[i], type);
     });
     if (!values) return fail("call: " + values.error());
     step.args = std::move(*values);
@@ -189,7 +200,7 @@ class StepReader {
     const FieldInfo* f = (*t)->field(*field);
     if (!f) return fail("set: " + (*t)->name + " has no field " + inQuotes(*field));
     if (!f->set) return fail("set: " + (*t)->name + "." + *field + " is read-only");
-    auto v = ctx_.valueFromJson(j.at("value"), f->type);
+    auto v = valueOf(j.at("value"), f->type);
     if (!v) return fail("set: " + (*t)->name + "." + *field + ": " + v.error());
     step.args.push_back(std::move(*v));
     return {};
@@ -364,7 +375,7 @@ Result<void> StepReader::read(const json& j, Step& step) {
   for (auto& [key, value] : j.items()) {
     if (key == "frame") continue;
     auto it = std::find_if(kFileKinds.begin(), kFileKinds.end(),
-                           [&](const StepKind& k) { return k.key == key; });
+                           [&key = key](const StepKind& k) { return k.key == key; });
     if (it == kFileKinds.end())
       return fail("unknown key " + inQuotes(key) + " (actions: " + kindList() + ")");
     if (found)

@@ -8,6 +8,7 @@
 
 #include "platform/content/content_context.h"
 #include "platform/content/json_text.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -39,7 +40,10 @@ std::string fieldValueText(const FieldInfo& field, const Object& instance) {
   } catch (const std::exception&) {
     // a getter that fails shows none
   }
-  return writeJson(valueToJson(v, &field.type), -1);
+  std::string text = writeJson(valueToJson(v, &field.type), -1);
+  if (const int* bits = v.get<int>(); bits && field.type.layerMask)
+    text += " (" + describeLayerMask(static_cast<uint32_t>(*bits)) + ")";
+  return text;
 }
 
 namespace {
@@ -56,6 +60,9 @@ void explainKinds(const TypeInfo& t, std::ostream& out) {
     if (k.kind == ValueKind::None)
       note("none      any kind: a number, text, bool, object path, or a value with its kind "
            "written out ({\"vector3\": [1, 2, 3]})");
+    if (k.layerMask)
+      note("layer mask  a number (the 32 bits as an int), a list of the scene's layer names "
+           "([\"Default\", \"Ground\"]), or \"everything\"");
     if (k.kind == ValueKind::Record && !k.record)
       note("record    an object of its own content form (see docs/scene-format.md)");
     if (k.record) {

@@ -4,6 +4,7 @@
 #include "bridge/actions/array_get_next_reset.h"
 #include "bridge/actions/event_info_actions.h"
 #include "bridge/actions/get_event_properties_plus.h"
+#include "bridge/actions/get_pointer_event_info.h"
 #include "bridge/actions/get_rotation_advanced.h"
 #include "bridge/actions/set_fsms_actions.h"
 #include "bridge/actions/value_actions.h"
@@ -31,6 +32,7 @@ void registerBridgeTypes(TypeRegistry& registry) {
   registry.add<AnimatePlaySound>();
 
   registry.add<GetEventPropertiesPlus>();
+  registry.add<GetPointerEventInfo>();
   registry.add<GetRotationAdvanced>();
   registry.add<ArrayAddNoRepeat>();
   registry.add<ArrayArrayMerge>();

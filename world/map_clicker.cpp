@@ -19,10 +19,7 @@ void MapClicker::reflect(TypeBuilder<MapClicker>& type) {
       .field("projector", &MapClicker::projector)
       .field("ground", &MapClicker::ground)
       .field("navPlayer", &MapClicker::navPlayer)
-      // A layer mask is 32 bits; content writes it as an int (-1: every layer).
-      .property<int>(
-          "layerMask", [](const MapClicker& c) { return static_cast<int>(c.layerMask); },
-          [](MapClicker& c, int mask) { c.layerMask = static_cast<uint32_t>(mask); })
+      .field("layerMask", &MapClicker::layerMask)
       .field("clickObject", &MapClicker::clickObject)
       .field("enterDistance", &MapClicker::enterDistance)
       .field("distance", &MapClicker::distance)

@@ -43,7 +43,7 @@ class MapClicker : public Component {
   Ref<Camera> projector;  // for scene content; not read here
   Ref<MeshRenderer> ground;
   Ref<SceneObject> navPlayer;
-  uint32_t layerMask = kDefaultRaycastLayers;
+  LayerMask layerMask;
   Ref<SceneObject> clickObject;
   float enterDistance = 0.8f;
   float distance = 0;

@@ -10,6 +10,7 @@ namespace adv {
 namespace {
 
 constexpr std::string_view kFailurePrefix = "no properties found ";
+const Value kNoItems{ValueArray{}};
 
 }  // namespace
 
@@ -31,10 +32,13 @@ void GetEventPropertiesPlus::onEnter() {
       return logWarning(
           fmt::format("{}key \"{}\" (index {}) has no variable", kFailurePrefix, u8(key), i));
     // An array variable takes the entry as its new list of items (each converted to the
-    // element kind); any other variable takes it converted to its kind. An entry that does
-    // not convert leaves the variable as it was.
-    if (auto stored = datas[i].set(*entry); !stored)
-      return logWarning(fmt::format("{}key \"{}\": {}", kFailurePrefix, u8(key), stored.error()));
+    // element kind), and is left with no items when the entry is not a list; any other
+    // variable takes it converted to its kind. An entry that does not convert leaves the
+    // variable as it was and stops the copy.
+    const bool intoArray = datas[i].kind() == ValueKind::Array;
+    const Value& stored = intoArray && entry->kind() != ValueKind::Array ? kNoItems : *entry;
+    if (auto r = datas[i].set(stored); !r)
+      return logWarning(fmt::format("{}key \"{}\": {}", kFailurePrefix, u8(key), r.error()));
   }
 }
 

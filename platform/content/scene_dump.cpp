@@ -81,6 +81,7 @@ ordered_json objectJson(const SceneObject& o, const TypeRegistry& types) {
   out["rotation"] =
       valueToOrderedJson(Value(Vector3{euler.x + 0.0f, euler.y + 0.0f, euler.z + 0.0f}));
   out["scale"] = valueToOrderedJson(Value(t.localScale()));
+  out["worldPosition"] = valueToOrderedJson(Value(t.position()));
   ordered_json components = ordered_json::array();
   for (auto& c : o.components()) components.push_back(componentJson(*c, types));
   out["components"] = std::move(components);

@@ -89,7 +89,7 @@ class SceneLoader {
       return error("screen", "expected an object, got " + std::string(jsonKindName(j)));
     Screen& s = scene_.screen();
     for (auto& [key, value] : j.items()) {
-      auto whole = [&](int lo, int hi, int& out) -> Result<void> {
+      auto whole = [&, &key = key, &value = value](int lo, int hi, int& out) -> Result<void> {
         if (!value.is_number_integer() || value.get<int64_t>() < lo || value.get<int64_t>() > hi)
           return error("screen", inQuotes(key) + ": expected an integer from " +
                                      std::to_string(lo) + " to " + std::to_string(hi) + ", got " +

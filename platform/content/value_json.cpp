@@ -7,6 +7,8 @@
 #include "platform/binding/binder.h"
 #include "platform/binding/reference_path.h"
 #include "platform/content/json_text.h"
+#include "platform/scene/layer_bits.h"
+#include "platform/scene/layer_table.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
@@ -295,6 +297,27 @@ J writeValue(const Value& v, const FieldType* type) {
   return nullptr;
 }
 
+// A layer mask: a number, a list of the scene's layer names, or "everything".
+Result<Value> readLayerMask(const json& j, const FieldType& type, ContentContext& refs) {
+  if (j.is_string() && j.get_ref<const std::string&>() == "everything")
+    return Value(static_cast<int>(kAllLayers));
+  if (j.is_array()) {
+    const LayerTable& layers = refs.scene().service<LayerTable>();
+    uint32_t bits = 0;
+    for (const json& name : j) {
+      if (!name.is_string()) return fail("expected a layer name, got " + name.dump());
+      int layer = layers.layer(name.get_ref<const std::string&>());
+      if (layer < 0) return fail(name.dump() + " is not a layer of the scene");
+      bits |= 1u << layer;
+    }
+    return Value(static_cast<int>(bits));
+  }
+  if (!j.is_number()) return expected(type, "(a number, layer names or \"everything\")", j);
+  auto i = readInt(j, type);
+  if (!i) return fail(i.error());
+  return Value(*i);
+}
+
 }  // namespace
 
 Result<Value> readValue(const json& j, const FieldType& type, ContentContext& refs) {
@@ -306,6 +329,7 @@ Result<Value> readValue(const json& j, const FieldType& type, ContentContext& re
       return expected(type, "", j);
     case ValueKind::Int: {
       if (type.enumInfo) return readEnum(j, type);
+      if (type.layerMask) return readLayerMask(j, type, refs);
       auto i = readInt(j, type);
       if (!i) return fail(i.error());
       return Value(*i);

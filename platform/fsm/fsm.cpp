@@ -132,15 +132,27 @@ void Fsm::settle(const FsmEventInfo* first) {
     return;
   settling_ = true;
   ++deliveryDepth;
-  if (first) takeEvent(*first);
+  if (first) {
+    // Past the frame's transition limit the event waits first in the queue.
+    if (FsmState* target = targetFor(*first)) {
+      if (countTransition())
+        transition(*first, *target);
+      else
+        queue_.insert(queue_.begin() + static_cast<ptrdiff_t>(queueHead_), *first);
+    }
+  }
   while (isActiveAndEnabled()) {
     if (queueHead_ < queue_.size()) {
+      FsmState* target = targetFor(queue_[queueHead_]);
+      // Paused for the rest of the frame: the event stays first in the queue and is taken
+      // in the next frame.
+      if (target && !countTransition()) break;
       FsmEventInfo event = std::move(queue_[queueHead_++]);
       if (queueHead_ == queue_.size()) {
         queue_.clear();
         queueHead_ = 0;
       }
-      takeEvent(event);
+      if (target) transition(event, *target);
       continue;
     }
     if (!current_) break;
@@ -163,18 +175,17 @@ void Fsm::settle(const FsmEventInfo* first) {
   settling_ = false;
 }
 
-void Fsm::takeEvent(const FsmEventInfo& event) {
-  FsmState* target = current_ ? current_->transitionFor(event.name) : nullptr;
-  if (!target)
-    for (auto& t : globalTransitions_)
-      if (t.event == event.name) {
-        target = t.target;
-        break;
-      }
-  if (!target || !countTransition()) return;
+FsmState* Fsm::targetFor(const FsmEventInfo& event) const {
+  if (FsmState* target = current_ ? current_->transitionFor(event.name) : nullptr) return target;
+  for (auto& t : globalTransitions_)
+    if (t.event == event.name) return t.target;
+  return nullptr;
+}
+
+void Fsm::transition(const FsmEventInfo& event, FsmState& target) {
   exitCurrent();
   lastEvent_ = event;
-  enterState(*target);
+  enterState(target);
 }
 
 bool Fsm::countTransition() {
@@ -182,18 +193,18 @@ bool Fsm::countTransition() {
   if (frame != counterFrame_) {
     counterFrame_ = frame;
     transitionsThisFrame_ = 0;
-    loopReported_ = false;
   }
-  if (++transitionsThisFrame_ <= kMaxTransitionsPerFrame) return true;
-  if (!loopReported_) {
-    loopReported_ = true;
-    logFsmMessage(LogLevel::Error, *this, current_, nullptr,
-                  fmt::format("more than {} transitions in one frame (an event loop?); events "
-                              "are dropped until the next frame",
-                              kMaxTransitionsPerFrame));
+  if (transitionsThisFrame_ < maxTransitionsPerFrame) {
+    ++transitionsThisFrame_;
+    return true;
   }
-  queue_.clear();
-  queueHead_ = 0;
+  if (!limitReported_) {
+    limitReported_ = true;
+    logFsmMessage(LogLevel::Warning, *this, current_, nullptr,
+                  fmt::format("more than {} transitions in one frame (an event loop?); the "
+                              "state machine pauses until the next frame",
+                              maxTransitionsPerFrame));
+  }
   return false;
 }
 

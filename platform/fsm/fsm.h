@@ -31,8 +31,10 @@
 // state has been entered. A state entered during the state machine's own turn in a phase
 // gets that phase's hook the next time the phase runs; one entered earlier in the phase (by
 // another component) gets it when the state machine's turn comes.
-// At most kMaxTransitionsPerFrame transitions are taken per frame; past that, an error is
-// logged and further events are dropped until the next frame (an event loop cannot hang).
+// At most maxTransitionsPerFrame transitions are taken per frame, so an event loop cannot
+// hang the frame. A state machine that reaches the limit pauses for the rest of the frame:
+// the event that would cross it waits first in the queue with the events behind it, and in
+// the next frame the state machine carries on with it. The first pause is logged, once.
 //
 // Exceptions thrown by an action's hook are caught, logged as the action's error, and the
 // action counts as finished.
@@ -57,13 +59,17 @@ class Fsm final : public Component {
   ADV_COMPONENT(Fsm)
  public:
   static constexpr std::string_view kFinished = "FINISHED";
-  static constexpr int kMaxTransitionsPerFrame = 100;
+  static constexpr int kDefaultMaxTransitionsPerFrame = 1000;
 
   Fsm();
   ~Fsm() override;
 
   // Its fields in load order and content form (fsm_authoring.cpp).
   static void reflect(TypeBuilder<Fsm>& type);
+
+  // Transitions taken in one frame before the state machine pauses until the next (at
+  // least 1). High enough for loops over long arrays and long chains of states.
+  int maxTransitionsPerFrame = kDefaultMaxTransitionsPerFrame;
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
@@ -129,7 +135,10 @@ class Fsm final : public Component {
   // Works through the queue and pending enter hooks; `first`, when given, is handled before
   // the queue (an event that arrived while nothing was waiting).
   void settle(const FsmEventInfo* first = nullptr);
-  void takeEvent(const FsmEventInfo& event);
+  // The state an event leads to from the current state (or a global transition), or null.
+  FsmState* targetFor(const FsmEventInfo& event) const;
+  void transition(const FsmEventInfo& event, FsmState& target);
+  // Counts a transition against the frame's limit; false (paused) once it is reached.
   bool countTransition();
   void exitCurrent();
   void enterState(FsmState& state);
@@ -162,7 +171,7 @@ class Fsm final : public Component {
   bool busy_ = false;      // an action hook is running
   bool settling_ = false;  // the event queue and enter hooks are being worked through
   bool finishedRaised_ = false;
-  bool loopReported_ = false;
+  bool limitReported_ = false;
   bool wantsAfterUpdate_ = false;
   bool wantsPhysicsStep_ = false;
 };

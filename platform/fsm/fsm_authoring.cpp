@@ -10,6 +10,7 @@
 #include "platform/fsm/fsm_scene.h"
 #include "platform/fsm/param_json.h"
 #include "platform/fsm/typed_value_json.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/text/utf.h"
 
@@ -152,6 +153,7 @@ void Fsm::reflect(TypeBuilder<Fsm>& type) {
   // states before the transitions and start state that name them.
   type.summary("A state machine: states with actions and transitions, own variables.")
       .property("name", &Fsm::name, &Fsm::setName)
+      .field("maxTransitionsPerFrame", &Fsm::maxTransitionsPerFrame, checks::positive)
       .jsonField(
           "variables", FieldType{ValueKind::Record},
           [](Fsm& f, const json& j, ContentContext& c) {

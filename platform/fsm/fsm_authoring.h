@@ -5,6 +5,8 @@
 //   "states"             {"Idle": {"actions": [...], "transitions": {"quit": "Talk"}}, ...}
 //   "globalTransitions"  {"event": "State"}: taken from any state
 //   "start"              the start state; required when there is more than one state
+//   "maxTransitionsPerFrame"  transitions in one frame before it pauses until the next
+//                        (default 1000; fsm.h)
 // An action is {"type": "CallMethod", parameter: value, ...} (parameter forms: param_json.h).
 // Actions run in the order of their list. States, variables and transitions are keyed by
 // name: the order of those keys carries no meaning (the dump lists them by name).

@@ -1,5 +1,7 @@
 #include "platform/fsm/param_json.h"
 
+#include <algorithm>
+
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_scene.h"
 #include "platform/fsm/typed_value_json.h"
@@ -67,6 +69,17 @@ Result<void> loadConstant(FsmVar& p, const nlohmann::json& json, ActionLoadConte
     auto typed = typedValueFromJson(json, context);
     if (!typed) return fail(typed.error());
     return p.assign(typed->value);
+  }
+  // A plain list of numbers stays a list; a vector, quaternion or colour parameter of an
+  // operation or field takes it by its count.
+  if (json.is_array() && !json.empty() &&
+      std::all_of(json.begin(), json.end(), [](const auto& n) { return n.is_number(); })) {
+    ValueArray items;
+    for (const auto& n : json) {
+      auto i = context.valueFromJson(n, FieldType{ValueKind::Int});
+      items.items.push_back(i ? *i : Value(n.template get<float>()));
+    }
+    return p.assign(Value(std::move(items)));
   }
   return fail("write the kind of this value, like {\"vector3\": [1, 2, 3]}, got " + json.dump());
 }

@@ -15,19 +15,31 @@ void Time::beginFrame(int64_t frame, double realTime, double unscaledDelta) {
   realTime_ = realTime;
   unscaledDelta_ = unscaledDelta;
   delta_ = unscaledDelta * timeScale_;
+  stepsThisFrame_ = 0;
   // Every frame has a delta; scaled time starts advancing from the second frame on.
   if (frame > 0) time_ += delta_;
 }
 
 bool Time::nextPhysicsStep() {
-  // Fixed steps catch the fixed clock up with scaled time, counted in whole steps so that
-  // no rounding drift accumulates.
-  double next = static_cast<double>(fixedSteps_ + 1) * kFixedDeltaTime;
+  // Fixed steps catch the fixed clock up with scaled time, counted in whole steps from the
+  // clock's origin so that no rounding drift accumulates.
+  double next = fixedOrigin_ + static_cast<double>(fixedSteps_ + 1) * kFixedDeltaTime;
   if (next > time_ + 1e-9) {
     inPhysicsStep_ = false;
     return false;
   }
+  if (stepsThisFrame_ >= kMaxPhysicsStepsPerFrame) {
+    // The backlog beyond one frame's share is dropped: the fixed clock moves on by the whole
+    // steps it owes, keeping its phase, and the next step is due in a later frame.
+    double owed = std::floor((time_ - fixedTime_) / kFixedDeltaTime);
+    fixedOrigin_ = fixedTime_ + owed * kFixedDeltaTime;
+    fixedSteps_ = 0;
+    fixedTime_ = fixedOrigin_;
+    inPhysicsStep_ = false;
+    return false;
+  }
   ++fixedSteps_;
+  ++stepsThisFrame_;
   fixedTime_ = next;
   inPhysicsStep_ = true;
   return true;

@@ -8,6 +8,10 @@ namespace adv {
 class Time {
  public:
   static constexpr float kFixedDeltaTime = 0.02f;
+  // The most fixed steps one frame runs: a third of a second of scaled time. A longer frame
+  // (a stall, a huge frame time or time scale) runs these and drops the rest of its backlog,
+  // so one frame never runs an unbounded number of physics steps.
+  static constexpr int kMaxPhysicsStepsPerFrame = 17;
 
   // This frame's delta (scaled); inside a physics step it is the fixed delta.
   float deltaTime() const { return inPhysicsStep_ ? kFixedDeltaTime : static_cast<float>(delta_); }
@@ -16,6 +20,8 @@ class Time {
   // Scaled time since the scene started; inside a physics step, the time of that step.
   float time() const { return static_cast<float>(inPhysicsStep_ ? fixedTime_ : time_); }
   double timeAsDouble() const { return inPhysicsStep_ ? fixedTime_ : time_; }
+  // The frame's scaled time, also inside a physics step.
+  double frameTimeAsDouble() const { return time_; }
   float fixedTime() const { return static_cast<float>(fixedTime_); }
   float fixedDeltaTime() const { return kFixedDeltaTime; }
   // Real seconds since the scene started, unaffected by the time scale.
@@ -29,13 +35,16 @@ class Time {
 
   // Driven by the frame loop.
   void beginFrame(int64_t frame, double realTime, double unscaledDelta);
-  bool nextPhysicsStep();  // true while a fixed step is due; advances the fixed clock
+  // True while a fixed step is due and the frame has steps left; advances the fixed clock.
+  bool nextPhysicsStep();
   void endPhysicsSteps() { inPhysicsStep_ = false; }
 
  private:
   int64_t frame_ = -1;
   double time_ = 0, realTime_ = 0, delta_ = 0, unscaledDelta_ = 0, fixedTime_ = 0;
+  double fixedOrigin_ = 0;  // the fixed clock counts its steps from here
   int64_t fixedSteps_ = 0;
+  int stepsThisFrame_ = 0;
   float timeScale_ = 1;
   bool inPhysicsStep_ = false;
 };

@@ -172,7 +172,11 @@ struct NavMesh::Impl {
     return best < kInfinity;
   }
 
-  dtCrowdAgentParams paramsOf(const NavMeshAgent& a) const {
+  // Obstacle avoidance steers an agent around the other agents near it, but it also counts
+  // the mesh's boundary as an obstacle, though the mesh is already shrunk by the agent's
+  // radius: an agent whose path runs along or ends at the walkable edge would crawl and
+  // zig-zag there. It is on only while other agents are within the agent's query range.
+  dtCrowdAgentParams paramsOf(const NavMeshAgent& a, bool avoid = false) const {
     dtCrowdAgentParams p;
     std::memset(&p, 0, sizeof(p));
     // A radius of 0 would make the crowd's slow-down near the goal divide by zero.
@@ -180,11 +184,17 @@ struct NavMesh::Impl {
     p.height = std::max(nonNegative(a.height), 0.01f);
     p.maxAcceleration = nonNegative(a.acceleration);
     p.maxSpeed = a.isStopped() ? 0 : nonNegative(a.speed);
+    // Braking: near the end of its path the agent slows down with its acceleration so that
+    // it stops there instead of overshooting and walking back.
+    if (a.state_ == NavMeshAgent::PathState::Walking && std::isfinite(a.remaining_)) {
+      float toStop = std::max(a.remaining_ - nonNegative(a.stoppingDistance), 0.0f);
+      p.maxSpeed = std::min(p.maxSpeed, std::sqrt(2 * p.maxAcceleration * toStop));
+    }
     p.collisionQueryRange = p.radius * 12;
     p.pathOptimizationRange = p.radius * 30;
     p.separationWeight = 2;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                    DT_CROWD_SEPARATION | (avoid ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     return p;
@@ -311,10 +321,12 @@ struct NavMesh::Impl {
       if (keepGoing) a.state_ = NavMeshAgent::PathState::Requested;
     }
     const dtCrowdAgent* ag = crowd->getAgent(a.crowdIndex_);
-    dtCrowdAgentParams params = paramsOf(a);
+    // The neighbours the crowd found in its last update.
+    dtCrowdAgentParams params = paramsOf(a, ag->nneis > 0);
     const dtCrowdAgentParams& now = ag->params;
     if (params.radius != now.radius || params.height != now.height ||
-        params.maxAcceleration != now.maxAcceleration || params.maxSpeed != now.maxSpeed) {
+        params.maxAcceleration != now.maxAcceleration || params.maxSpeed != now.maxSpeed ||
+        params.updateFlags != now.updateFlags) {
       crowd->updateAgentParameters(a.crowdIndex_, &params);
       if (a.isStopped()) stopMoving(a);
     }

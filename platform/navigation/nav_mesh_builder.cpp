@@ -3,11 +3,14 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <fmt/format.h>
 
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "platform/reflect/value.h"
 
 namespace adv {
 
@@ -41,6 +44,11 @@ struct Stages {
   }
   bool allocated() const { return solid && compact && contours && polys && detail; }
 };
+
+// A grid side as a whole number of cells, however large.
+std::string cellCount(double side) {
+  return fmt::format("{:.0f}", std::floor(side));
+}
 
 int cells(float area, float cellSize) {
   return std::max(1, static_cast<int>(area / (cellSize * cellSize)));
@@ -76,12 +84,18 @@ Result<NavMeshData> buildNavMeshData(const Mesh& ground, const NavMeshSettings& 
   cfg.detailSampleDist = cfg.cs * 6;
   cfg.detailSampleMaxError = cfg.ch;
   rcCalcBounds(verts.data(), nv, cfg.bmin, cfg.bmax);
+  // The grid size is worked out in double precision before it becomes an int: a ground
+  // narrower than one cell rounds to an empty grid, and a huge extent overflows an int.
+  const double across = (double(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs + 0.5;
+  const double deep = (double(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs + 0.5;
+  if (!(across >= 1 && deep >= 1))
+    return fail("the ground (" + formatFloat(cfg.bmax[0] - cfg.bmin[0]) + " x " +
+                formatFloat(cfg.bmax[2] - cfg.bmin[2]) + ") is smaller than one cell of " +
+                formatFloat(cfg.cs) + "; lower cellSize");
+  if (!(std::floor(across) * std::floor(deep) <= double(kMaxCells)))
+    return fail("the ground spans a grid of " + cellCount(across) + " x " + cellCount(deep) + " cells of " + formatFloat(cfg.cs) +
+                ", over the limit of " + std::to_string(kMaxCells) + "; raise cellSize");
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-  long long gridCells = static_cast<long long>(cfg.width) * cfg.height;
-  if (gridCells > kMaxCells)
-    return fail("the ground spans " + std::to_string(cfg.width) + " x " +
-                std::to_string(cfg.height) + " cells of " + std::to_string(cfg.cs) +
-                "; raise cellSize");
   if ((cfg.bmax[1] - cfg.bmin[1]) / cfg.ch > kMaxHeightCells)
     return fail("the ground is too tall for cellHeight " + std::to_string(cfg.ch));
 

@@ -9,7 +9,9 @@
 
 #include "platform/content/content_context.h"
 #include "platform/geometry/mesh_filter.h"
+#include "platform/log/log.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/reflect/value_codec.h"
 #include "platform/scene/scene.h"
@@ -43,6 +45,18 @@ Result<T> read(const nlohmann::json& json, ContentContext& ctx) {
   return out;
 }
 
+// The mesh keeps agents agentRadius from its edges; an agent of another radius overlaps
+// the walls or stops short of them, and the crowd spaces agents by their own radius.
+void warnOfOtherRadii(const Scene& scene, float agentRadius) {
+  scene.forEachObject([&](SceneObject& o) {
+    for (const NavMeshAgent* a : o.getComponents<NavMeshAgent>())
+      if (a->radius != agentRadius)
+        engineLog().warningf(
+            "NavMeshAgent on {}: radius {} differs from the navigation mesh's agentRadius {}",
+            o.path(), formatFloat(a->radius), formatFloat(agentRadius));
+  });
+}
+
 }  // namespace
 
 Mesh groundMesh(const SceneObject& ground) {
@@ -69,7 +83,7 @@ Result<void> loadNavigationSection(const nlohmann::json& json, ContentContext& c
   bool hasBox = false;
   float y = 0;
   for (auto& [key, value] : json.items()) {
-    auto at = [&](const std::string& why) { return fail(key + ": " + why); };
+    auto at = [&key = key](const std::string& why) { return fail(key + ": " + why); };
     auto number = std::find(std::begin(numberKeys), std::end(numberKeys), key);
     if (number != std::end(numberKeys)) {
       auto v = read<float>(value, ctx);
@@ -126,6 +140,7 @@ Result<void> loadNavigationSection(const nlohmann::json& json, ContentContext& c
                   " has no MeshCollider or MeshFilter triangles");
     auto r = scene.service<NavMesh>().build(geometry, settings);
     if (!r) return fail("navigation: " + r.error());
+    warnOfOtherRadii(scene, settings.agentRadius);
     return {};
   });
   return {};

@@ -22,6 +22,7 @@ const RecordField* RecordInfo::find(std::string_view n) const {
 
 std::string FieldType::describe() const {
   if (enumInfo) return "enum " + enumInfo->name;
+  if (layerMask) return "layer mask";
   if (record) return "record " + record->name;
   if (kind == ValueKind::Component && !componentType.empty()) return "component " + componentType;
   if (kind == ValueKind::Array && element) return "array of " + element->describe();

@@ -23,6 +23,7 @@ struct RecordInfo;
 struct FieldType {
   ValueKind kind = ValueKind::None;
   const EnumInfo* enumInfo = nullptr;        // an Int that content writes by member name
+  bool layerMask = false;  // an Int of layer bits that content may write as layer names
   std::string componentType;                 // for Component: the type name ("" any)
   std::shared_ptr<FieldType> element;        // for Array: the element type
   const RecordInfo* record = nullptr;        // for Record

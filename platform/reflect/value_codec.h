@@ -23,6 +23,7 @@
 #include <initializer_list>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/result.h"
@@ -107,16 +108,38 @@ template <>
 struct ValueCodec<int> : detail::PlainCodec<int, ValueKind::Int> {};
 template <>
 struct ValueCodec<std::u16string> : detail::PlainCodec<std::u16string, ValueKind::Text> {};
+namespace detail {
+// A value of N floats (vectors, quaternions, colours). It also takes an array of N numbers,
+// the plain form a constant of unknown kind is written in ([1, 2, 3] for a vector3).
+template <class T, ValueKind K, size_t N>
+struct FloatsCodec : PlainCodec<T, K> {
+  static Result<void> from(const Value& v, T& out) {
+    if (auto* p = v.get<T>()) {
+      out = *p;
+      return {};
+    }
+    auto* array = v.get<ValueArray>();
+    float f[N];
+    if (!array || array->items.size() != N) return wrongKind(PlainCodec<T, K>::type(), v);
+    for (size_t i = 0; i < N; ++i)
+      if (!array->items[i].asFloat(f[i])) return wrongKind(PlainCodec<T, K>::type(), v);
+    out = [&]<size_t... I>(std::index_sequence<I...>) { return T{f[I]...}; }(
+        std::make_index_sequence<N>());
+    return {};
+  }
+};
+}  // namespace detail
+
 template <>
-struct ValueCodec<Vector2> : detail::PlainCodec<Vector2, ValueKind::Vector2> {};
+struct ValueCodec<Vector2> : detail::FloatsCodec<Vector2, ValueKind::Vector2, 2> {};
 template <>
-struct ValueCodec<Vector3> : detail::PlainCodec<Vector3, ValueKind::Vector3> {};
+struct ValueCodec<Vector3> : detail::FloatsCodec<Vector3, ValueKind::Vector3, 3> {};
 template <>
-struct ValueCodec<Vector4> : detail::PlainCodec<Vector4, ValueKind::Vector4> {};
+struct ValueCodec<Vector4> : detail::FloatsCodec<Vector4, ValueKind::Vector4, 4> {};
 template <>
-struct ValueCodec<Quaternion> : detail::PlainCodec<Quaternion, ValueKind::Quaternion> {};
+struct ValueCodec<Quaternion> : detail::FloatsCodec<Quaternion, ValueKind::Quaternion, 4> {};
 template <>
-struct ValueCodec<Color> : detail::PlainCodec<Color, ValueKind::Color> {};
+struct ValueCodec<Color> : detail::FloatsCodec<Color, ValueKind::Color, 4> {};
 template <>
 struct ValueCodec<Rect> : detail::PlainCodec<Rect, ValueKind::Rect> {};
 
@@ -288,9 +311,9 @@ struct ValueCodec<R> {
     R tmp = out;
     auto& fields = RecordBinding<R>::get().fields();
     for (auto& [name, value] : rec->fields) {
-      auto it = std::find_if(fields.begin(), fields.end(), [&](auto& f) { return f.name == name; });
-      if (it == fields.end())
-        return fail("record " + std::string(R::kRecordName) + " has no field " + name);
+      auto it = std::find_if(fields.begin(), fields.end(),
+                             [&name = name](auto& f) { return f.name == name; });
+      if (it == fields.end()) return fail("record " + std::string(R::kRecordName) + " has no field " + name);
       auto r = it->set(tmp, value);
       if (!r) return fail(name + ": " + r.error());
     }

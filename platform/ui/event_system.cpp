@@ -144,7 +144,7 @@ void EventSystem::processTouches() {
   for (auto& [id, p] : pointers_) {
     if (!p->touch || !p->down) continue;
     bool present = std::any_of(touches.begin(), touches.end(),
-                               [&](const Touch& t) { return t.fingerId == id; });
+                               [&id = id](const Touch& t) { return t.fingerId == id; });
     if (!present) release(*p, true);
   }
 }

@@ -148,6 +148,27 @@ TEST_F(ScriptedRun, SetActiveAndDestroyChangeTheDumpedState) {
   EXPECT_EQ(dump.find("/Door"), std::string::npos);
 }
 
+// A call or set takes a value in its type's own form or in the typed form of state-machine
+// constants; a typed value of another kind is refused.
+TEST_F(ScriptedRun, CallAndSetTakePlainAndTypedValues) {
+  auto r = run(kProbeScene, R"([
+    {"frame": 0, "call": {"target": "/Room#Probe", "method": "place",
+                          "args": [{"vector3": [1, 2, 3]}, {"int": 4}]}},
+    {"frame": 0, "set": {"target": "/Room#Probe", "field": "point", "value": {"vector2": [5, 6]}}},
+    {"frame": 0, "set": {"target": "/Room#Probe", "field": "turn", "value": [0, 0, 0, 1]}}])",
+               {"--dump", "d.json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string dump = readFile(dir.file("d.json"));
+  EXPECT_NE(dump.find("\"offset\": [1, 2, 3],"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"distance\": 4,"), std::string::npos);
+  EXPECT_NE(dump.find("\"point\": [5, 6],"), std::string::npos);
+
+  auto bad = run(kProbeScene, R"([{"frame": 0, "call": {"target": "/Room#Probe",
+    "method": "place", "args": [{"vector2": [1, 2]}, 0]}}])");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("argument 0 (at): cannot convert vector2"), std::string::npos) << bad.err;
+}
+
 TEST_F(ScriptedRun, AStepWhoseTargetIsGoneLogsAnErrorAndTheRunGoesOn) {
   auto r = run(kProbeScene, R"([
     {"frame": 0, "destroy": "/Door"},

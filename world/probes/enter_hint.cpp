@@ -10,10 +10,7 @@ namespace adv {
 void EnterHint::reflect(TypeBuilder<EnterHint>& type) {
   type.summary("A hint image under the pointer, lit while the pointer is over an \"up\" object.")
       .field("theCamera", &EnterHint::theCamera)
-      // A layer mask is 32 bits; content writes it as an int (-1: every layer).
-      .property<int>(
-          "layerMask", [](const EnterHint& c) { return static_cast<int>(c.layerMask); },
-          [](EnterHint& c, int mask) { c.layerMask = static_cast<uint32_t>(mask); })
+      .field("layerMask", &EnterHint::layerMask)
       .field("pic", &EnterHint::pic);
 }
 

@@ -27,7 +27,7 @@ class EnterHint : public Component {
   static constexpr float kMaxHoverDistance = 100.0f;
 
   Ref<Camera> theCamera;
-  uint32_t layerMask = kDefaultRaycastLayers;
+  LayerMask layerMask;
   Ref<Image> pic;
 
   // The ray and the hit of the last frame (no hit when it missed).

@@ -3,6 +3,7 @@
 #include "platform/fsm/action_builder.h"
 #include "platform/fsm/actions/event_actions.h"
 #include "platform/fsm/actions/event_property_actions.h"
+#include "platform/fsm/actions/get_event_info.h"
 #include "platform/fsm/actions/log_action.h"
 #include "platform/fsm/actions/logic_actions.h"
 #include "platform/fsm/actions/object_actions.h"
@@ -39,6 +40,7 @@ void registerStandardActions(TypeRegistry& registry) {
 
   registry.add<SetEventProperties>();
   registry.add<GetEventProperties>();
+  registry.add<GetEventInfo>();
 
   registry.add<Log>();
 }

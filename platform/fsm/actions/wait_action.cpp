@@ -13,20 +13,20 @@ void Wait::reflect(TypeBuilder<Wait>& type) {
       .param("realTime", &Wait::realTime);
 }
 
+double Wait::clock() const {
+  const Time& t = scene().time();
+  return realTime ? t.realtimeAsDouble() : t.frameTimeAsDouble();
+}
+
 void Wait::onEnter() {
-  elapsed_ = 0;
-  startedAt_ = scene().time().realtimeAsDouble();
+  startedAt_ = clock();
   if (time.value() <= 0) done();
 }
 
 void Wait::onUpdate() {
-  const Time& clock = scene().time();
-  if (realTime)
-    elapsed_ = clock.realtimeAsDouble() - startedAt_;
-  else
-    elapsed_ += clock.deltaTime();
+  // Time does not move within a frame, so the frame of entering counts for nothing.
   // Compared in single precision, the precision of the time given.
-  if (static_cast<float>(elapsed_) >= time.value()) done();
+  if (static_cast<float>(clock() - startedAt_) >= time.value()) done();
 }
 
 void Wait::done() {

@@ -1,6 +1,7 @@
 #pragma once
-// Wait: finishes `time` seconds after its state was entered (scaled game time, or real time
-// with `realTime`) and raises `finishEvent`. A time of 0 or less finishes on entering.
+// Wait: finishes in the first frame in which at least `time` seconds have passed since its
+// state was entered (scaled game time, or real time with `realTime`), and raises
+// `finishEvent`. A time of 0 or less finishes on entering.
 #include "platform/fsm/action.h"
 
 namespace adv::actions {
@@ -18,7 +19,8 @@ class Wait : public Action {
 
  private:
   void done();
-  double elapsed_ = 0;
+  // The frame's time on the clock this wait follows.
+  double clock() const;
   double startedAt_ = 0;
 };
 

@@ -57,6 +57,19 @@ TEST_F(EventPropertiesPlus, CopiesPresentKeysAndSkipsMissingOnesQuietly) {
   EXPECT_EQ(fsmAt(*scene, "/R")->currentStateName(), "Idle");
 }
 
+// An entry that is not a list leaves an array variable with no items; the keys after it are
+// still copied.
+TEST_F(EventPropertiesPlus, AnEntryThatIsNotAListEmptiesTheArrayAndTheCopyGoesOn) {
+  auto scene = reader(R"("keys": ["b", "a", "three"],
+    "datas": [{"var": "list"}, {"var": "f"}, {"global": "shared"}])");
+  ASSERT_TRUE(scene);
+  read(*scene);
+  EXPECT_EQ(variableOf(*scene, "/R", "list"), Value(ValueArray{}));
+  EXPECT_EQ(variableOf(*scene, "/R", "f"), Value(3.0f));
+  EXPECT_EQ(variableOf(*scene, "", "shared"), ints({4, 5, 6}));
+  EXPECT_TRUE(log->entries.empty());
+}
+
 TEST_F(EventPropertiesPlus, FillsGlobalArrays) {
   auto scene = reader(R"("keys": ["three"], "datas": [{"global": "shared"}])");
   ASSERT_TRUE(scene);
@@ -77,9 +90,10 @@ TEST_F(EventPropertiesPlus, FailuresStopTheCopyWithOneLine) {
        tag + "key \"b\" (index 1) has no variable", Value(3.0f), ints({9})},
       {"empty slot", R"("keys": ["b", "a"], "datas": [null, {"var": "f"}])",
        tag + "key \"b\" (index 0) has no variable", Value(-1.0f), ints({9})},
-      // A text entry does not fit an int array: the array keeps its items, the copy stops.
-      {"not a list", R"("keys": ["b", "a"], "datas": [{"var": "list"}, {"var": "f"}])",
-       tag + "key \"b\": cannot convert string bee to array of int", Value(-1.0f), ints({9})},
+      {"a list into a text variable",
+       R"("keys": ["three", "a"], "datas": [{"var": "text"}, {"var": "f"}])",
+       tag + "key \"three\": cannot convert array [4, 5, 6] to string", Value(-1.0f),
+       ints({9})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -128,6 +128,8 @@ TEST(WavHeader, MalformedHeadersAreRefusedWithTheReason) {
       {"odd sample size", Wav().fmt(1, 1, 8000, 12).data(4).file(), "12 bits"},
       {"block size disagrees", Wav().fmt(1, 2, 8000, 16, 3).data(4).file(), "block size 3"},
       {"RIFF size beyond the file", pcm.file(1 << 30), "truncated"},
+      {"channels x sample size beyond an int", Wav().fmt(1, 0xFFFF, 8000, 0xFFF8, 0).data(4).file(),
+       "block size 0"},
   };
   for (const Row& row : rows) {
     auto info = readWavHeader(row.file);
@@ -146,9 +148,22 @@ TEST(WavHeader, FilesAreReadAndErrorsNameThem) {
   EXPECT_DOUBLE_EQ(info->length(), 0.25);
   std::filesystem::remove(path);
 
-  auto missing = readWavFile(path.string());
-  ASSERT_FALSE(missing);
-  EXPECT_NE(missing.error().find(path.string()), std::string::npos);
+  // Only the chunk headers are read: a header claiming more than the file holds is refused
+  // by the file's size, and what is not a regular file is refused before it is read.
+  struct Row {
+    std::string path;
+    const char* error;
+  };
+  const Row rows[] = {
+      {path.string(), "cannot open"},
+      {std::filesystem::temp_directory_path().string(), "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+  };
+  for (const Row& row : rows) {
+    auto bad = readWavFile(row.path);
+    ASSERT_FALSE(bad) << row.path;
+    EXPECT_NE(bad.error().find(row.path + ": " + row.error), std::string::npos) << bad.error();
+  }
 }
 
 }  // namespace

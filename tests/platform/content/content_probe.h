@@ -55,6 +55,7 @@ struct Probe : Component {
     if (scene().input().getMouseButtonUp(0)) engineLog().logf("up {}", frame);
   }
   int add(int a, int b) { return a + b; }
+  void place(Vector3 at, float far) { offset = at, distance = far; }
   static void reflect(TypeBuilder<Probe>& type) {
     type.field("name", &Probe::name)
         .field("distance", &Probe::distance)
@@ -77,7 +78,8 @@ struct Probe : Component {
         .property<int>(
             "fragile", [](const Probe& p) { return p.count; },
             [](Probe&, int) { throw std::runtime_error("fragile setter broke"); })
-        .op("add", &Probe::add, {"a", "b"});
+        .op("add", &Probe::add, {"a", "b"})
+        .op("place", &Probe::place, {"at", "far"});
   }
 };
 

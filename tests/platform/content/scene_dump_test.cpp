@@ -20,7 +20,7 @@ TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
         out = {{"objects", s.objectCount()}};
       });
   auto scene = loadSceneText(R"({"objects": [
-    {"name": "Room", "layer": 3, "children": [
+    {"name": "Room", "layer": 3, "position": [10, 0, 0], "scale": [2, 2, 2], "children": [
       {"name": "Door", "tag": "up", "active": false, "position": [2, 0.1, 3],
        "rotation": [0, 90, 0], "scale": [1, 2, 1],
        "components": [{"type": "TimedLog", "text": "hi", "delay": 0.1}]}]},
@@ -40,9 +40,10 @@ TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
       "activeInHierarchy": true,
       "tag": "Untagged",
       "layer": 3,
-      "position": [0, 0, 0],
+      "position": [10, 0, 0],
       "rotation": [0, 0, 0],
-      "scale": [1, 1, 1],
+      "scale": [2, 2, 2],
+      "worldPosition": [10, 0, 0],
       "components": []
     },
     {
@@ -54,6 +55,7 @@ TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
       "position": [2, 0.1, 3],
       "rotation": [0, 90.00001, 0],
       "scale": [1, 2, 1],
+      "worldPosition": [14, 0.2, 6],
       "components": [
         {
           "type": "TimedLog",
@@ -72,6 +74,7 @@ TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
       "position": [0, 0, 0],
       "rotation": [0, 0, 0],
       "scale": [1, 1, 1],
+      "worldPosition": [0, 0, 0],
       "components": []
     }
   ],

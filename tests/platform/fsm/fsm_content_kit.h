@@ -28,11 +28,14 @@ class Recorder : public Component {
     calls.push_back("typeText " + u8(text) + " " + std::to_string(static_cast<int>(delay)));
   }
   int add(int a, int b) { return a + b; }
+  std::vector<Vector3> spots;
+  void moveTo(Vector3 at) { spots.push_back(at); }
   static void reflect(TypeBuilder<Recorder>& type) {
     type.field("level", &Recorder::level)
         .field("words", &Recorder::words)
         .op("typeText", &Recorder::typeText)
-        .op("add", &Recorder::add);
+        .op("add", &Recorder::add)
+        .op("moveTo", &Recorder::moveTo);
   }
 };
 

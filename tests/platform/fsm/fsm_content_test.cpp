@@ -22,7 +22,7 @@ constexpr std::string_view kDoorScene = R"({
     {"name": "Dialog", "components": [{"type": "Recorder"}]},
     {"name": "Door",
      "components": [
-       {"type": "Fsm", "name": "State", "start": "Idle",
+       {"type": "Fsm", "name": "State", "start": "Idle", "maxTransitionsPerFrame": 50,
         "variables": {"spd": {"float": 2}, "said": {"string": ""}},
         "globalTransitions": {"reset": "Idle"},
         "states": {
@@ -58,7 +58,9 @@ TEST(FsmContent, ASceneRunsEndToEnd) {
 
   auto dump = dumpScene(scene, types);
   const auto& door = dump["objects"][1]["components"][0];
-  EXPECT_EQ(door.dump(), R"({"type":"Fsm","enabled":true,"name":"State","variables":)"
+  EXPECT_EQ(fsm->maxTransitionsPerFrame, 50);
+  EXPECT_EQ(door.dump(), R"({"type":"Fsm","enabled":true,"name":"State",)"
+                         R"("maxTransitionsPerFrame":50,"variables":)"
                          R"({"said":"hello","spd":2},"state":"Talk"})");
   EXPECT_EQ(dump["globals"].dump(), R"({"visits":2,"海外版":false})");
 }
@@ -87,6 +89,26 @@ TEST(FsmContent, ParametersTakeConstantsVariablesGlobalsAndNone) {
   EXPECT_EQ(fsm->variables().find("level")->value(), Value(2.5f));
   EXPECT_EQ(fsm->variables().find("sum")->value(), Value(40));
   EXPECT_EQ(meter->level, 2.5f);  // SetProperty reads the variable afresh every frame
+}
+
+// CallMethod takes an argument in the typed form or as a plain list of numbers, which a
+// vector parameter takes by its count; a list of another count is refused when called.
+TEST(FsmContent, CallMethodTakesTypedAndPlainVectors) {
+  ScopedLogCapture log;
+  auto loaded = loadScene(R"({"objects": [{"name": "Walker", "components": [
+      {"type": "Recorder"},
+      {"type": "Fsm", "states": {"Run": {"actions": [
+        {"type": "CallMethod", "component": "Recorder", "method": "moveTo",
+         "args": [{"vector3": [1, 2, 3]}]},
+        {"type": "CallMethod", "component": "Recorder", "method": "moveTo", "args": [[4, 5.5, 6]]},
+        {"type": "CallMethod", "component": "Recorder", "method": "moveTo", "args": [[7, 8]]}]}}}]}]})");
+  ASSERT_TRUE(loaded) << loaded.error();
+  runFrames(**loaded, 0, 0);
+  Recorder* walker = (*loaded)->find("Walker")->getComponent<Recorder>();
+  EXPECT_EQ(walker->spots, (std::vector<Vector3>{{1, 2, 3}, {4, 5.5f, 6}}));
+  ASSERT_EQ(log->entries.size(), 1u);
+  EXPECT_NE(log->entries[0].text.find("expected vector3"), std::string::npos)
+      << log->entries[0].text;
 }
 
 TEST(FsmContent, EveryParameterKindLoadsAndOmittedOnesKeepTheirDefaults) {
@@ -188,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(field "globalTransitions": transition "go": "B" is not a state)"},
         BadCase{"start state that does not exist", R"("states": {"A": {}}, "start": "B")",
                 kNoGlobals, R"(field "start": "B" is not a state)"},
+        BadCase{"transition limit below 1", R"("states": {"A": {}}, "maxTransitionsPerFrame": 0)",
+                kNoGlobals, R"(field "maxTransitionsPerFrame": must be a number above 0)"},
         BadCase{"two states and no start", R"("states": {"A": {}, "B": {}})", kNoGlobals,
                 R"("start" must name the start state (states: A, B))"},
         BadCase{"unknown key in a state", R"("states": {"A": {"transition": {}}})", kNoGlobals,

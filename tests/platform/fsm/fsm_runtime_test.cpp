@@ -179,7 +179,7 @@ TEST_F(FsmRuntime, EventsSentBeforeTheStartWaitForTheStartState) {
             (Journal{"a1.prepare", "b1.prepare", "a1.enter", "a1.exit", "b1.enter", "b1.update"}));
 }
 
-TEST_F(FsmRuntime, AnEventLoopIsCutOffWithOneErrorPerFrame) {
+TEST_F(FsmRuntime, AnEventLoopPausesEachFrameAtTheLimitAndIsLoggedOnce) {
   ScopedLogCapture log;
   Fsm& fsm = makeFsm("Looper");
   FsmState& a = fsm.addState("A");
@@ -190,21 +190,49 @@ TEST_F(FsmRuntime, AnEventLoopIsCutOffWithOneErrorPerFrame) {
   Step& ponger = addStep(b, journal, "b");
   pinger.raiseOnEnter = "ping";
   ponger.raiseOnEnter = "pong";
+  auto enters = [&] {
+    return std::count(journal.begin(), journal.end(), "a.enter") +
+           std::count(journal.begin(), journal.end(), "b.enter");
+  };
 
-  runFrames(scene, 0, 0);  // returns: the loop is stopped
-  size_t enters = std::count(journal.begin(), journal.end(), "a.enter") +
-                  std::count(journal.begin(), journal.end(), "b.enter");
-  EXPECT_EQ(enters, static_cast<size_t>(Fsm::kMaxTransitionsPerFrame) + 1);
+  runFrames(scene, 0, 0);  // returns: the loop pauses at the limit
+  EXPECT_EQ(enters(), Fsm::kDefaultMaxTransitionsPerFrame + 1);
   ASSERT_EQ(log->entries.size(), 1u);
-  EXPECT_EQ(log->entries[0].level, LogLevel::Error);
+  EXPECT_EQ(log->entries[0].level, LogLevel::Warning);
   EXPECT_NE(log->entries[0].text.find("[/Looper#Fsm:Looper]"), std::string::npos);
-  EXPECT_NE(log->entries[0].text.find("more than 100 transitions in one frame"), std::string::npos);
+  EXPECT_NE(log->entries[0].text.find("more than 1000 transitions in one frame"),
+            std::string::npos);
 
-  // The next frame takes events again.
-  const std::string stuckIn = fsm.currentStateName();
+  // Each later frame carries on with the pending event, up to the limit again; the pause is
+  // not logged again.
+  runFrames(scene, 1, 2);
+  EXPECT_EQ(enters(), 3 * Fsm::kDefaultMaxTransitionsPerFrame + 1);
+  EXPECT_EQ(log->entries.size(), 1u);
+}
+
+// A chain longer than the limit is not cut: it pauses and goes on from the same event.
+TEST_F(FsmRuntime, AChainLongerThanTheLimitFinishesInLaterFrames) {
+  ScopedLogCapture log;
+  Fsm& fsm = makeFsm("Chain");
+  fsm.maxTransitionsPerFrame = 10;
+  std::vector<FsmState*> states;
+  for (int i = 0; i <= 25; ++i) states.push_back(&fsm.addState("S" + std::to_string(i)));
+  for (int i = 0; i < 25; ++i) {
+    states[i]->addTransition("FINISHED", *states[i + 1]);
+    addStep(*states[i], journal, "s" + std::to_string(i)).finishOnEnter = true;
+  }
+
+  runFrames(scene, 0, 0);
+  EXPECT_EQ(fsm.currentStateName(), "S10");
+  fsm.sendEvent("elsewhere");  // paused: an event sent now waits too, and changes nothing
+  EXPECT_EQ(fsm.currentStateName(), "S10");
   runFrames(scene, 1, 1);
-  fsm.sendEvent(stuckIn == "A" ? "ping" : "pong");
-  EXPECT_EQ(log->entries.size(), 2u);
+  EXPECT_EQ(fsm.currentStateName(), "S20");
+  runFrames(scene, 2, 2);
+  EXPECT_EQ(fsm.currentStateName(), "S25");
+  for (int i = 0; i < 25; ++i)
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "s" + std::to_string(i) + ".enter"), 1);
+  EXPECT_EQ(log->entries.size(), 1u);
 }
 
 TEST_F(FsmRuntime, AFailingActionIsLoggedAndCountsAsFinished) {

@@ -1,6 +1,8 @@
 // The standard action library, driven through scene files.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_events.h"
 #include "platform/fsm/fsm_runtime.h"
@@ -141,6 +143,37 @@ TEST(StandardActions, NextFrameEventAndWait) {
   runFrames(*scene, 0, 10);
   EXPECT_EQ(fsmAt(*scene, "/Clock", "Scaled")->currentStateName(), "A");
   EXPECT_EQ(fsmAt(*scene, "/Clock", "Real")->currentStateName(), "B");
+}
+
+// A wait finishes in the first frame in which the time since its state was entered is at
+// least its time, in scaled and real mode alike: with 0.1 s frames, a 0.5 s wait entered at
+// 1.0 s finishes at 1.5 s, and a 0.01 s wait in the frame after the one it began in.
+TEST(StandardActions, WaitFinishesInTheFirstFrameItsTimeHasPassed) {
+  struct Case {
+    float time;
+    bool realTime;
+    int finishFrame;
+  };
+  for (Case c : {Case{0.5f, false, 15}, Case{0.5f, true, 15}, Case{0.01f, false, 11},
+                 Case{0.01f, true, 11}, Case{0.1f, false, 11}, Case{0.1f, true, 11}}) {
+    auto scene = load(fmt::format(R"({{"objects": [{{"name": "Clock", "components": [
+      {{"type": "Fsm", "name": "W", "start": "Idle", "states": {{
+        "Idle": {{"transitions": {{"go": "Wait"}}}},
+        "Wait": {{"actions": [{{"type": "Wait", "time": {}, "realTime": {}}}],
+                 "transitions": {{"FINISHED": "Done"}}}},
+        "Done": {{}}}}}}]}}]}})",
+                                  c.time, c.realTime));
+    ASSERT_TRUE(scene);
+    Fsm* fsm = fsmAt(*scene, "/Clock", "W");
+    int finished = -1;
+    for (int f = 0; f <= 20 && finished < 0; ++f) {
+      scene->beginFrame(f, f * 0.1, 0.1);
+      if (f == 10) fsm->sendEvent("go");  // entered at 1.0 s, before the frame's updates
+      scene->runFrameBody();
+      if (fsm->currentStateName() == "Done") finished = f;
+    }
+    EXPECT_EQ(finished, c.finishFrame) << c.time << (c.realTime ? " real" : " scaled");
+  }
 }
 
 TEST(StandardActions, TestsRaiseTheirOutcome) {

@@ -24,16 +24,20 @@ struct Waiter : Component {
   int64_t resumedAt = kNotResumed;
 
   void onEnable() override {
-    if (beginEarly) startRoutine(wait());
+    if (beginEarly) begin();
   }
   void onStart() override {
-    if (!beginEarly) startRoutine(wait());
+    if (!beginEarly) begin();
   }
-  Routine wait() {
-    if (realTime)
-      co_await WaitRealSeconds{seconds};
-    else
-      co_await WaitSeconds{seconds};
+  // One routine per kind of wait: clang 14 crashes splitting a coroutine that awaits two
+  // kinds of awaiter in the branches of one if.
+  void begin() { startRoutine(realTime ? waitReal() : waitScaled()); }
+  Routine waitScaled() {
+    co_await WaitSeconds{seconds};
+    resumedAt = scene().time().frameCount();
+  }
+  Routine waitReal() {
+    co_await WaitRealSeconds{seconds};
     resumedAt = scene().time().frameCount();
   }
 };

@@ -260,3 +260,64 @@ TEST(NavMeshAgent, NothingMovesWhileTimeIsStopped) {
 
 }  // namespace
 }  // namespace adv
+
+namespace adv {
+namespace {
+
+// Frames an agent at speed 6 takes from `from` to the destination `to`, and where it ends.
+struct Walk {
+  int frames;
+  Vector3 start, end;
+};
+Walk timedWalk(Vector3 from, Vector3 to) {
+  NavWorld world(rectangleMesh(0, 0, 20, 14, 0));
+  NavMeshAgent* a = world.agent(from);
+  a->speed = 6;
+  world.step();
+  Vector3 start = a->transform().position();
+  EXPECT_TRUE(a->setDestination(to));
+  int frames = world.walk(*a);
+  return {frames, start, a->transform().position()};
+}
+
+// A destination beyond the walkable edge (a door on the back wall) ends the walk at the
+// edge; it takes no longer than a walk of the same length in the open, and does not
+// overshoot there either.
+TEST(NavMeshAgent, AWalkToTheEdgeTakesAsLongAsOneInTheOpen) {
+  const Vector3 doors[] = {{10, 0, 15}, {14, 0, 14.5f}};
+  for (Vector3 door : doors) {
+    Walk edge = timedWalk({6, 0, 1}, door);
+    ASSERT_GT(edge.frames, 0) << "never arrived at x " << door.x;
+    EXPECT_GT(edge.end.z, 13) << "ends at the edge";
+    float length = flatDistance(edge.start, edge.end);
+    Walk open = timedWalk({3, 0, 7}, {3 + length, 0, 7});
+    ASSERT_GT(open.frames, 0);
+    EXPECT_LE(edge.frames, open.frames * 1.1) << "to x " << door.x;
+    EXPECT_GE(edge.frames, open.frames * 0.9) << "to x " << door.x;
+  }
+}
+
+// Two agents walking at each other along one line steer around each other: they pass
+// without pressing into each other and both arrive.
+TEST(NavMeshAgent, AgentsStillAvoidEachOther) {
+  NavWorld world(rectangleMesh(0, 0, 20, 14, 0));
+  NavMeshAgent* a = world.agent({3, 0, 7}, "A");
+  NavMeshAgent* b = world.agent({17, 0, 7}, "B");
+  world.step();
+  ASSERT_TRUE(a->setDestination({17, 0, 7}));
+  ASSERT_TRUE(b->setDestination({3, 0, 7}));
+  float closest = kInfinity, sideways = 0;
+  for (int i = 0; i < 400; ++i) {
+    world.step();
+    Vector3 pa = a->transform().position(), pb = b->transform().position();
+    closest = std::min(closest, flatDistance(pa, pb));
+    sideways = std::max(sideways, std::fabs(pa.z - 7));
+  }
+  EXPECT_GT(sideways, 0.3f) << "they stepped aside";
+  EXPECT_GT(closest, 0.8f) << "radii 0.5 each";
+  EXPECT_LT(flatDistance(a->transform().position(), {17, 0, 7}), 0.05f);
+  EXPECT_LT(flatDistance(b->transform().position(), {3, 0, 7}), 0.05f);
+}
+
+}  // namespace
+}  // namespace adv

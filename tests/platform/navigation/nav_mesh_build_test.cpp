@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/content/scene_loader.h"
+#include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
 #include "platform/scene/scene_object.h"
@@ -76,6 +77,11 @@ TEST(NavMeshBuild, BadGroundAndSettingsAreRefusedWithAReason) {
       {"slope of 90", flat, with([](auto& s) { s.agentSlope = 90; }), "agentSlope"},
       {"grid too fine", rectangleMesh(0, 0, 1000, 1000, 0),
        with([](auto& s) { s.cellSize = 0.05f; }), "raise cellSize"},
+      {"ground narrower than a cell", rectangleMesh(0, 0, 1, 1, 0),
+       with([](auto& s) { s.cellSize = 3; }), "smaller than one cell"},
+      {"extent beyond an int of cells", rectangleMesh(-1e30f, -1e30f, 1e30f, 1e30f, 0), {},
+       "over the limit"},
+      {"long thin ground over the limit", rectangleMesh(0, 0, 1e9f, 1, 0), {}, "over the limit"},
   };
   for (const Case& c : cases) {
     Scene scene;
@@ -136,6 +142,22 @@ TEST_F(NavigationContent, TheSceneFileBuildsTheMeshFromTheGroundObject) {
   EXPECT_TRUE(walker->pathPending());
 }
 
+// The mesh is shrunk by agentRadius: an agent of another radius gets one warning at load.
+TEST_F(NavigationContent, AnAgentWhoseRadiusDiffersFromTheMeshsIsWarnedOf) {
+  ScopedLogCapture log;
+  auto scene = load(R"({
+    "navigation": {"box": [0, 0, 6, 6], "agentRadius": 0.25},
+    "objects": [
+      {"name": "Fits", "position": [1, 0, 1],
+       "components": [{"type": "NavMeshAgent", "radius": 0.25}]},
+      {"name": "Wide", "position": [3, 0, 3], "children": [{"name": "Child",
+       "components": [{"type": "NavMeshAgent"}]}]}]})");
+  ASSERT_TRUE(scene) << scene.error();
+  EXPECT_EQ(log->texts(), std::vector<std::string>{
+                              "NavMeshAgent on /Wide/Child: radius 0.5 differs from the "
+                              "navigation mesh's agentRadius 0.25"});
+}
+
 TEST_F(NavigationContent, InlineGroundForms) {
   const char* grounds[] = {
       R"("box": [0, 0, 6, 6], "y": 0.5)",
@@ -170,6 +192,7 @@ TEST_F(NavigationContent, BadSectionsFailTheLoadWithAClearError) {
       {R"({"ground": "/Nowhere"})", "Nowhere"},
       {R"({"ground": "/Floor"})", "no MeshCollider or MeshFilter"},
       {R"({"box": [0, 0, 0.5, 0.5]})", "no walkable area"},
+      {R"({"box": [0, 0, 1, 1], "y": 0, "cellSize": 3})", "smaller than one cell"},
   };
   for (const Case& c : cases) {
     auto scene = load(std::string(R"({"navigation": )") + c.navigation +

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/camera/camera.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/image.h"
 #include "tests/support/loaded_scene.h"
 #include "world/probes/enter_hint.h"
@@ -136,6 +137,48 @@ TEST(EnterHint, WithoutItsCamerasItDoesNothingAndDoesNotFail) {
   w.mouseTo({800, 450});
   EXPECT_FALSE(w.component<Image>("/Pic").enabled());
   EXPECT_EQ(w.object("/Hint").transform().position(), (Vector3{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace adv
+
+namespace adv {
+namespace {
+
+// A layer mask is written as a number, as the scene's layer names, or as "everything"; the
+// same decoding serves every layer mask field.
+TEST(LayerMaskField, TakesANumberLayerNamesOrEverything) {
+  struct Case {
+    const char* mask;
+    uint32_t bits;
+    const char* error;  // part of the error, or null
+  };
+  const Case cases[] = {
+      {"-5", ~4u, nullptr},
+      {"256", 1u << 8, nullptr},
+      {R"(["Default", "Ground"])", 1u | 1u << 8, nullptr},
+      {R"(["Ignore Raycast"])", 1u << 2, nullptr},
+      {"[]", 0, nullptr},
+      {R"("everything")", ~0u, nullptr},
+      {R"(["Default", "Sky"])", 0, R"("Sky" is not a layer of the scene)"},
+      {"[8]", 0, "expected a layer name, got 8"},
+      {R"("all")", 0, R"(expected layer mask (a number, layer names or "everything"))"},
+      {"1.5", 0, "got float"},
+  };
+  for (const Case& c : cases) {
+    std::string scene = std::string(R"({"layers": {"Ground": 8}, "objects": [
+      {"name": "Hint", "components": [{"type": "EnterHint", "layerMask": )") +
+                        c.mask + "}]}]}";
+    auto loaded = loadSceneText(scene, "mask.json", testkit::allTypes());
+    if (c.error) {
+      ASSERT_FALSE(loaded) << c.mask;
+      EXPECT_NE(loaded.error().find(c.error), std::string::npos) << loaded.error();
+      continue;
+    }
+    ASSERT_TRUE(loaded) << c.mask << ": " << loaded.error();
+    EXPECT_EQ((*loaded)->find("Hint")->getComponent<EnterHint>()->layerMask.bits, c.bits)
+        << c.mask;
+  }
 }
 
 }  // namespace
