@@ -6,8 +6,10 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/gameplay_types.h"
+#include "apps/command_line_help.h"
 #include "apps/input_script.h"
 #include "apps/run_command.h"
+#include "apps/type_pages.h"
 #include "apps/types_command.h"
 #include "platform/device/device_locale.h"
 #include "platform/reflect/type_registry.h"
@@ -26,6 +28,7 @@ bool parseWhole(const std::string& text, T& out) {
 
 struct RunArgs {
   std::string frames, frameTime, seed, deviceLocale;
+  std::vector<std::string> screenshots;
 };
 
 // Turns the run command's option text into options; an error names the option.
@@ -42,6 +45,11 @@ Result<void> finishRunOptions(const RunArgs& args, RunOptions& options) {
     if (!parseWhole(args.frameTime, s) || !std::isfinite(s) || s <= 0)
       return fail("--frame-time: expected a number of seconds above 0, got " + args.frameTime);
     options.frameTime = s;
+  }
+  for (const std::string& text : args.screenshots) {
+    auto shot = parseScreenshot(text);
+    if (!shot) return fail(shot.error());
+    options.screenshots.push_back(std::move(*shot));
   }
   if (!args.seed.empty()) {
     uint64_t seed = 0;
@@ -82,16 +90,53 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
   run->add_option("--log", options.log, "Write the log here instead of the standard output")
       ->type_name("FILE");
   run->add_option("--data", options.data, "The read-only data folder")->type_name("DIR");
+  run->add_option("--screenshot", runArgs.screenshots,
+                  "Write frame N (or the last) as drawn at its end to a PNG file; repeatable")
+      ->type_name("N:FILE.png")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   run->add_option("--prefs", options.prefs,
                   "Keep the player's settings in this file (default: in memory for the run)")
       ->type_name("FILE");
   run->add_option("--device-locale", runArgs.deviceLocale,
                   "The device's locale, a language tag (default: the machine's)")
       ->type_name("TAG");
+  run->add_option("--publisher", options.publisher,
+                  "Script the account services' answers (default: a healthy device)")
+      ->type_name("ANSWERS.json");
 
   std::string typeName;
   CLI::App* types = app.add_subcommand("types", "Lists the registered types, or one type.");
   types->add_option("name", typeName, "A type to describe")->type_name("NAME");
+  std::string pagesFolder;
+  types
+      ->add_option("--markdown", pagesFolder,
+                   "Write a docs page per component family into this folder")
+      ->type_name("DIR");
+
+  // No command, "help" and a misspelt command get the list of commands.
+  std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
+  if (words.empty()) {
+    err << commandList(app);
+    return 2;
+  }
+  if (words.front() == "help") {
+    const CLI::App* about = words.size() == 2 ? findCommand(app, words[1]) : nullptr;
+    if (words.size() == 1 || about) {
+      out << (about ? about->help(app.get_name()) : commandList(app));
+      return 0;
+    }
+    std::vector<std::string> rest(words.begin() + 1, words.end());
+    err << (words.size() == 2 ? unknownCommand(app, rest)
+                              : "adventure help: expected one command, got " +
+                                    std::to_string(rest.size()) + " (adventure help)")
+        << '\n';
+    return 2;
+  }
+  if (std::string line = unknownCommand(app, words); !line.empty()) {
+    err << line << '\n';
+    return 2;
+  }
 
   try {
     app.parse(argc, argv);
@@ -102,7 +147,7 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
     out << app.help("", CLI::AppFormatMode::All);
     return 0;
   } catch (const CLI::ParseError& e) {
-    err << "adventure: " << e.what() << '\n';
+    err << usageErrorLine(app, e) << '\n';
     return 2;
   }
 
@@ -110,6 +155,13 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
     TypeRegistry registry;
     registerAllTypes(registry);
     if (*types) {
+      if (!pagesFolder.empty()) {
+        if (auto r = writeTypePages(registry, pagesFolder); !r) {
+          err << "adventure: types: --markdown: " << r.error() << '\n';
+          return 2;
+        }
+        return 0;
+      }
       if (typeName.empty()) {
         listTypes(registry, out);
         return 0;

@@ -3,6 +3,7 @@
 #include "bridge/register_bridge_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
+#include "publisher/register_publisher_types.h"
 #include "settings/register_settings_types.h"
 #include "textinput/register_textinput_types.h"
 #include "widgets/register_widget_types.h"
@@ -17,6 +18,7 @@ void registerAllTypes(TypeRegistry& registry) {
   registerWorldTypes(registry);
   registerSettingsTypes(registry);
   registerTextInputTypes(registry);
+  registerPublisherTypes(registry);
 }
 
 }  // namespace adv

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/binding/binder.h"
+#include "platform/core/nearest_name.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
 #include "platform/core/wording.h"
@@ -16,6 +17,7 @@
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
+#include "platform/scenes/scene_loads.h"
 
 namespace adv {
 namespace {
@@ -198,7 +200,9 @@ class StepReader {
         "a field " + inQuotes(*field));
     if (!t) return fail(t.error());
     const FieldInfo* f = (*t)->field(*field);
-    if (!f) return fail("set: " + (*t)->name + " has no field " + inQuotes(*field));
+    if (!f)
+      return fail("set: " + (*t)->name + " has no field " + inQuotes(*field) +
+                  nameHint(*field, (*t)->fieldNames(), "fields"));
     if (!f->set) return fail("set: " + (*t)->name + "." + *field + " is read-only");
     auto v = valueOf(j.at("value"), f->type);
     if (!v) return fail("set: " + (*t)->name + "." + *field + ": " + v.error());
@@ -234,6 +238,21 @@ class StepReader {
     step.object = target->object;
     step.component = target->component;
     step.targetsComponent = target->component != nullptr;
+    return {};
+  }
+
+  // "text": "typed" commits text; "text": {"composition": "..."} is what an input method
+  // shows while composing ("" ends the composition without committing).
+  Result<void> readText(const json& j, Step& step) {
+    const json* text = &j;
+    if (j.is_object()) {
+      if (auto r = checkKeys(j, "text", {"composition"}); !r) return r;
+      text = &j.at("composition");
+      step.flag = true;
+    }
+    if (!text->is_string())
+      return fail("text: expected a string or {\"composition\": string}, got " + text->dump());
+    step.text = textFromJson(text->get_ref<const std::string&>());
     return {};
   }
 
@@ -297,6 +316,13 @@ void applyActive(const Step& step, Scene&, const TypeRegistry&) {
   if (present(step)) step.object->setActive(step.flag);
 }
 
+void applyText(const Step& step, Scene& scene, const TypeRegistry&) {
+  if (step.flag)
+    scene.input().setCompositionString(step.text);
+  else
+    scene.input().typeText(step.text);
+}
+
 // Each kind of step: its key in the file, how it is read, how it is applied, and whether it
 // acts before the frame's clock is set.
 struct StepKind {
@@ -304,11 +330,13 @@ struct StepKind {
   Result<void> (StepReader::*read)(const json& j, Step& step);
   void (*apply)(const Step& step, Scene& scene, const TypeRegistry& types);
   bool beforeFrame = false;
+  // Whether it acts on a target of the scene, which a scene load may replace.
+  bool targetsScene = false;
 };
 
 // The kinds a file names, and last the release that a click adds at the start of the next
 // frame, which no key names.
-constexpr std::array<StepKind, 14> kStepKinds = {{
+constexpr std::array<StepKind, 15> kStepKinds = {{
     {"mouse", &StepReader::readPosition,
      [](const Step& s, Scene& scene, const TypeRegistry&) {
        scene.input().setMousePosition(s.position);
@@ -332,14 +360,15 @@ constexpr std::array<StepKind, 14> kStepKinds = {{
      [](const Step& s, Scene& scene, const TypeRegistry&) {
        scene.input().addWheel({0, s.amount});
      }},
-    {"call", &StepReader::readCall, applyCall},
-    {"set", &StepReader::readSet, applySet},
-    {"event", &StepReader::readEvent, applyEvent},
+    {"call", &StepReader::readCall, applyCall, false, true},
+    {"set", &StepReader::readSet, applySet, false, true},
+    {"event", &StepReader::readEvent, applyEvent, false, true},
     {"timeScale", &StepReader::readTimeScale,
      [](const Step& s, Scene& scene, const TypeRegistry&) { scene.time().setTimeScale(s.amount); },
      true},
-    {"destroy", &StepReader::readDestroy, applyDestroy},
-    {"active", &StepReader::readActive, applyActive},
+    {"destroy", &StepReader::readDestroy, applyDestroy, false, true},
+    {"active", &StepReader::readActive, applyActive, false, true},
+    {"text", &StepReader::readText, applyText},
     {"", nullptr,
      [](const Step&, Scene& scene, const TypeRegistry&) { scene.input().releaseMouse(0); }},
 }};
@@ -357,6 +386,24 @@ std::string kindList() {
   std::string s;
   for (auto& k : kFileKinds) s += (s.empty() ? "" : ", ") + std::string(k.key);
   return s;
+}
+
+// A step left to be checked at its frame: one of a kind that acts on a target of the scene,
+// with a well-formed frame. Sets the step's frame and kind.
+bool deferrable(const json& j, Step& step) {
+  if (!j.is_object() || j.size() != 2) return false;
+  auto frame = j.find("frame");
+  if (frame == j.end() || !frame->is_number_integer() || frame->get<int64_t>() < 0 ||
+      frame->get<int64_t>() >= kMaxFrames)
+    return false;
+  for (size_t k = 0; k < kFileKinds.size(); ++k)
+    if (kFileKinds[k].targetsScene && j.contains(kFileKinds[k].key)) {
+      step.frame = frame->get<int64_t>();
+      step.kind = k;
+      step.deferred = true;
+      return true;
+    }
+  return false;
 }
 
 Result<void> StepReader::read(const json& j, Step& step) {
@@ -400,11 +447,15 @@ Result<InputScript> InputScript::load(const std::string& path, Scene& scene,
                 std::string(jsonKindName(*root)));
   InputScript script;
   StepReader reader(scene, types);
+  const bool mayLoadScenes = canLoadScenes(scene);
   for (size_t i = 0; i < root->size(); ++i) {
     Step step;
     step.index = i;
-    if (auto r = reader.read((*root)[i], step); !r)
-      return fail(path + ": step " + std::to_string(i) + ": " + readableText(r.error()));
+    step.source = (*root)[i];
+    if (auto r = reader.read((*root)[i], step); !r) {
+      if (!mayLoadScenes || !deferrable((*root)[i], step))
+        return fail(path + ": step " + std::to_string(i) + ": " + readableText(r.error()));
+    }
     script.steps_.push_back(step);
     if (step.kind == kClick) {
       Step release = step;
@@ -439,8 +490,28 @@ void InputScript::applyBeforeFrame(int64_t frame, Scene& scene, const TypeRegist
 
 void InputScript::applyInFrame(int64_t frame, Scene& scene, const TypeRegistry& types) {
   while (in_ < steps_.size() && steps_[in_].frame < frame) ++in_;
-  for (; in_ < steps_.size() && steps_[in_].frame == frame; ++in_)
-    if (!kindOf(steps_[in_]).beforeFrame) apply(steps_[in_], scene, types);
+  for (; in_ < steps_.size() && steps_[in_].frame == frame; ++in_) {
+    const Step& step = steps_[in_];
+    if (kindOf(step).beforeFrame) continue;
+    const SceneLoads* loads = scene.findService<SceneLoads>();
+    const uint64_t done = loads ? loads->completed() : 0;
+    if (!kindOf(step).targetsScene || (!step.deferred && step.loads == done)) {
+      apply(step, scene, types);
+      continue;
+    }
+    // The scene running is not the one the step was checked against: check it again.
+    Step fresh;
+    fresh.index = step.index;
+    Result<void> checked = fail("");
+    if (!guardCallback([&] { checked = StepReader(scene, types).read(step.source, fresh); },
+                       [&] { return fmt::format("Input step {} (frame {})", step.index, step.frame); }))
+      continue;
+    if (!checked) {
+      report(step, checked.error());
+      continue;
+    }
+    apply(fresh, scene, types);
+  }
 }
 
 void InputScript::apply(const Step& step, Scene& scene, const TypeRegistry& types) {

@@ -4,6 +4,12 @@
 // frame (keys, frames, targets, methods, fields, argument counts and kinds), so a bad file
 // fails at once instead of in the middle of a run.
 //
+// A scene that can load other scenes (scene_loads.h) may be followed by scenes the steps
+// address: a call, set, event, destroy or activation whose target the starting scene lacks
+// is then kept and checked at its frame, and every such step is checked again, against the
+// scene running, when a load came between the check and its frame. A step that fails that
+// check logs an error and the run goes on.
+//
 // Steps run in frame order, those of one frame in file order. "timeScale" takes effect at
 // the start of its frame, before the frame's clock is set, so the whole frame runs at the
 // new scale. The other steps are applied after the frame's input is cleared and before its
@@ -13,6 +19,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/result.h"
 #include "platform/input/input.h"
@@ -53,12 +61,16 @@ class InputScript {
     Touch touch;
     std::string name;    // key, method, field or event name
     float amount = 0;    // wheel, time scale
-    bool flag = false;   // "active" value
+    bool flag = false;   // "active" value; a text step that composes
+    std::u16string text;  // typed or composed text
     std::string target;  // as written, for messages
     Ref<SceneObject> object;
     Ref<Component> component;
     bool targetsComponent = false;
     std::vector<Value> args;  // call arguments, or the value of a set
+    nlohmann::json source;    // the step as written, to check it again after a load
+    bool deferred = false;    // not checked yet: its target is not in the starting scene
+    uint64_t loads = 0;       // the scene loads that had completed when it was checked
   };
 
  private:

@@ -1,7 +1,10 @@
 #include "apps/run_command.h"
 
+#include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "apps/input_script.h"
@@ -12,9 +15,14 @@
 #include "platform/device/device_locale.h"
 #include "platform/files/data_folder.h"
 #include "platform/log/guard.h"
+#include "platform/graphics/cursor.h"
+#include "platform/graphics/picture_file.h"
 #include "platform/log/log.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/publisher/publisher_bridge.h"
+#include "platform/render/frame_renderer.h"
 #include "platform/scene/scene.h"
+#include "platform/scenes/scene_loads.h"
 
 namespace adv {
 namespace {
@@ -45,6 +53,27 @@ class SinkScope {
 
 }  // namespace
 
+Result<Screenshot> parseScreenshot(const std::string& text) {
+  size_t colon = text.find(':');
+  auto bad = [&] {
+    return fail("--screenshot: expected N:FILE.png or last:FILE.png, got " + text);
+  };
+  if (colon == std::string::npos || colon == 0) return bad();
+  Screenshot shot;
+  shot.file = text.substr(colon + 1);
+  std::string frame = text.substr(0, colon);
+  if (frame != "last") {
+    int64_t n = 0;
+    auto r = std::from_chars(frame.data(), frame.data() + frame.size(), n);
+    if (r.ec != std::errc() || r.ptr != frame.data() + frame.size() || n < 0) return bad();
+    shot.frame = n;
+  }
+  std::string ext = std::filesystem::path(shot.file).extension().string();
+  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (ext != ".png" || std::filesystem::path(shot.file).filename() == ".png") return bad();
+  return shot;
+}
+
 int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream& out,
              std::ostream& err) {
   auto refuse = [&](const std::string& message) {
@@ -64,6 +93,9 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     return refuse("--log: the folder of " + options.log + " does not exist");
   if (!options.dump.empty() && folderMissing(options.dump))
     return refuse("--dump: the folder of " + options.dump + " does not exist");
+  for (const Screenshot& shot : options.screenshots)
+    if (folderMissing(shot.file))
+      return refuse("--screenshot: the folder of " + shot.file + " does not exist");
 
   // The player's settings: a new store in memory unless a file is named. A file that cannot
   // hold a store at all refuses the run; an unreadable one is put aside (the notice goes to
@@ -75,6 +107,14 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     if (!opened) return refuse("--prefs: " + opened.error());
     prefs = std::move(*opened);
   }
+  PublisherAnswers answers;
+  if (!options.publisher.empty()) {
+    auto read = readPublisherAnswers(options.publisher);
+    if (!read) return refuse("--publisher: " + read.error());
+    answers = std::move(*read);
+  }
+  // Each run talks to services of its own: nothing registered or answered before carries over.
+  PublisherBridgeScope servicesInUse(std::move(answers));
   PlayerPrefsScope prefsInUse(std::move(prefs));
   DeviceLocaleScope localeInUse(options.deviceLocale);
 
@@ -87,6 +127,13 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     setDataFolder({});
   }
   engineRandom().seed(options.seed);
+  // Scenes that the run loads are named relative to the folder of the one it starts with.
+  setContentFolder(std::filesystem::path(options.scene).parent_path().string());
+  // Each run starts, and leaves the process, with the system pointer, as a new process would.
+  struct CursorReset {
+    CursorReset() { setCursor(nullptr, {}, CursorMode::Auto); }
+    ~CursorReset() { setCursor(nullptr, {}, CursorMode::Auto); }
+  } cursorReset;
 
   // What components log while the scene loads is held back until the steps are known to be
   // good, so that a refused run prints only its error.
@@ -111,6 +158,19 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     err << "adventure: warning: " << late << (late == 1 ? " step comes" : " steps come")
         << " after the last frame (" << frames - 1 << ") and will not run\n";
 
+  // Which frames to draw, and the files each one goes to.
+  std::multimap<int64_t, std::string> shots;
+  for (const Screenshot& shot : options.screenshots) {
+    int64_t n = shot.frame.value_or(frames - 1);
+    if (n >= frames)
+      return refuse("--screenshot: frame " + std::to_string(n) + " is after the last frame (" +
+                    std::to_string(frames - 1) + ")");
+    shots.emplace(n, shot.file);
+  }
+  // A run that asks for no picture never makes a renderer.
+  FrameRenderer* renderer = shots.empty() ? nullptr : &scene->service<FrameRenderer>();
+  for (auto& [n, file] : shots) renderer->wantFrame(n);
+
   std::shared_ptr<LogSink> sink;
   if (options.log.empty()) {
     sink = std::make_shared<OstreamSink>(out);
@@ -133,6 +193,11 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
           scene->runFrameBody();
         },
         [&] { return fmt::format("Frame {}", n); });
+    for (auto [it, end] = shots.equal_range(n); it != end; ++it) {
+      const auto& pixels = renderer->pixels();
+      if (auto written = savePng(it->second, renderer->width(), renderer->height(), pixels); !written)
+        return refuse("--screenshot: " + written.error());
+    }
   }
 
   if (!options.dump.empty()) {

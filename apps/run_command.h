@@ -5,10 +5,22 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include "platform/core/result.h"
 
 namespace adv {
 
 class TypeRegistry;
+
+// A picture of one frame as drawn at its end, written to a PNG file.
+struct Screenshot {
+  std::optional<int64_t> frame;  // nothing: the last frame
+  std::string file;
+};
+
+// Reads "N:FILE.png" or "last:FILE.png".
+Result<Screenshot> parseScreenshot(const std::string& text);
 
 struct RunOptions {
   std::string scene;
@@ -19,8 +31,10 @@ struct RunOptions {
   std::string dump;  // "" for none
   std::string log;   // "" for `out`
   std::string data;  // read-only data folder, "" for none
+  std::vector<Screenshot> screenshots;
   std::string prefs;  // player settings store, "" to keep them in memory
   std::string deviceLocale;  // canonical language tag, "" for the machine's locale
+  std::string publisher;     // account services' answers script, "" for a healthy device
 };
 
 // Returns the exit status: 0, or 2 with one message on `err` for a bad scene, steps file,

@@ -8,6 +8,7 @@
 
 #include "platform/content/content_context.h"
 #include "platform/content/json_text.h"
+#include "platform/core/nearest_name.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/reflect/type_registry.h"
 
@@ -53,16 +54,19 @@ namespace {
 void explainKinds(const TypeInfo& t, std::ostream& out) {
   std::vector<std::string> notes;
   auto note = [&](std::string text) {
-    if (std::find(notes.begin(), notes.end(), text) == notes.end()) notes.push_back(std::move(text));
+    if (std::find(notes.begin(), notes.end(), text) == notes.end())
+      notes.push_back(std::move(text));
   };
   std::function<void(const FieldType&)> visit = [&](const FieldType& k) {
     if (k.kind == ValueKind::Array && k.element) return visit(*k.element);
     if (k.kind == ValueKind::None)
-      note("none      any kind: a number, text, bool, object path, or a value with its kind "
-           "written out ({\"vector3\": [1, 2, 3]})");
+      note(
+          "none      any kind: a number, text, bool, object path, or a value with its kind "
+          "written out ({\"vector3\": [1, 2, 3]})");
     if (k.layerMask)
-      note("layer mask  a number (the 32 bits as an int), a list of the scene's layer names "
-           "([\"Default\", \"Ground\"]), or \"everything\"");
+      note(
+          "layer mask  a number (the 32 bits as an int), a list of the scene's layer names "
+          "([\"Default\", \"Ground\"]), or \"everything\"");
     if (k.kind == ValueKind::Record && !k.record)
       note("record    an object of its own content form (see docs/scene-format.md)");
     if (k.record) {
@@ -89,7 +93,12 @@ int describeType(const TypeRegistry& types, const std::string& name, std::ostrea
                  std::ostream& err) {
   const TypeInfo* t = types.find(name);
   if (!t) {
-    err << "adventure: types: no type named \"" << name << "\" (adventure types lists them)\n";
+    std::vector<std::string> known;
+    for (auto* k : types.all()) known.push_back(k->name);
+    std::string hint = nameHint(name, known);
+    err << "adventure: types: no type named \"" << name << "\" ("
+        << (hint.empty() ? "" : hint.substr(2, hint.size() - 3) + " ")
+        << "adventure types lists them)\n";
     return 2;
   }
   out << t->name << " (" << categoryName(t->category) << ")\n";
@@ -117,11 +126,18 @@ int describeType(const TypeRegistry& types, const std::string& name, std::ostrea
   if (t->operations.empty()) out << "  (none)\n";
   for (auto& op : t->operations) {
     out << "  " << op.name << '(';
-    for (size_t i = 0; i < op.params.size(); ++i)
-      out << (i ? ", " : "") << op.params[i].name << ": " << op.params[i].type.describe();
+    for (size_t i = 0; i < op.params.size(); ++i) {
+      const ParamInfo& p = op.params[i];
+      out << (i ? ", " : "") << p.name << ": " << p.type.describe();
+      if (p.defaultValue) out << " = " << writeJson(valueToJson(*p.defaultValue, &p.type), -1);
+    }
     out << ')';
     if (op.result.kind != ValueKind::None) out << " -> " << op.result.describe();
     out << '\n';
+  }
+  if (!t->events.empty()) {
+    out << "\nevents sent:\n";
+    for (auto& [event, when] : t->events) out << "  \"" << event << "\"  " << when << '\n';
   }
   explainKinds(*t, out);
   return 0;

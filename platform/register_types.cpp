@@ -10,6 +10,7 @@
 #include "platform/physics/register_physics_types.h"
 #include "platform/physics2d/register_physics2d_types.h"
 #include "platform/reflect/type_registry.h"
+#include "platform/scenes/register_scene_types.h"
 #include "platform/sprites/register_sprite_types.h"
 #include "platform/ui/register_ui_types.h"
 
@@ -27,6 +28,7 @@ void registerPlatformTypes(TypeRegistry& registry) {
   registerAnimatorTypes(registry);
   registerAudioTypes(registry);
   registerLocalizationTypes(registry);
+  registerSceneTypes(registry);
 }
 
 }  // namespace adv

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the release preset and runs the demo scene headless, printing its log.
+# Builds the release preset and runs the demo headless, printing its log; the picture of
+# its last frame goes to build/release/demo-last-frame.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,5 +11,9 @@ if ! { cmake --preset release && cmake --build --preset release --target adventu
   echo "demo: the build failed (log above)" >&2
   exit 1
 fi
-exec build/release/adventure run content/demo/room.json --input content/demo/room.steps.json \
-  --dump build/release/demo-dump.json "$@"
+# The opening signs the player in (its answers script makes the first initialisation fail
+# once, to show the retry), then loads the room, where the rest of the demo goes on.
+build/release/adventure run content/demo/opening.json --input content/demo/opening.steps.json \
+  --publisher content/demo/opening.answers.json --dump build/release/demo-dump.json \
+  --screenshot last:build/release/demo-last-frame.png "$@"
+echo "demo: the last frame is in build/release/demo-last-frame.png" >&2

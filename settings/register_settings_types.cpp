@@ -5,10 +5,14 @@
 #include "settings/actions/language_actions.h"
 #include "settings/actions/volume_actions.h"
 #include "settings/apply_language.h"
+#include "settings/capture_frame.h"
 #include "settings/lock_frame.h"
 #include "settings/lock_frame_rate.h"
 #include "settings/scale_baseon_aspect.h"
+#include "settings/set_cursor.h"
 #include "settings/single_touch.h"
+#include "settings/switch_cursor.h"
+#include "settings/test_texture_render.h"
 
 namespace adv {
 
@@ -25,6 +29,10 @@ void registerSettingsTypes(TypeRegistry& registry) {
   registry.add<LocApplyLanguage>();
   registry.add<LocGetTermText>();
   registry.add<LocGetTermAudioClip>();
+  registry.add<SetCursor>();
+  registry.add<SwitchCursor>();
+  registry.add<CaptureFrame>();
+  registry.add<TestTextureRender>();
 }
 
 }  // namespace adv

@@ -4,7 +4,6 @@
 
 #include "platform/reflect/type_registry.h"
 #include "platform/text/text_utils.h"
-#include "widgets/typing_tokens.h"
 
 namespace adv {
 namespace {
@@ -23,7 +22,7 @@ void TypeWriter::typeText(std::u16string text, float delay) {
     sendFinishEvent();
     return;
   }
-  storeText_ = std::move(text);
+  storeText_ = std::make_shared<const std::u16string>(std::move(text));
   shown->setText({});
   if (delay > 0 && std::isfinite(delay)) defaultDelay_ = delay;
   analysis();
@@ -38,13 +37,28 @@ void TypeWriter::typeText(std::u16string text, float delay) {
 }
 
 void TypeWriter::analysis() {
-  typingText_ = std::make_shared<const Tokens>(typingTokens(storeText_));
+  // Steps that no routine is typing from are rebuilt in place, in the buffer they have.
+  // (Every Typing is made non-const; the pointer is const for the routine's sake.)
+  std::shared_ptr<Typing> typing = typing_.use_count() == 1
+                                       ? std::const_pointer_cast<Typing>(std::move(typing_))
+                                       : std::make_shared<Typing>();
+  typing->text = storeText_;
+  adv::typingSteps(*storeText_, typing->steps);
+  typing_ = std::move(typing);
+}
+
+TypeWriter::Tokens TypeWriter::typingText() const {
+  Tokens tokens;
+  tokens.reserve(typing_->steps.size());
+  for (const TypingStep& step : typing_->steps) appendStep(tokens.emplace_back(), *typing_->text, step);
+  return tokens;
 }
 
 void TypeWriter::breakType() {
   stopAllRoutines();
-  storeText_ = replaceAll(storeText_, kLineBreakEscape, kLineBreak);
-  if (Text* shown = label_.get(); shown && !storeText_.empty()) shown->setText(storeText_);
+  storeText_ = std::make_shared<const std::u16string>(
+      replaceAll(*storeText_, kLineBreakEscape, kLineBreak));
+  if (Text* shown = label_.get(); shown && !storeText_->empty()) shown->setText(*storeText_);
   sendFinishEvent();
 }
 
@@ -58,15 +72,16 @@ void TypeWriter::sendFinishEvent() {
 }
 
 Routine TypeWriter::typing() {
-  std::shared_ptr<const Tokens> tokens = typingText_;
-  for (const std::u16string& token : *tokens) {
+  std::shared_ptr<const Typing> typing = typing_;
+  const std::u16string_view source = *typing->text;
+  for (const TypingStep& step : typing->steps) {
     Text* shown = label_.get();
     if (!shown) break;
     std::u16string text = shown->text();
-    if (token == kLineBreakEscape)
+    if (isLineBreakStep(source, step))
       text += kLineBreak;
     else
-      text += token;
+      appendStep(text, source, step);
     shown->setText(std::move(text));
     if (AudioSource* sound = audioSource.get()) sound->play();
     co_await WaitSeconds{defaultDelay_};
@@ -87,6 +102,7 @@ void TypeWriter::reflect(TypeBuilder<TypeWriter>& type) {
       .op("typeText", &TypeWriter::typeText, {"text", "delay"})
       .op("analysis", &TypeWriter::analysis)
       .op("breakType", &TypeWriter::breakType)
+      .sends(kTypeDone, "to fsm, once the text is all shown (typed out or cut short by breakType)")
       .op("stopType", &TypeWriter::stopType);
 }
 

@@ -40,6 +40,7 @@
 #include "platform/loop/routine.h"
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
+#include "widgets/typing_tokens.h"
 
 namespace adv {
 
@@ -59,8 +60,11 @@ class TypeWriter : public Component {
   void stopType();
 
   // What content and the dump may read but not write.
-  const std::u16string& storeText() const { return storeText_; }
-  const Tokens& typingText() const { return *typingText_; }
+  const std::u16string& storeText() const { return *storeText_; }
+  // The steps as text (built on each call: for the dump and for content that reads them).
+  Tokens typingText() const;
+  // The steps as spans of the text they were worked out from.
+  const std::vector<TypingStep>& typingSteps() const { return typing_->steps; }
   Text* label() const { return label_.get(); }
   float defaultDelay() const { return defaultDelay_; }
 
@@ -71,10 +75,16 @@ class TypeWriter : public Component {
   void sendFinishEvent();
   Routine typing();
 
-  std::u16string storeText_;
-  // Shared with the typing routine, which keeps the list it started with when a later
-  // analysis replaces this one.
-  std::shared_ptr<const Tokens> typingText_ = std::make_shared<const Tokens>();
+  // The steps with the text they are spans of.
+  struct Typing {
+    std::shared_ptr<const std::u16string> text;
+    std::vector<TypingStep> steps;
+  };
+
+  std::shared_ptr<const std::u16string> storeText_ = std::make_shared<const std::u16string>();
+  // Shared with the typing routine, which keeps the steps it started with when a later
+  // analysis replaces them.
+  std::shared_ptr<const Typing> typing_ = std::make_shared<Typing>(Typing{storeText_, {}});
   Ref<Text> label_;
 
  public:

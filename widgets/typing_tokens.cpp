@@ -1,63 +1,86 @@
 #include "widgets/typing_tokens.h"
 
-#include "platform/text/regex.h"
-
 namespace adv {
 namespace {
 
-// Compiled once for the process; like everything that types, used on the main thread only.
-struct TypingPatterns {
-  // A tagged run, else a line-break escape, else one code unit but the line feed.
-  Regex run = compile(uR"(<[^<>]+>[^<>]*</[^<>]+>|\\n|.)");
-  // One tag.
-  Regex tag = compile(uR"(<[^<>]+>)");
-  // A line-break escape, else one code unit but the line feed.
-  Regex piece = compile(uR"(\\n|.)");
+constexpr char16_t kLineFeed = u'\n';
 
-  static Regex compile(std::u16string_view pattern) {
-    return std::move(Regex::compile(pattern)).value();  // constant patterns: they compile
-  }
-};
+bool isAngle(char16_t c) { return c == u'<' || c == u'>'; }
 
-TypingPatterns& patterns() {
-  static TypingPatterns p;
-  return p;
+// The first position at or after `from` holding "<" or ">" (or the end).
+size_t nextAngle(std::u16string_view text, size_t from) {
+  while (from < text.size() && !isAngle(text[from])) ++from;
+  return from;
 }
+
+// A tag starting at `at`: `head` (the "<" or "</" that opens it), at least one unit that
+// is neither "<" nor ">", then ">". Returns the position just past it, or 0 for none.
+size_t tagEnd(std::u16string_view text, size_t at, std::u16string_view head) {
+  if (text.substr(at, head.size()) != head) return 0;
+  size_t name = at + head.size();
+  size_t close = nextAngle(text, name);
+  if (close == name || close >= text.size() || text[close] != u'>') return 0;
+  return close + 1;
+}
+
+bool escapeAt(std::u16string_view text, size_t at) {
+  return at + 1 < text.size() && text[at] == kLineBreakEscape[0] && text[at + 1] == kLineBreakEscape[1];
+}
+
+uint32_t u32(size_t n) { return static_cast<uint32_t>(n); }
 
 }  // namespace
 
-std::vector<std::u16string> typingTokens(std::u16string_view text) {
-  TypingPatterns& p = patterns();
-  std::vector<std::u16string> tokens;
-  for (const RegexMatch& match : p.run.findAll(text)) {
-    std::u16string_view run = match.text(text);
-    // A tagged run takes at least seven code units; anything of one or two (a code unit or
-    // an escape) holds no tag and is a step as it stands.
-    if (run.size() <= kLineBreakEscape.size()) {
-      tokens.emplace_back(run);
-      continue;
-    }
-    // A tagged run holds exactly two tags: the opening one first, the closing one last.
-    std::vector<RegexMatch> tags = p.tag.findAll(run);
-    if (tags.size() != 2) {  // only if matching gave up: keep every code unit as plain text
-      for (char16_t unit : run) tokens.emplace_back(1, unit);
-      continue;
-    }
-    std::u16string_view opening = tags.front().text(run);
-    std::u16string_view closing = tags.back().text(run);
-    std::u16string_view content = run.substr(opening.size(), tags.back().start() - opening.size());
-    for (const RegexMatch& piece : p.piece.findAll(content)) {
-      std::u16string_view unit = piece.text(content);
-      if (unit == kLineBreakEscape) {
-        tokens.emplace_back(unit);
+void typingSteps(std::u16string_view text, std::vector<TypingStep>& out) {
+  out.clear();
+  size_t i = 0;
+  while (i < text.size()) {
+    // A tagged run: an opening tag, content without "<" or ">", then "</" starting the
+    // closing tag.
+    if (size_t contentStart = tagEnd(text, i, u"<")) {
+      size_t contentEnd = nextAngle(text, contentStart);
+      if (size_t runEnd = tagEnd(text, contentEnd, u"</")) {
+        TypingStep tagged;
+        tagged.openStart = u32(i);
+        tagged.openLength = u32(contentStart - i);
+        tagged.closeStart = u32(contentEnd);
+        tagged.closeLength = u32(runEnd - contentEnd);
+        for (size_t k = contentStart; k < contentEnd;) {
+          if (escapeAt(text, k) && k + 1 < contentEnd) {
+            out.push_back({0, 0, u32(k), 2, 0, 0});
+            k += 2;
+            continue;
+          }
+          if (text[k] != kLineFeed) {
+            tagged.unitStart = u32(k);
+            tagged.unitLength = 1;
+            out.push_back(tagged);
+          }
+          ++k;
+        }
+        i = runEnd;
         continue;
       }
-      std::u16string& token = tokens.emplace_back();
-      token.reserve(opening.size() + unit.size() + closing.size());
-      token.append(opening).append(unit).append(closing);
     }
+    if (escapeAt(text, i)) {
+      out.push_back({0, 0, u32(i), 2, 0, 0});
+      i += 2;
+      continue;
+    }
+    if (text[i] != kLineFeed) out.push_back({0, 0, u32(i), 1, 0, 0});
+    ++i;
   }
-  return tokens;
+}
+
+bool isLineBreakStep(std::u16string_view text, const TypingStep& step) {
+  return step.openLength == 0 && step.closeLength == 0 &&
+         text.substr(step.unitStart, step.unitLength) == kLineBreakEscape;
+}
+
+void appendStep(std::u16string& out, std::u16string_view text, const TypingStep& step) {
+  out.append(text.substr(step.openStart, step.openLength))
+      .append(text.substr(step.unitStart, step.unitLength))
+      .append(text.substr(step.closeStart, step.closeLength));
 }
 
 }  // namespace adv

@@ -11,6 +11,10 @@
 // not compared with the opening one. A line-break escape inside a run is a bare step between
 // tagged steps; a run without content gives no step. Nested or unpaired tags are not tagged
 // runs: their characters are steps of their own. A surrogate pair is two steps.
+//
+// Steps are spans of the text they come from: the text of a step is built only where it is
+// shown or written out.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +24,21 @@ namespace adv {
 // The two code units that authored dialogue writes for a line break.
 inline constexpr std::u16string_view kLineBreakEscape = u"\\n";
 
-std::vector<std::u16string> typingTokens(std::u16string_view text);
+// A step's text is the opening tag, the unit and the closing tag, each a span of the text;
+// a bare step has empty tags.
+struct TypingStep {
+  uint32_t openStart = 0, openLength = 0;
+  uint32_t unitStart = 0, unitLength = 0;
+  uint32_t closeStart = 0, closeLength = 0;
+  bool operator==(const TypingStep&) const = default;
+};
+
+// Replaces `out` with the steps of `text`.
+void typingSteps(std::u16string_view text, std::vector<TypingStep>& out);
+
+// Whether the step is the line-break escape outside any tags.
+bool isLineBreakStep(std::u16string_view text, const TypingStep& step);
+// Appends the step's text to `out`.
+void appendStep(std::u16string& out, std::u16string_view text, const TypingStep& step);
 
 }  // namespace adv

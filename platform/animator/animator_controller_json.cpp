@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/animator/animator_state_hook.h"
+#include "platform/core/nearest_name.h"
 #include "platform/content/content_context.h"
 #include "platform/content/field_json.h"
 #include "platform/content/json_text.h"
@@ -214,7 +215,9 @@ class ControllerReader {
       auto typeName = name(h.value("type", json()), where + ": type");
       if (!typeName) return fail(typeName.error());
       const TypeInfo* type = context_.types().find(*typeName);
-      if (!type || !type->create) return fail(where + ": unknown type " + inQuotes(*typeName));
+      if (!type || !type->create)
+        return fail(where + ": unknown type " + inQuotes(*typeName) +
+                    nameHint(*typeName, context_.types().names(TypeCategory::Component)));
       AnimatorStateHookSlot slot;
       slot.owner = type->create();
       slot.hook = dynamic_cast<AnimatorStateHook*>(slot.owner.get());
@@ -222,7 +225,8 @@ class ControllerReader {
       where += " (" + *typeName + ")";
       for (auto& [key, value] : h.items())
         if (key != "type" && (key == "enabled" || !type->field(key)))
-          return fail(where + ": unknown field " + inQuotes(key));
+          return fail(where + ": unknown field " + inQuotes(key) +
+                      nameHint(key, type->fieldNames(), "fields"));
       // Fields in the order the type declares them, as components are read.
       for (auto& f : type->fields) {
         auto it = h.find(f.name);

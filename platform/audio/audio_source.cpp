@@ -81,36 +81,6 @@ void AudioSource::onDisable() {
   stop();
 }
 
-namespace {
-
-// playOneShot(clip name[, volume scale]): the volume scale may be left out.
-OperationInfo playOneShotOp() {
-  OperationInfo op;
-  op.name = "playOneShot";
-  op.params = {{"clip", ValueCodec<AudioClip*>::type()},
-               {"volumeScale", ValueCodec<float>::type()}};
-  op.call = [](Object& o, std::span<const Value> args) -> Result<Value> {
-    if (args.empty() || args.size() > 2)
-      return fail("playOneShot takes a clip name and an optional volume scale, got " +
-                  std::to_string(args.size()) + " arguments");
-    auto& source = static_cast<AudioSource&>(o);
-    AudioClip* clip = nullptr;
-    if (auto r = decodeValue(args[0], clip, BindingContext{source.scene(), source.scene().types()});
-        !r)
-      return fail("argument 0 of playOneShot: " + r.error());
-    if (!clip) return fail("argument 0 of playOneShot: a clip is needed");
-    float scale = 1;
-    if (args.size() == 2)
-      if (auto r = ValueCodec<float>::from(args[1], scale); !r)
-        return fail("argument 1 of playOneShot: " + r.error());
-    source.playOneShot(clip, scale);
-    return Value();
-  };
-  return op;
-}
-
-}  // namespace
-
 void AudioSource::reflect(TypeBuilder<AudioSource>& type) {
   type.summary("A sound source: plays a clip (by name) for its length of real time.")
       .property("clip", &AudioSource::clip, &AudioSource::setClip)
@@ -122,7 +92,13 @@ void AudioSource::reflect(TypeBuilder<AudioSource>& type) {
       .property("time", &AudioSource::time, &AudioSource::setTime)
       .op("play", &AudioSource::play)
       .op("stop", &AudioSource::stop)
-      .rawOp(playOneShotOp());
+      .op("playOneShot",
+          std::function([](AudioSource& s, AudioClip* clip, float volumeScale) -> Result<void> {
+            if (!clip) return fail("a clip is needed");
+            s.playOneShot(clip, volumeScale);
+            return {};
+          }),
+          {"clip", {"volumeScale", 1.0f}});
 }
 
 }  // namespace adv

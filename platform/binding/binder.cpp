@@ -1,6 +1,7 @@
 #include "platform/binding/binder.h"
 
 #include "platform/binding/reference_path.h"
+#include "platform/core/nearest_name.h"
 #include "platform/core/wording.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
@@ -99,15 +100,18 @@ Result<BoundOperation> bindOperation(Component& target, const TypeRegistry& type
     return fail(std::string(targetPath) + " is of the unregistered type " +
                 std::string(target.typeName()));
   const OperationInfo* op = type->operation(method);
-  if (!op) return fail(type->name + " has no operation " + inQuotes(method));
+  if (!op)
+    return fail(type->name + " has no operation " + inQuotes(method) +
+                nameHint(method, type->operationNames()));
   return BoundOperation{&target, type, op};
 }
 
 Result<std::vector<Value>> bindArguments(const BoundOperation& bound, size_t count,
                                          const ArgumentReader& read) {
   const OperationInfo& op = *bound.operation;
-  if (count != op.params.size())
-    return fail(argumentCountError(bound.type->name + "." + op.name, op.params.size(), count));
+  if (!op.accepts(count))
+    return fail(bound.type->name + "." + op.name + " takes " + op.argumentCountText() + ", got " +
+                std::to_string(count));
   std::vector<Value> args;
   args.reserve(count);
   for (size_t i = 0; i < count; ++i) {

@@ -168,6 +168,7 @@ void Camera::reflect(TypeBuilder<Camera>& type) {
       .field("farClipPlane", &Camera::farClipPlane, checks::finite)
       .field("rect", &Camera::rect)
       .field("depth", &Camera::depth, checks::finite)
+      .field("backgroundColor", &Camera::backgroundColor)
       .readOnly("pixelRect", &Camera::pixelRect)
       .readOnly("pixelWidth", &Camera::pixelWidth)
       .readOnly("pixelHeight", &Camera::pixelHeight)

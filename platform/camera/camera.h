@@ -16,6 +16,7 @@
 //     0.00001;
 //   - a far plane not beyond the near plane, or infinite, is moved just beyond it;
 //   - a point in the camera's own plane (depth 0) projects far out along its direction.
+#include "platform/math/color.h"
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
 
@@ -35,6 +36,7 @@ class Camera : public Component {
   float farClipPlane = 1000.0f;
   Rect rect{0, 0, 1, 1};  // viewport on the screen, normalised; clipped to the screen
   float depth = 0.0f;     // drawing order among cameras (lower first)
+  Color backgroundColor = Color::black();  // what the screen is cleared to
 
   // The viewport in pixels of the scene's screen.
   Rect pixelRect() const;

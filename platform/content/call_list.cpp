@@ -15,6 +15,10 @@ namespace {
 
 using nlohmann::json;
 
+// Whether a call given no arguments takes the notification's value: its operation takes
+// exactly one.
+bool takesValue(const BoundOperation& bound) { return bound.operation->params.size() == 1; }
+
 const Value* recordField(const ValueRecord& r, std::string_view name) {
   for (auto& [n, v] : r.fields)
     if (n == name) return &v;
@@ -73,6 +77,11 @@ Result<BoundCall> callFromValue(const Value& v, const BindingContext& context,
     return fail(where + "\"target\" must name a component or an object");
   }
   if (!bound) return fail(where + bound.error());
+  if (argList->items.empty() && takesValue(*bound)) {
+    call.target = bound->target;
+    call.takesValue = true;
+    return call;
+  }
   if (auto b = bindArgs(call, *bound, argList->items, context.content, where); !b)
     return fail(b.error());
   return call;
@@ -130,6 +139,10 @@ Result<void> CallList::add(Component& target, std::string method, std::vector<Va
 }
 
 void CallList::invoke(std::string_view owner) const {
+  invoke(owner, Value());
+}
+
+void CallList::invoke(std::string_view owner, const Value& value) const {
   if (calls_.empty()) return;
   // A call may change or destroy what holds this list: run from a copy.
   const std::vector<BoundCall> calls = calls_;
@@ -144,10 +157,16 @@ void CallList::invoke(std::string_view owner) const {
       engineLog().error(describe() + ": the target no longer exists");
       continue;
     }
+    if (call.takesValue && value.isNone()) {
+      engineLog().error(describe() +
+                        ": the operation takes one argument and this notification carries no value");
+      continue;
+    }
     guardCallback(
         [&] {
-          if (auto r = types->call(*c, call.method, call.args); !r)
-            engineLog().error(describe() + ": " + r.error());
+          auto r = call.takesValue ? types->call(*c, call.method, std::span<const Value>(&value, 1))
+                                   : types->call(*c, call.method, call.args);
+          if (!r) engineLog().error(describe() + ": " + r.error());
         },
         describe);
   }

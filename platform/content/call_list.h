@@ -11,6 +11,11 @@
 // operation must exist on the target's type and the arguments ("args", optional, default
 // none) are converted to its parameter kinds. Any mismatch is a load error naming the call.
 //
+// A notification that carries a value (a toggle's new state, a slider's new value, a field's
+// new text) hands it to each call that gives no arguments to an operation taking exactly
+// one: {"target": "/Panel#Volume", "method": "setLevel"}. Such a call on a notification
+// without a value logs an error when it runs.
+//
 // At run time the calls run in order. A call whose target has gone, or that fails, logs one
 // error and the others still run; nothing is thrown to the caller.
 #include <functional>
@@ -31,6 +36,7 @@ struct BoundCall {
   std::string targetPath;  // the reference as content wrote it, for messages
   std::string method;
   std::vector<Value> args;  // already of the operation's parameter kinds
+  bool takesValue = false;  // gets the notification's value as its one argument
 };
 
 class CallList {
@@ -48,6 +54,8 @@ class CallList {
   // Runs the calls in order; `owner` names the notification in error lines
   // ("/Canvas/Map#PointerEventBindings.onClick").
   void invoke(std::string_view owner) const;
+  // The same for a notification carrying `value`.
+  void invoke(std::string_view owner, const Value& value) const;
 
   bool empty() const { return calls_.empty(); }
   size_t size() const { return calls_.size(); }

@@ -1,6 +1,7 @@
 #include "platform/content/scene_dump.h"
 
 #include "platform/content/content_context.h"
+#include "platform/graphics/cursor.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
@@ -92,6 +93,7 @@ ordered_json objectJson(const SceneObject& o, const TypeRegistry& types) {
 
 ordered_json dumpScene(const Scene& scene, const TypeRegistry& types) {
   ordered_json out = ordered_json::object();
+  out["scene"] = scene.name();
   out["frame"] = scene.time().frameCount();
   out["time"] = valueToOrderedJson(Value(scene.time().time()));
   ordered_json objects = ordered_json::array();
@@ -107,6 +109,14 @@ ordered_json dumpScene(const Scene& scene, const TypeRegistry& types) {
     }
     out[s.key] = ordered(part);
   }
+  // The process-wide cursor as it stands: picture (null for the system pointer), hotspot
+  // and drawing mode.
+  const CursorState& cursor = currentCursor();
+  ordered_json c = ordered_json::object();
+  c["texture"] = cursor.texture ? ordered_json(cursor.texture->name()) : ordered_json(nullptr);
+  c["hotspot"] = valueToOrderedJson(Value(cursor.hotspot));
+  c["mode"] = *EnumTraits<CursorMode>::info().nameOf(static_cast<int>(cursor.mode));
+  out["cursor"] = std::move(c);
   return out;
 }
 

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "platform/core/nearest_name.h"
 #include "platform/content/field_json.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
 #include "platform/core/wording.h"
+#include "platform/graphics/texture_store.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/layer_table.h"
 
@@ -165,15 +171,16 @@ class SceneLoader {
     if (name.find('/') != std::string::npos)
       return error(where,
                    "the name " + inQuotes(name) + " holds \"/\", which paths use between names");
-    const auto& siblings = parent ? parent->children() : scene_.roots();
-    for (auto* s : siblings)
-      if (s->name() == name)
-        return error(where, "duplicate name: " +
-                                (parent ? parent->path() + " already has a child named "
-                                        : std::string("another root object is named ")) +
-                                inQuotes(name));
+    SiblingNames& siblings = siblingNamesOf(parent);
+    if (siblings.names.contains(name))
+      return error(where, "duplicate name: " +
+                              (parent ? parent->path() + " already has a child named "
+                                      : std::string("another root object is named ")) +
+                              inQuotes(name));
 
     SceneObject* o = scene_.createObject(name, parent);
+    siblings.names.insert(name);
+    ++siblings.counted;
     const std::string path = o->path();
     for (auto& [key, value] : j.items())
       if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
@@ -271,7 +278,9 @@ class SceneLoader {
         return error(where, "\"type\" must be a type name, got " + typeIt->dump());
       const std::string& typeName = typeIt->get_ref<const std::string&>();
       const TypeInfo* type = types_.find(typeName);
-      if (!type) return error(where, "unknown type " + inQuotes(typeName));
+      if (!type)
+        return error(where, "unknown type " + inQuotes(typeName) +
+                                nameHint(typeName, types_.names(TypeCategory::Component)));
       if (type->category != TypeCategory::Component)
         return error(where, typeName + " is a state-machine action, not a component");
       bool takesRect = rect && rectListed && typeName == "RectTransform";
@@ -303,7 +312,8 @@ class SceneLoader {
     if (p.fields) {
       for (auto& [key, value] : p.fields->items())
         if (key != "type" && !p.type->field(key))
-          return error(p.where, "unknown field " + inQuotes(key));
+          return error(p.where, "unknown field " + inQuotes(key) +
+                                    nameHint(key, p.type->fieldNames(), "fields"));
       // Fields in the order the type declares them, so a type controls what comes first.
       for (auto& f : p.type->fields) {
         auto it = p.fields->find(f.name);
@@ -338,24 +348,54 @@ class SceneLoader {
   std::string file_;
   SceneContentContext ctx_;
   std::vector<Pending> pending_;
+
+  // The names among the children of an object (nullptr: the roots), so that the check for
+  // a unique name costs no scan of the siblings.
+  struct SiblingNames {
+    size_t counted = 0;  // the siblings the names were taken from
+    std::unordered_set<std::string> names;
+  };
+  std::unordered_map<const SceneObject*, SiblingNames> siblingNames_;
+
+  // Taken again from the scene when it holds siblings that the loader did not create.
+  SiblingNames& siblingNamesOf(const SceneObject* parent) {
+    SiblingNames& s = siblingNames_[parent];
+    const auto& siblings = parent ? parent->children() : scene_.roots();
+    if (s.counted != siblings.size()) {
+      s.names.clear();
+      for (const SceneObject* o : siblings) s.names.insert(o->name());
+      s.counted = siblings.size();
+    }
+    return s;
+  }
 };
 
 }  // namespace
+
+Result<void> loadSceneObjects(Scene& scene, const json& root, std::string_view fileName,
+                              const TypeRegistry& types) {
+  // Picture files are named relative to the folder of the scene file being loaded (also
+  // when a running scene loads another one).
+  scene.service<TextureStore>().setContentFolder(
+      std::filesystem::path(fileName).parent_path().string());
+  SceneLoader loader(scene, types, fileName);
+  if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
+  return {};
+}
 
 Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view fileName,
                                              const TypeRegistry& types) {
   auto scene = std::make_unique<Scene>();
   scene->setTypes(&types);
+  scene->setName(sceneNameOf(fileName));
   scene->beginLoading();
-  {
-    SceneLoader loader(*scene, types, fileName);
-    if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
-  }
+  if (auto r = loadSceneObjects(*scene, root, fileName, types); !r) return fail(r.error());
   try {
     scene->finishLoading();
   } catch (const std::exception& e) {
     return fail(std::string(fileName) + ": starting the scene failed: " + readableText(e.what()));
   }
+  for (auto& check : types.loadChecks()) check(*scene);
   return scene;
 }
 
@@ -370,6 +410,10 @@ Result<std::unique_ptr<Scene>> loadSceneFile(const std::string& path, const Type
   auto root = readJsonFile(path);
   if (!root) return fail(root.error());
   return loadSceneJson(*root, path, types);
+}
+
+std::string sceneNameOf(std::string_view path) {
+  return std::filesystem::path(path).stem().string();
 }
 
 }  // namespace adv

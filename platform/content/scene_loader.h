@@ -25,6 +25,12 @@ class TypeRegistry;
 Result<std::unique_ptr<Scene>> loadSceneFile(const std::string& path, const TypeRegistry& types);
 Result<std::unique_ptr<Scene>> loadSceneText(std::string_view json, std::string_view fileName,
                                              const TypeRegistry& types);
+// Adds a file's objects and sections to `scene`, which must be loading (Scene::beginLoading);
+// the caller finishes the load. On an error the objects added so far stay.
+Result<void> loadSceneObjects(Scene& scene, const nlohmann::json& root, std::string_view fileName,
+                              const TypeRegistry& types);
+// A scene's name: its file name without folder and extension ("room" for content/room.json).
+std::string sceneNameOf(std::string_view path);
 // From JSON already parsed with parseJson (json_text.h).
 Result<std::unique_ptr<Scene>> loadSceneJson(const nlohmann::json& root, std::string_view fileName,
                                              const TypeRegistry& types);

@@ -6,6 +6,7 @@
 
 #include "platform/binding/binder.h"
 #include "platform/binding/reference_path.h"
+#include "platform/core/nearest_name.h"
 #include "platform/content/json_text.h"
 #include "platform/scene/layer_bits.h"
 #include "platform/scene/layer_table.h"
@@ -67,7 +68,8 @@ Result<Value> readEnum(const json& j, const FieldType& type) {
   int value;
   if (j.is_string()) {
     if (!e.valueOf(j.get_ref<const std::string&>(), value))
-      return fail(j.dump() + " is not a member of enum " + e.name + " (" + members() + ")");
+      return fail(j.dump() + " is not a member of enum " + e.name +
+                  nameHint(j.get_ref<const std::string&>(), e.memberNames(), "members"));
     return Value(value);
   }
   if (!j.is_number()) return expected(type, "(a member name)", j);
@@ -191,7 +193,8 @@ Result<Value> readRecord(const json& j, const FieldType& type, ContentContext& r
   if (!type.record) return fail("a record field without a record type cannot be read");
   for (auto& [key, value] : j.items())
     if (!type.record->find(key))
-      return fail("record " + type.record->name + " has no field \"" + key + "\"");
+      return fail("record " + type.record->name + " has no field \"" + key + "\"" +
+                  nameHint(key, type.record->fieldNames(), "fields"));
   ValueRecord r;
   for (auto& f : type.record->fields) {
     auto it = j.find(f.name);

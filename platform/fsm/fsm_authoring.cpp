@@ -6,6 +6,7 @@
 #include "platform/content/field_json.h"
 #include "platform/content/json_text.h"
 #include "platform/core/wording.h"
+#include "platform/core/nearest_name.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_scene.h"
 #include "platform/fsm/param_json.h"
@@ -53,7 +54,9 @@ Result<void> loadAction(FsmState& state, const json& j, size_t index, ActionLoad
     return fail(where + ": \"type\" must name the action type");
   const std::string& typeName = typeIt->get_ref<const std::string&>();
   const TypeInfo* type = context.types().find(typeName);
-  if (!type) return fail(where + ": unknown action type " + inQuotes(typeName));
+  if (!type)
+    return fail(where + ": unknown action type " + inQuotes(typeName) +
+                nameHint(typeName, context.types().names(TypeCategory::Action)));
   if (type->category != TypeCategory::Action)
     return fail(where + ": " + typeName + " is a component, not an action");
   std::unique_ptr<Object> made = type->create ? type->create() : nullptr;
@@ -66,12 +69,9 @@ Result<void> loadAction(FsmState& state, const json& j, size_t index, ActionLoad
   for (auto& [key, value] : j.items()) {
     if (key == "type") continue;
     const FieldInfo* field = type->field(key);
-    if (!field) {
-      std::string names;
-      for (auto& f : type->fields) names += (names.empty() ? "" : ", ") + f.name;
+    if (!field)
       return fail(where + ": unknown parameter " + inQuotes(key) +
-                  " (parameters: " + (names.empty() ? "none" : names) + ")");
-    }
+                  nameHint(key, type->fieldNames(), "parameters"));
     if (auto r = setFieldFromJson(action, *field, value, context); !r)
       return fail(where + ", parameter " + inQuotes(key) + ": " + r.error());
   }

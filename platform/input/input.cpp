@@ -18,6 +18,7 @@ void Input::beginFrame() {
   up_ = {};
   wheel_ = {};
   keysDown_.clear();
+  typed_.clear();
   std::erase_if(touches_, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
@@ -43,6 +44,11 @@ void Input::pressKey(std::string key) {
   std::transform(key.begin(), key.end(), key.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   keysDown_.push_back(std::move(key));
+}
+
+void Input::typeText(std::u16string_view text) {
+  typed_ += text;
+  compositionText_.clear();
 }
 
 void Input::setTouch(const Touch& touch) {

@@ -38,6 +38,13 @@ class Input {
   // Keys by name ("a", "tab", "return", "escape", "space", "left"...), lower case.
   bool getKeyDown(std::string_view key) const;
   bool anyKeyDown() const { return !keysDown_.empty(); }
+  // The keys that went down this frame, in order.
+  const std::vector<std::string>& keysDown() const { return keysDown_; }
+
+  // Text typed this frame (committed by the keyboard or an input method), in order, and
+  // the text an input method is composing (kept until it changes or is committed).
+  const std::u16string& inputString() const { return typed_; }
+  const std::u16string& compositionString() const { return compositionText_; }
 
   bool multiTouchEnabled() const { return multiTouch_; }
   void setMultiTouchEnabled(bool v) { multiTouch_ = v; }
@@ -51,6 +58,9 @@ class Input {
   void releaseMouse(int button);
   void addWheel(Vector2 delta) { wheel_ = wheel_ + delta; }
   void pressKey(std::string key);
+  // Committed text ends any composition.
+  void typeText(std::u16string_view text);
+  void setCompositionString(std::u16string text) { compositionText_ = std::move(text); }
   // Adds or updates a touch; an id already present is moved (phase as given, and the
   // frame's delta grows by the move). Ended and cancelled touches are dropped at the next
   // frame. Without multi-touch only the first finger is kept.
@@ -63,6 +73,8 @@ class Input {
   std::array<bool, kMouseButtons> held_{}, down_{}, up_{};
   std::vector<Touch> touches_;
   std::vector<std::string> keysDown_;
+  std::u16string typed_;
+  std::u16string compositionText_;
   bool multiTouch_ = true;
   CompositionMode composition_ = CompositionMode::Auto;
 };

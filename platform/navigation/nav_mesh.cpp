@@ -212,6 +212,7 @@ struct NavMesh::Impl {
   // A fresh crowd of the given size, with every agent that was on the old one back in its
   // place; paths under way are asked for again.
   void makeCrowd(int size) {
+    for (auto* a : agents) resolveRemaining(*a);
     std::vector<Vector3> where(agents.size());
     for (size_t i = 0; i < agents.size(); ++i)
       if (agents[i]->crowdIndex_ >= 0)
@@ -259,8 +260,17 @@ struct NavMesh::Impl {
     return true;
   }
 
+  // Works out a remaining distance left for later while the crowd still has what it
+  // depends on.
+  void resolveRemaining(const NavMeshAgent& a) const {
+    if (!a.remainingStale_) return;
+    a.remaining_ = a.crowdIndex_ >= 0 ? remainingOf(*crowd->getAgent(a.crowdIndex_)) : kInfinity;
+    a.remainingStale_ = false;
+  }
+
   void unplace(NavMeshAgent& a) {
     if (a.crowdIndex_ < 0) return;
+    resolveRemaining(a);
     crowd->removeAgent(a.crowdIndex_);
     a.crowdIndex_ = -1;
     --placed;
@@ -277,12 +287,12 @@ struct NavMesh::Impl {
       engineLog().warningf("NavMeshAgent on {}: no path to {}", a.sceneObject().path(),
                            describePoint(a.requested_));
       a.state_ = NavMeshAgent::PathState::None;
-      a.remaining_ = 0;
+      a.remaining_ = 0, a.remainingStale_ = false;
       return;
     }
     a.target_ = target;
     a.state_ = NavMeshAgent::PathState::Computing;
-    a.remaining_ = kInfinity;
+    a.remaining_ = kInfinity, a.remainingStale_ = false;
   }
 
   // The length of the straight path from the agent along its corridor to the corridor's end.
@@ -346,13 +356,23 @@ struct NavMesh::Impl {
         engineLog().warningf("NavMeshAgent on {}: no path to {}", a.sceneObject().path(),
                              describePoint(a.requested_));
         a.state_ = State::None;
-        a.remaining_ = 0;
+        a.remaining_ = 0, a.remainingStale_ = false;
       }
     }
     if (a.state_ == State::Walking) {
-      a.remaining_ = remainingOf(*ag);
       float stopping = nonNegative(a.stoppingDistance);
-      if (a.remaining_ <= std::max(stopping, kArriveTolerance)) {
+      float arriveWithin = std::max(stopping, kArriveTolerance);
+      // The straight path to the corridor's end is never shorter than the straight line to
+      // it: an agent farther than that from the end has not arrived, and its remaining
+      // distance waits until it is read. (The end lies on the corridor's last polygon; the
+      // margin covers rounding.)
+      if (dtVdist(ag->npos, ag->corridor.getTarget()) > arriveWithin * 1.001f + 1e-3f) {
+        a.remainingStale_ = true;
+      } else {
+        a.remaining_ = remainingOf(*ag);
+        a.remainingStale_ = false;
+      }
+      if (!a.remainingStale_ && a.remaining_ <= arriveWithin) {
         a.state_ = State::Arrived;
         if (stopping < kArriveTolerance) {
           // On the end point itself: the agent is put there afresh, at rest.
@@ -361,7 +381,7 @@ struct NavMesh::Impl {
           dtCrowdAgentParams params = paramsOf(a);
           a.crowdIndex_ = crowd->addAgent(Point(position).v, &params);
           if (a.crowdIndex_ >= 0) ++placed;
-          a.remaining_ = 0;
+          a.remaining_ = 0, a.remainingStale_ = false;
         } else {
           crowd->resetMoveTarget(a.crowdIndex_);
           stopMoving(a);
@@ -392,7 +412,17 @@ struct NavMesh::Impl {
 
 NavMesh::NavMesh(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
 
-NavMesh::~NavMesh() = default;
+NavMesh::~NavMesh() {
+  // Agents may outlive the mesh: what they will read is worked out while it exists.
+  if (impl_->crowd)
+    for (auto* a : impl_->agents) impl_->resolveRemaining(*a);
+}
+
+float NavMesh::remainingDistanceOf(const NavMeshAgent& agent) const {
+  const Impl& m = *impl_;
+  if (!m.crowd || agent.crowdIndex_ < 0) return kInfinity;
+  return m.remainingOf(*m.crowd->getAgent(agent.crowdIndex_));
+}
 
 Result<void> NavMesh::build(const Mesh& ground, const NavMeshSettings& settings) {
   auto data = buildNavMeshData(ground, settings);
@@ -499,7 +529,7 @@ void NavMesh::remove(NavMeshAgent& agent) {
   if (m.ready()) m.unplace(agent);
   std::erase(m.agents, &agent);
   agent.state_ = NavMeshAgent::PathState::None;
-  agent.remaining_ = 0;
+  agent.remaining_ = 0, agent.remainingStale_ = false;
 }
 
 bool NavMesh::warp(NavMeshAgent& agent, Vector3 p) {
@@ -510,7 +540,7 @@ bool NavMesh::warp(NavMeshAgent& agent, Vector3 p) {
   m.unplace(agent);
   if (!m.place(agent, at)) return false;
   agent.state_ = NavMeshAgent::PathState::None;
-  agent.remaining_ = 0;
+  agent.remaining_ = 0, agent.remainingStale_ = false;
   return true;
 }
 
@@ -521,7 +551,7 @@ void NavMesh::resetPath(NavMeshAgent& agent) {
     m.stopMoving(agent);
   }
   agent.state_ = NavMeshAgent::PathState::None;
-  agent.remaining_ = 0;
+  agent.remaining_ = 0, agent.remainingStale_ = false;
 }
 
 }  // namespace adv

@@ -60,6 +60,9 @@ class NavMesh : public SceneService {
   // changes) when the mesh has no point near.
   bool warp(NavMeshAgent& agent, Vector3 p);
   void resetPath(NavMeshAgent& agent);
+  // The remaining distance of a walking agent as the crowd has it now (see NavMeshAgent):
+  // worked out when asked for, not after every move.
+  float remainingDistanceOf(const NavMeshAgent& agent) const;
 
  private:
   struct Impl;

@@ -7,6 +7,7 @@
 #include "platform/navigation/nav_mesh.h"
 #include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
@@ -63,6 +64,11 @@ float NavMeshAgent::remainingDistance() const {
     case PathState::Computing:
       return kInfinity;
     default:
+      if (remainingStale_) {
+        const NavMesh* mesh = scene().findService<NavMesh>();
+        remaining_ = mesh ? mesh->remainingDistanceOf(*this) : kInfinity;
+        remainingStale_ = false;
+      }
       return remaining_;
   }
 }

@@ -85,7 +85,10 @@ class NavMeshAgent : public Component {
   PathState state_ = PathState::None;
   Vector3 requested_;  // the destination as asked for
   Vector3 target_;     // its nearest point on the mesh
-  float remaining_ = 0;
+  // While walking, the remaining distance is worked out only when it is read:
+  // `remainingStale_` says that the value held is older than the agent's last move.
+  mutable float remaining_ = 0;
+  mutable bool remainingStale_ = false;
   Vector3 velocity_;
   bool stopped_ = false;
   bool inScene_ = false;   // created as part of a scene

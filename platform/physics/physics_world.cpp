@@ -52,13 +52,14 @@ bool nearer(const Candidate& a, const Candidate& b) {
 // Runs the exact shape test on every collider whose bounds the ray crosses.
 struct RayCollector : btBroadphaseRayCallback {
   RayCollector(const btVector3& from, const btVector3& direction, double length, uint32_t mask,
-               bool hitTriggers, bool nearestOnly)
+               bool hitTriggers, bool nearestOnly, std::vector<Candidate>& hits)
       : from(from),
         direction(direction),
         limit(length),
         mask(mask),
         hitTriggers(hitTriggers),
-        nearestOnly(nearestOnly) {
+        nearestOnly(nearestOnly),
+        hits(hits) {
     for (int i = 0; i < 3; ++i) {
       m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
       m_signs[i] = m_rayDirectionInverse[i] < 0;
@@ -86,7 +87,7 @@ struct RayCollector : btBroadphaseRayCallback {
   double limit;
   uint32_t mask;
   bool hitTriggers, nearestOnly;
-  std::vector<Candidate> hits;
+  std::vector<Candidate>& hits;  // filled in, kept by the world between casts
 };
 
 }  // namespace
@@ -132,28 +133,33 @@ struct PhysicsWorld::Impl {
     body.inWorld = false;
   }
 
-  std::vector<Candidate> cast(const Ray& ray, float maxDistance, uint32_t mask, bool hitTriggers,
-                              bool nearestOnly) {
+  // The hits, nearest first, in a buffer that the next cast reuses.
+  const std::vector<Candidate>& cast(const Ray& ray, float maxDistance, uint32_t mask,
+                                     bool hitTriggers, bool nearestOnly) {
+    castHits.clear();
     btVector3 from = toBt(ray.origin);
     btVector3 direction = toBt(ray.direction);
-    if (!finite(from) || !finite(direction) || !(maxDistance >= 0)) return {};
+    if (!finite(from) || !finite(direction) || !(maxDistance >= 0)) return castHits;
     double length = direction.length();
-    if (length == 0) return {};
+    if (length == 0) return castHits;
     direction /= length;
-    if (std::none_of(bodies.begin(), bodies.end(), [](auto& b) { return b->inWorld; })) return {};
+    if (std::none_of(bodies.begin(), bodies.end(), [](auto& b) { return b->inWorld; }))
+      return castHits;
     // An infinite ray ends just beyond the bounds of everything in the world.
     btVector3 lo, hi;
     broadphase.getBroadphaseAabb(lo, hi);
     double reach = (from - (lo + hi) * 0.5).length() + ((hi - lo) * 0.5).length() + 1;
     double limit = std::min(static_cast<double>(maxDistance), reach);
-    RayCollector collector(from, direction, limit, mask, hitTriggers, nearestOnly);
+    RayCollector collector(from, direction, limit, mask, hitTriggers, nearestOnly, castHits);
     // The broadphase leaves out bounds that the segment only touches at its end: reach a hair
     // further so that a hit at exactly the maximum distance counts.
     collector.m_lambda_max = limit * (1 + 1e-12) + 1e-9;
     broadphase.rayTest(from, from + direction * collector.m_lambda_max, collector);
-    std::sort(collector.hits.begin(), collector.hits.end(), nearer);
-    return std::move(collector.hits);
+    std::sort(castHits.begin(), castHits.end(), nearer);
+    return castHits;
   }
+
+  std::vector<Candidate> castHits;
 
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
@@ -222,7 +228,7 @@ bool hitsTriggers(QueryTriggers triggers, bool worldSetting) {
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance,
                                                 uint32_t layerMask, QueryTriggers triggers) {
-  auto hits =
+  const auto& hits =
       impl_->cast(ray, maxDistance, layerMask, hitsTriggers(triggers, queriesHitTriggers), true);
   if (hits.empty()) return std::nullopt;
   return toHit(ray, hits.front());
@@ -230,12 +236,18 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistanc
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const Ray& ray, float maxDistance,
                                                  uint32_t layerMask, QueryTriggers triggers) {
-  auto hits =
-      impl_->cast(ray, maxDistance, layerMask, hitsTriggers(triggers, queriesHitTriggers), false);
   std::vector<RaycastHit> out;
+  raycastAll(ray, maxDistance, out, layerMask, triggers);
+  return out;
+}
+
+void PhysicsWorld::raycastAll(const Ray& ray, float maxDistance, std::vector<RaycastHit>& out,
+                              uint32_t layerMask, QueryTriggers triggers) {
+  const auto& hits =
+      impl_->cast(ray, maxDistance, layerMask, hitsTriggers(triggers, queriesHitTriggers), false);
+  out.clear();
   out.reserve(hits.size());
   for (auto& c : hits) out.push_back(toHit(ray, c));
-  return out;
 }
 
 }  // namespace adv

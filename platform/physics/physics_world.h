@@ -53,6 +53,10 @@ class PhysicsWorld : public SceneService {
   std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = kInfinity,
                                      uint32_t layerMask = kDefaultRaycastLayers,
                                      QueryTriggers triggers = QueryTriggers::UseWorldSetting);
+  // The same into `out` (replacing what it held), for callers that keep a buffer.
+  void raycastAll(const Ray& ray, float maxDistance, std::vector<RaycastHit>& out,
+                  uint32_t layerMask = kDefaultRaycastLayers,
+                  QueryTriggers triggers = QueryTriggers::UseWorldSetting);
 
   // Brings every collision object up to date now.
   void syncTransforms();

@@ -14,6 +14,18 @@ bool EnumInfo::valueOf(std::string_view member, int& out) const {
   return false;
 }
 
+std::vector<std::string> EnumInfo::memberNames() const {
+  std::vector<std::string> out;
+  for (auto& [n, v] : members) out.push_back(n);
+  return out;
+}
+
+std::vector<std::string> RecordInfo::fieldNames() const {
+  std::vector<std::string> out;
+  for (auto& f : fields) out.push_back(f.name);
+  return out;
+}
+
 const RecordField* RecordInfo::find(std::string_view n) const {
   for (auto& f : fields)
     if (f.name == n) return &f;

@@ -16,6 +16,7 @@ struct EnumInfo {
   std::vector<std::pair<std::string, int>> members;
   const std::string* nameOf(int value) const;
   bool valueOf(std::string_view member, int& out) const;
+  std::vector<std::string> memberNames() const;
 };
 
 struct RecordInfo;
@@ -41,6 +42,7 @@ struct RecordInfo {
   std::string name;
   std::vector<RecordField> fields;
   const RecordField* find(std::string_view n) const;
+  std::vector<std::string> fieldNames() const;
 };
 
 }  // namespace adv

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "platform/log/guard.h"
+#include "platform/core/nearest_name.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
 
@@ -27,6 +28,31 @@ const OperationInfo* TypeInfo::operation(std::string_view n) const {
   for (auto& o : operations)
     if (o.name == n) return &o;
   return nullptr;
+}
+
+std::vector<std::string> TypeInfo::fieldNames() const {
+  std::vector<std::string> out;
+  for (auto& f : fields) out.push_back(f.name);
+  return out;
+}
+
+std::vector<std::string> TypeInfo::operationNames() const {
+  std::vector<std::string> out;
+  for (auto& o : operations) out.push_back(o.name);
+  return out;
+}
+
+size_t OperationInfo::required() const {
+  size_t n = 0;
+  while (n < params.size() && !params[n].defaultValue) ++n;
+  return n;
+}
+
+std::string OperationInfo::argumentCountText() const {
+  size_t low = required(), high = params.size();
+  std::string count =
+      low == high ? std::to_string(high) : std::to_string(low) + " to " + std::to_string(high);
+  return count + (high == 1 && low == high ? " argument" : " arguments");
 }
 
 std::string cppTypeName(std::type_index type) {
@@ -61,6 +87,16 @@ TypeInfo& TypeRegistry::slot(std::string name, TypeCategory category,
   return held;
 }
 
+void TypeRegistry::stampFamily(std::string_view name, const std::source_location& where) {
+  std::string_view file = where.file_name();
+  auto slash = file.find_last_of("/\\");
+  std::string_view folder = slash == std::string_view::npos ? "" : file.substr(0, slash);
+  auto start = folder.find_last_of("/\\");
+  TypeInfo& info = *types_.find(name)->second;
+  if (info.family.empty())
+    info.family = std::string(start == std::string_view::npos ? folder : folder.substr(start + 1));
+}
+
 void TypeRegistry::addSceneSection(std::string key, SceneSectionLoader load,
                                    SceneSectionDumper dump) {
   for (auto& s : sections_)
@@ -80,6 +116,13 @@ const TypeInfo* TypeRegistry::find(std::string_view name) const {
 std::vector<const TypeInfo*> TypeRegistry::all() const {
   std::vector<const TypeInfo*> out;
   for (auto& [name, info] : types_) out.push_back(info.get());
+  return out;
+}
+
+std::vector<std::string> TypeRegistry::names(TypeCategory category) const {
+  std::vector<std::string> out;
+  for (auto& [name, info] : types_)
+    if (info->category == category) out.push_back(name);
   return out;
 }
 
@@ -134,14 +177,18 @@ std::vector<std::pair<std::string, Value>> TypeRegistry::defaults(const TypeInfo
 Result<Value> TypeRegistry::getField(const Object& target, const TypeInfo& type,
                                      std::string_view field) const {
   const FieldInfo* f = type.field(field);
-  if (!f || !f->get) return fail(type.name + " has no field " + std::string(field));
+  if (!f || !f->get)
+    return fail(type.name + " has no field " + std::string(field) +
+                nameHint(field, type.fieldNames(), "fields"));
   return guarded<Value>(type, field, [&]() -> Result<Value> { return f->get(target); });
 }
 
 Result<void> TypeRegistry::setField(Object& target, const TypeInfo& type, std::string_view field,
                                     const Value& value, const BindingContext& context) const {
   const FieldInfo* f = type.field(field);
-  if (!f) return fail(type.name + " has no field " + std::string(field));
+  if (!f)
+    return fail(type.name + " has no field " + std::string(field) +
+                nameHint(field, type.fieldNames(), "fields"));
   if (!f->set) return fail(type.name + "." + std::string(field) + " is read-only");
   return guarded<void>(type, field, [&]() -> Result<void> {
     auto r = f->set(target, value, context);
@@ -153,7 +200,9 @@ Result<void> TypeRegistry::setField(Object& target, const TypeInfo& type, std::s
 Result<Value> TypeRegistry::call(Object& target, const TypeInfo& type, std::string_view op,
                                  std::span<const Value> args) const {
   const OperationInfo* o = type.operation(op);
-  if (!o) return fail(type.name + " has no operation " + std::string(op));
+  if (!o)
+    return fail(type.name + " has no operation " + std::string(op) +
+                nameHint(op, type.operationNames()));
   return guarded<Value>(type, op, [&] { return o->call(target, args); });
 }
 

@@ -25,6 +25,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <source_location>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -60,6 +62,7 @@ struct FieldInfo {
 struct ParamInfo {
   std::string name;
   FieldType type;
+  std::optional<Value> defaultValue;  // set: content may leave the argument out
 };
 
 struct OperationInfo {
@@ -67,6 +70,25 @@ struct OperationInfo {
   std::vector<ParamInfo> params;
   FieldType result;  // kind None: returns nothing
   std::function<Result<Value>(Object&, std::span<const Value>)> call;
+
+  // The leading parameters content must give; the rest have defaults.
+  size_t required() const;
+  bool accepts(size_t argumentCount) const {
+    return argumentCount >= required() && argumentCount <= params.size();
+  }
+  // "1 argument", "2 arguments", "1 to 2 arguments".
+  std::string argumentCountText() const;
+};
+
+// A parameter name in op(...), with the default of an argument content may leave out:
+//   .op("playOneShot", ..., {"clip", {"volumeScale", 1.0f}})
+// Only trailing parameters may have defaults.
+struct OpParam {
+  OpParam(const char* n) : name(n) {}
+  OpParam(std::string n) : name(std::move(n)) {}
+  OpParam(std::string n, Value d) : name(std::move(n)), defaultValue(std::move(d)) {}
+  std::string name;
+  std::optional<Value> defaultValue;
 };
 
 enum class TypeCategory { Component, Action };
@@ -87,6 +109,8 @@ struct TypeInfo {
   TypeCategory category = TypeCategory::Component;
   std::type_index cppType = typeid(void);  // the class registered under `name`
   std::string summary;
+  // The folder whose register file lists the type ("ui", "world"): its family in the docs.
+  std::string family;
   // A new instance; for an action its declared parameter defaults are already applied.
   std::function<std::unique_ptr<Object>()> create;
   // Sets the parameters declared with a default (param(name, member, default)) to it.
@@ -95,12 +119,24 @@ struct TypeInfo {
   std::function<void(Object&)> reset;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  // State-machine events the type sends, and when (TypeBuilder::sends).
+  std::vector<std::pair<std::string, std::string>> events;
   // A check of the whole instance once a scene file has set its fields (fields that are only
   // valid together); an error fails the load.
   std::function<Result<void>(const Object&)> validate;
 
   const FieldInfo* field(std::string_view n) const;
   const OperationInfo* operation(std::string_view n) const;
+  // Names in declaration order, for messages about a name that is not there.
+  std::vector<std::string> fieldNames() const;
+  std::vector<std::string> operationNames() const;
+};
+
+template <class R>
+struct IsResult : std::false_type {};
+template <class V>
+struct IsResult<Result<V>> : std::true_type {
+  using Inner = V;
 };
 
 // How a member becomes a field: by its ValueCodec unless a module specialises this (the
@@ -245,13 +281,13 @@ class TypeBuilder {
   // An operation bound to a member function; parameter names are optional.
   template <class R, class B, class... A>
   requires std::is_base_of_v<B, T> TypeBuilder& op(std::string name, R (B::*fn)(A...),
-                                                   std::vector<std::string> names = {}) {
+                                                   std::vector<OpParam> names = {}) {
     return bind<R, A...>(std::move(name), std::move(names),
                          [fn](T& t, std::decay_t<A>&... a) -> R { return (t.*fn)(a...); });
   }
   template <class R, class B, class... A>
   requires std::is_base_of_v<B, T> TypeBuilder& op(std::string name, R (B::*fn)(A...) const,
-                                                   std::vector<std::string> names = {}) {
+                                                   std::vector<OpParam> names = {}) {
     return bind<R, A...>(std::move(name), std::move(names),
                          [fn](T& t, std::decay_t<A>&... a) -> R { return (t.*fn)(a...); });
   }
@@ -260,15 +296,13 @@ class TypeBuilder {
   //       {"event"})
   template <class R, class... A>
   TypeBuilder& op(std::string name, std::function<R(T&, A...)> fn,
-                  std::vector<std::string> names = {}) {
+                  std::vector<OpParam> names = {}) {
     return bind<R, A...>(std::move(name), std::move(names),
                          [fn](T& t, std::decay_t<A>&... a) -> R { return fn(t, a...); });
   }
-  // An operation with hand-written argument handling.
-  TypeBuilder& rawOp(OperationInfo o) {
-    if (info_->operation(o.name))
-      throw TypeRegistrationError(info_->name + "." + o.name + "() is registered twice");
-    info_->operations.push_back(std::move(o));
+  // A state-machine event the type sends, and when; for listings and the docs pages.
+  TypeBuilder& sends(std::string_view event, std::string when) {
+    info_->events.emplace_back(std::string(event), std::move(when));
     return *this;
   }
 
@@ -344,19 +378,37 @@ class TypeBuilder {
   }
 
   template <class R, class... A, class F>
-  TypeBuilder& bind(std::string name, std::vector<std::string> names, F invoke) {
+  TypeBuilder& bind(std::string name, std::vector<OpParam> names, F invoke) {
     OperationInfo o;
     o.name = name;
+    if (names.size() > sizeof...(A))
+      throw TypeRegistrationError(info_->name + "." + name + " names " +
+                                  std::to_string(names.size()) + " parameters of " +
+                                  std::to_string(sizeof...(A)));
     size_t i = 0;
-    ((o.params.push_back({i < names.size() ? names[i] : "arg" + std::to_string(i),
-                          ValueCodec<std::decay_t<A>>::type()}),
+    ((o.params.push_back({i < names.size() ? names[i].name : "arg" + std::to_string(i),
+                          ValueCodec<std::decay_t<A>>::type(),
+                          i < names.size() ? names[i].defaultValue : std::nullopt}),
       ++i),
      ...);
-    if constexpr (!std::is_void_v<R>) o.result = ValueCodec<std::decay_t<R>>::type();
-    o.call = [invoke, name](Object& obj, std::span<const Value> args) -> Result<Value> {
+    for (size_t k = 1; k < o.params.size(); ++k)
+      if (o.params[k - 1].defaultValue && !o.params[k].defaultValue)
+        throw TypeRegistrationError(info_->name + "." + name + ": parameter " + o.params[k].name +
+                                    " needs a default, as the one before it has one");
+    if constexpr (IsResult<R>::value) {
+      if constexpr (!std::is_void_v<typename IsResult<R>::Inner>)
+        o.result = ValueCodec<std::decay_t<typename IsResult<R>::Inner>>::type();
+    } else if constexpr (!std::is_void_v<R>) {
+      o.result = ValueCodec<std::decay_t<R>>::type();
+    }
+    o.call = [invoke, name, params = o.params, text = o.argumentCountText(),
+              required = o.required()](Object& obj, std::span<const Value> given) -> Result<Value> {
       constexpr size_t n = sizeof...(A);
-      if (args.size() != n)
-        return fail(argumentCountError(name, n, args.size()));
+      if (given.size() < required || given.size() > n)
+        return fail(name + " takes " + text + ", got " + std::to_string(given.size()));
+      // Arguments left out take their declared defaults and convert as given ones do.
+      std::vector<Value> args(given.begin(), given.end());
+      for (size_t k = args.size(); k < n; ++k) args.push_back(*params[k].defaultValue);
       std::tuple<std::decay_t<A>...> values;
       std::string error;
       size_t k = 0;
@@ -380,6 +432,14 @@ class TypeBuilder {
       if constexpr (std::is_void_v<R>) {
         std::apply([&](auto&... a) { invoke(t, a...); }, values);
         return Value();
+      } else if constexpr (IsResult<R>::value) {
+        // An operation that can refuse: its error is the call's.
+        auto r = std::apply([&](auto&... a) { return invoke(t, a...); }, values);
+        if (!r) return fail(name + ": " + r.error());
+        if constexpr (std::is_void_v<typename IsResult<R>::Inner>)
+          return Value();
+        else
+          return ValueCodec<std::decay_t<typename IsResult<R>::Inner>>::to(*r);
       } else {
         return ValueCodec<std::decay_t<R>>::to(
             std::apply([&](auto&... a) { return invoke(t, a...); }, values));
@@ -398,15 +458,17 @@ class TypeRegistry {
   // class declaring kActionType) under its kTypeName; T::reflect declares the rest.
   template <class T>
   requires requires(TypeBuilder<T>& b) { T::reflect(b); }
-  void add() {
+  void add(std::source_location where = std::source_location::current()) {
     if constexpr (ComponentType<T>) {
       auto b = component<T>();
       T::reflect(b);
+      stampFamily(T::kTypeName, where);
     } else {
       static_assert(
           requires { T::kActionType; }, "add<T>() takes a component or an action");
       auto b = action<T>(std::string(T::kTypeName));
       T::reflect(b);
+      stampFamily(T::kTypeName, where);
     }
   }
 
@@ -415,6 +477,8 @@ class TypeRegistry {
   const TypeInfo* typeOf(const Component& c) const { return find(c.typeName()); }
   // All types, ordered by name.
   std::vector<const TypeInfo*> all() const;
+  // The names of the types of one category, ordered.
+  std::vector<std::string> names(TypeCategory category) const;
   // Calls `read` with a default instance built as the engine builds real ones: a component
   // on an object of a scratch scene, an action after its reset(). False when the type
   // cannot be created.
@@ -438,6 +502,12 @@ class TypeRegistry {
     SceneSectionDumper dump;
   };
   const std::vector<SceneSection>& sceneSections() const { return sections_; }
+
+  // Checks of a loaded scene that warn a content author of something the file allows but
+  // that cannot work (an element no pointer can reach, ...); run once the scene has started.
+  using LoadCheck = std::function<void(Scene&)>;
+  void addLoadCheck(LoadCheck check) { loadChecks_.push_back(std::move(check)); }
+  const std::vector<LoadCheck>& loadChecks() const { return loadChecks_; }
 
   // Field and operation access by name: failures are errors, never crashes.
   Result<Value> getField(const Object& target, const TypeInfo& type, std::string_view field) const;
@@ -477,8 +547,10 @@ class TypeRegistry {
   }
 
   TypeInfo& slot(std::string name, TypeCategory category, const std::type_info& cppType);
+  void stampFamily(std::string_view name, const std::source_location& where);
   std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
   std::vector<SceneSection> sections_;
+  std::vector<LoadCheck> loadChecks_;
 };
 
 }  // namespace adv

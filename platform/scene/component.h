@@ -11,7 +11,10 @@
 //   onDisable     when it stops being enabled-and-active (also before destruction)
 //   onDestroy     once, when its destruction takes effect at the end of the frame
 // See Scene for the order of the phases within a frame.
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/loop/routine_owner.h"
 #include "platform/scene/object.h"
@@ -23,18 +26,28 @@ class Scene;
 class Transform;
 class Routine;
 
-// Declares the registered type name of a component class.
-#define ADV_COMPONENT(Name)                            \
- public:                                               \
-  static constexpr std::string_view kTypeName = #Name; \
-  std::string_view typeName() const override {         \
-    return kTypeName;                                  \
+// Declares the registered type name of a component class, and which of the every-frame
+// hooks the class (or a base between it and Component) declares.
+#define ADV_COMPONENT(Name)                                 \
+ public:                                                    \
+  static constexpr std::string_view kTypeName = #Name;      \
+  std::string_view typeName() const override { return kTypeName; } \
+  uint8_t frameHooks() const override {                     \
+    return ::adv::detail::frameHooksOf<Name>(*this, &Name::onPhysicsStep, &Name::onUpdate, \
+                                             &Name::onAfterUpdate); \
   }
 
 class Component : public Object, public RoutineOwner {
  public:
+  // The every-frame hooks, as bits of frameHooks().
+  enum FrameHook : uint8_t { kPhysicsStepHook = 1, kUpdateHook = 2, kAfterUpdateHook = 4 };
+  static constexpr uint8_t kAllFrameHooks = kPhysicsStepHook | kUpdateHook | kAfterUpdateHook;
+
   ~Component() override;
   virtual std::string_view typeName() const = 0;
+  // The every-frame hooks this component's class may do something in: the frame loop calls
+  // only those (a hook the class does not declare is the empty one of Component).
+  virtual uint8_t frameHooks() const { return kAllFrameHooks; }
 
   SceneObject& sceneObject() const { return *owner_; }
   Transform& transform() const;
@@ -87,5 +100,20 @@ class Component : public Object, public RoutineOwner {
   bool destroyPending_ = false;
   bool destroyed_ = false;
 };
+
+namespace detail {
+// The hooks that class T declares itself or inherits from a class other than Component
+// (whose own are empty), told by the type of the member pointer each name gives. Only for
+// a component whose class is T: a subclass that does not declare its own could override
+// more, so it gets every hook.
+template <class T, class PhysicsStep, class Update, class AfterUpdate>
+uint8_t frameHooksOf(const Component& self, PhysicsStep, Update, AfterUpdate) {
+  using Empty = void (Component::*)();
+  if (typeid(self) != typeid(T)) return Component::kAllFrameHooks;
+  return (std::is_same_v<PhysicsStep, Empty> ? 0 : Component::kPhysicsStepHook) |
+         (std::is_same_v<Update, Empty> ? 0 : Component::kUpdateHook) |
+         (std::is_same_v<AfterUpdate, Empty> ? 0 : Component::kAfterUpdateHook);
+}
+}  // namespace detail
 
 }  // namespace adv

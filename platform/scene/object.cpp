@@ -5,7 +5,12 @@ namespace adv {
 // The tables are never freed: objects and refs held by other statics may still use them
 // while the process exits.
 std::vector<HandleTable::Slot>& HandleTable::slots() {
-  static auto* s = new std::vector<Slot>(1);  // slot 0 is never handed out
+  static auto* s = [] {
+    auto* table = new std::vector<Slot>(1);  // slot 0 is never handed out
+    slotData_ = table->data();
+    slotCount_ = table->size();
+    return table;
+  }();
   return *s;
 }
 
@@ -24,6 +29,8 @@ Handle HandleTable::acquire(Object* object) {
   } else {
     index = static_cast<uint32_t>(s.size());
     s.emplace_back();
+    slotData_ = s.data();
+    slotCount_ = s.size();
   }
   s[index].object = object;
   return {index, s[index].generation};

@@ -24,10 +24,9 @@ class HandleTable {
   static Handle acquire(Object* object);
   static void release(Handle handle);
   static bool valid(Handle h) {
-    auto& s = slots();
-    return h.generation != 0 && h.index < s.size() && s[h.index].generation == h.generation;
+    return h.generation != 0 && h.index < slotCount_ && slotData_[h.index].generation == h.generation;
   }
-  static Object* resolve(Handle h) { return valid(h) ? slots()[h.index].object : nullptr; }
+  static Object* resolve(Handle h) { return valid(h) ? slotData_[h.index].object : nullptr; }
   static size_t liveCount();
 
  private:
@@ -37,6 +36,10 @@ class HandleTable {
   };
   static std::vector<Slot>& slots();
   static std::vector<uint32_t>& freeList();
+  // The slots as last stored, read by valid() without a call; zero (no slot) until the
+  // first object exists, so that a check made during static initialisation is safe.
+  static inline const Slot* slotData_ = nullptr;
+  static inline size_t slotCount_ = 0;
 };
 
 class Object {

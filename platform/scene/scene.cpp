@@ -5,6 +5,7 @@
 
 #include "platform/log/guard.h"
 #include "platform/log/log.h"
+#include "platform/scene/frame_start_hook.h"
 
 namespace adv {
 
@@ -109,7 +110,14 @@ void Scene::forEachObject(const std::function<void(SceneObject&)>& fn) const { v
 
 size_t Scene::objectCount() const { return objects_.size(); }
 
-void Scene::registerComponent(Component& c) { components_.push_back(&c); }
+void Scene::registerComponent(Component& c) {
+  components_.push_back(&c);
+  unstarted_.push_back(&c);
+  const uint8_t hooks = c.frameHooks();
+  if (hooks & Component::kPhysicsStepHook) physicsSteppers_.push_back(&c);
+  if (hooks & Component::kUpdateHook) updaters_.push_back(&c);
+  if (hooks & Component::kAfterUpdateHook) afterUpdaters_.push_back(&c);
+}
 
 void Scene::finishLoading() {
   loading_ = false;
@@ -172,34 +180,41 @@ void Scene::runFrameBody() {
   inFrame_ = true;
   auto notStarted = [](const Component& c) { return c.live_ && !c.started_; };
   auto running = [](const Component& c) { return c.live_ && c.started_; };
-  auto visit = [&](std::string_view hookName, const auto& ready, const auto& call) {
-    visitComponents(components_, ready, call,
-                    [&](const Component& c) { c.reportHookFailure(hookName); });
+  auto visit = [&](const std::vector<Component*>& list, std::string_view hookName,
+                   const auto& ready, const auto& call) {
+    visitComponents(list, ready, call, [&](const Component& c) { c.reportHookFailure(hookName); });
   };
 
-  visit("onStart", notStarted, [](Component& c) {
+  runFrameStartHook();
+
+  visit(unstarted_, "onStart", notStarted, [](Component& c) {
     c.started_ = true;
     c.onStart();
   });
+  std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 
   while (time_.nextPhysicsStep()) {
     runServices(&SceneService::physicsStep, "physicsStep");
-    visit("onPhysicsStep", running, [](Component& c) { c.onPhysicsStep(); });
+    visit(physicsSteppers_, "onPhysicsStep", running, [](Component& c) { c.onPhysicsStep(); });
   }
   time_.endPhysicsSteps();
 
   runServices(&SceneService::beforeUpdate, "beforeUpdate");
-  visit("onUpdate", running, [](Component& c) { c.onUpdate(); });
+  visit(updaters_, "onUpdate", running, [](Component& c) { c.onUpdate(); });
 
   routines_.resumeFrameWaits();
 
-  visit("onAfterUpdate", running, [](Component& c) { c.onAfterUpdate(); });
+  visit(afterUpdaters_, "onAfterUpdate", running, [](Component& c) { c.onAfterUpdate(); });
   runServices(&SceneService::afterUpdate, "afterUpdate");
 
+  atEndOfFrame_ = true;
+  runServices(&SceneService::drawFrame, "drawFrame");
   routines_.resumeEndOfFrame();
   runServices(&SceneService::endOfFrame, "endOfFrame");
+  atEndOfFrame_ = false;
 
   if (destroyRequested_) runDestruction();
+  runServices(&SceneService::afterDestruction, "afterDestruction");
   runningBody_ = false;
   inFrame_ = false;
 }
@@ -229,7 +244,8 @@ void Scene::unlinkDestroyed(std::vector<SceneObject*>& list, bool freeObjects) {
     SceneObject* o = list[i];
     // The top of a dying subtree leaves its list; its descendants go with it.
     if (o->destroyPending_ && freeObjects) continue;
-    if (!o->destroyPending_) std::erase_if(o->components_, [](auto& c) { return c->destroyed_; });
+    if (!o->destroyPending_ && std::erase_if(o->components_, [](auto& c) { return c->destroyed_; }))
+      o->forgetLookups();
     unlinkDestroyed(o->children_, freeObjects);
     list[kept++] = o;
   }
@@ -265,7 +281,9 @@ void Scene::runDestruction() {
   if (!settled) destroyRequested_ = true;
   // Every Ref to what goes reads as none from here on. Objects go only once every
   // component below them has had its callbacks.
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  auto destroyed = [](const Component* c) { return c->destroyed_; };
+  for (auto* list : {&components_, &unstarted_, &physicsSteppers_, &updaters_, &afterUpdaters_})
+    std::erase_if(*list, destroyed);
   unlinkDestroyed(roots_, settled);
   if (settled) std::erase_if(objects_, [](auto& o) { return o->destroyPending_; });
 }

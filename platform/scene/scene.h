@@ -4,13 +4,15 @@
 // Order of one frame (runFrame):
 //   1. input       the frame's "this frame" input flags are cleared; the caller then feeds
 //                  the frame's input (the runner applies its scripted steps here)
+//   1b. results    the publisher bridge hands out the answers due this frame
 //   2. start       onStart for every live component that has not started yet
 //   3. physics     zero or more fixed steps of 0.02 s: services' physicsStep, then
 //                  onPhysicsStep of each live component
 //   4. update      services' beforeUpdate, then onUpdate of each live component
 //   5. routines    routines whose frame or timed wait is over
 //   6. after       onAfterUpdate of each live component, then services' afterUpdate
-//   7. end         routines waiting for the end of the frame, services' endOfFrame
+//   7. end         services' drawFrame (a frame is drawn only when pixels are wanted), then
+//                  routines waiting for the end of the frame, services' endOfFrame
 //   8. destroy     pending destructions take effect: onDisable (if live), onDestroy,
 //                  then the object or component is gone and every Ref to it reads as none.
 //                  What those callbacks destroy, add to a dying object or create under it
@@ -53,7 +55,10 @@ class SceneService {
   virtual void physicsStep() {}
   virtual void beforeUpdate() {}
   virtual void afterUpdate() {}
+  virtual void drawFrame() {}
   virtual void endOfFrame() {}
+  // After the destroy phase, last in the frame.
+  virtual void afterDestruction() {}
 };
 
 class Scene {
@@ -62,6 +67,10 @@ class Scene {
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
+
+  // The name of the scene running (its file's name, or the last one a load brought in).
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
 
   SceneObject* createObject(std::string name, SceneObject* parent = nullptr);
   const std::vector<SceneObject*>& roots() const { return roots_; }
@@ -133,6 +142,8 @@ class Scene {
     runFrameBody();
   }
   bool inFrame() const { return inFrame_; }
+  // True in phase 7, once everything of the frame has been drawn.
+  bool atEndOfFrame() const { return atEndOfFrame_; }
 
  private:
   friend class SceneObject;
@@ -146,9 +157,13 @@ class Scene {
   void runServices(void (SceneService::*hook)(), std::string_view hookName);
   bool refuseInsideFrameBody(std::string_view what) const;
 
+  std::string name_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // ownership, creation order
   std::vector<SceneObject*> roots_;
   std::vector<Component*> components_;  // call order
+  // In call order too: the components yet to start, and those whose class declares the
+  // every-frame hook of each phase (the others' hooks are empty).
+  std::vector<Component*> unstarted_, physicsSteppers_, updaters_, afterUpdaters_;
   Time time_;
   Input input_;
   Screen screen_;
@@ -160,6 +175,7 @@ class Scene {
   bool inFrame_ = false;
   bool destroyRequested_ = false;
   bool runningBody_ = false;
+  bool atEndOfFrame_ = false;
 };
 
 }  // namespace adv

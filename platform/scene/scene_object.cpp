@@ -102,6 +102,25 @@ void SceneObject::setSiblingIndex(int index) {
   list.insert(list.begin() + index, this);
 }
 
+bool SceneObject::reorderSiblings(const std::vector<SceneObject*>& order) {
+  auto& list = parent_ ? parent_->children_ : scene_->roots_;
+  if (order.size() != list.size()) return false;
+  // Each sibling once: looked up among the current siblings, each found one marked. The
+  // buffers are kept for the next call (the scene graph is used on the main thread only).
+  static std::vector<const SceneObject*> sorted;
+  static std::vector<bool> seen;
+  sorted.assign(list.begin(), list.end());
+  std::sort(sorted.begin(), sorted.end());
+  seen.assign(sorted.size(), false);
+  for (SceneObject* o : order) {
+    auto at = static_cast<size_t>(std::lower_bound(sorted.begin(), sorted.end(), o) - sorted.begin());
+    if (at == sorted.size() || sorted[at] != o || seen[at]) return false;
+    seen[at] = true;
+  }
+  list = order;
+  return true;
+}
+
 std::string SceneObject::path() const {
   std::string out = "/" + name_;
   for (const SceneObject* p = parent_; p; p = p->parent_) out = "/" + p->name_ + out;
@@ -113,6 +132,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
   components_.push_back(std::move(component));
+  forgetLookups();
   scene_->registerComponent(*c);
   if (!scene_->loading()) {
     c->created_ = true;
@@ -120,6 +140,11 @@ Component* SceneObject::attach(std::unique_ptr<Component> component) {
     c->refreshLive();
   }
   return c;
+}
+
+void SceneObject::remember(const void* type, void* component) const {
+  // Objects look up a handful of types; past that, lookups simply cast again.
+  if (lookupCount_ < kMaxLookups) lookups_[lookupCount_++] = {type, component};
 }
 
 Component* SceneObject::getComponentByTypeName(std::string_view typeName) const {

@@ -14,6 +14,12 @@ namespace adv {
 
 class Scene;
 
+namespace detail {
+// One address per component type: the key of a remembered lookup.
+template <class T>
+inline constexpr char componentTypeKey = 0;
+}  // namespace detail
+
 class SceneObject final : public Object {
  public:
   static constexpr std::string_view kUntagged = "Untagged";
@@ -48,6 +54,9 @@ class SceneObject final : public Object {
   int siblingIndex() const;
   // Moves the object among its siblings; the index is clamped to the valid range.
   void setSiblingIndex(int index);
+  // Puts the object's siblings (itself among them; the roots for a root) in the order given.
+  // Refused (false, nothing moved) unless `order` holds each of them exactly once.
+  bool reorderSiblings(const std::vector<SceneObject*>& order);
   bool isChildOf(const SceneObject& ancestor) const;
   // "/Root/Child/Name": the names from the root, joined by "/".
   std::string path() const;
@@ -67,11 +76,18 @@ class SceneObject final : public Object {
   Component* attach(std::unique_ptr<Component> component);
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The first component that is a T. The answer (also none) is remembered per type until
+  // a component is added or removed, so that lookups made every frame cost no casts.
   template <class T>
   T* getComponent() const {
+    const void* key = &detail::componentTypeKey<T>;
+    for (uint8_t i = 0; i < lookupCount_; ++i)
+      if (lookups_[i].type == key) return static_cast<T*>(lookups_[i].component);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    remember(key, const_cast<void*>(static_cast<const void*>(found)));
+    return found;
   }
   template <class T>
   std::vector<T*> getComponents() const {
@@ -107,6 +123,13 @@ class SceneObject final : public Object {
   friend class Scene;
   void refreshActiveInHierarchy();
   void detachFromParent();
+  // The remembered lookups, forgotten whenever the component list changes.
+  struct Lookup {
+    const void* type;
+    void* component;
+  };
+  void remember(const void* type, void* component) const;
+  void forgetLookups() { lookupCount_ = 0; }
 
   Scene* scene_;
   std::string name_;
@@ -115,10 +138,15 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
+  mutable uint8_t lookupCount_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
-  Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  // Held in the object itself, next to its components: a handful of types per object.
+  static constexpr uint8_t kMaxLookups = 4;
+  mutable Lookup lookups_[kMaxLookups];
+  // Last: the transform's world values are large and read through the transform alone.
+  Transform transform_;
 };
 
 template <class T>

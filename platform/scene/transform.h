@@ -1,6 +1,9 @@
 #pragma once
 // The placement of a scene object: local position, rotation and scale relative to its
-// parent. World values are derived through the parent chain on each call.
+// parent. World values are derived through the parent chain and kept until a local value
+// of the transform or of an ancestor changes, or the object moves to another parent.
+#include <cstdint>
+
 #include "platform/math/math.h"
 
 namespace adv {
@@ -15,14 +18,26 @@ class Transform {
   Transform* parent() const;
 
   Vector3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vector3 p) { localPosition_ = p; }
+  void setLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    localChanged_ = true;
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void setLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  void setLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    localChanged_ = true;
+  }
   Vector3 localScale() const { return localScale_; }
-  void setLocalScale(Vector3 s) { localScale_ = s; }
+  void setLocalScale(Vector3 s) {
+    localScale_ = s;
+    localChanged_ = true;
+  }
   // Euler angles in degrees, applied Z, then X, then Y; read back in [0, 360).
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void setLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::euler(e); }
+  void setLocalEulerAngles(Vector3 e) {
+    localRotation_ = Quaternion::euler(e);
+    localChanged_ = true;
+  }
 
   Vector3 position() const;
   void setPosition(Vector3 world);
@@ -33,8 +48,8 @@ class Transform {
   // World scale, ignoring any shear from rotated, non-uniformly scaled parents.
   Vector3 lossyScale() const;
 
-  Matrix4x4 localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  const Matrix4x4& localToWorldMatrix() const;
+  const Matrix4x4& worldToLocalMatrix() const;
   Vector3 transformPoint(Vector3 local) const { return localToWorldMatrix().multiplyPoint3x4(local); }
   Vector3 inverseTransformPoint(Vector3 world) const {
     return worldToLocalMatrix().multiplyPoint3x4(world);
@@ -50,10 +65,29 @@ class Transform {
   void rotate(Vector3 eulerDegrees) { setLocalRotation(localRotation_ * Quaternion::euler(eulerDegrees)); }
 
  private:
+  // The world values below were derived from the current local values and parent chain:
+  // none of the transform's local values changed since, it has the same parent, and that
+  // parent's values are current too and were derived before these.
+  bool worldCurrent() const;
+  // Brings the world matrix up to date (and forgets the values derived from an older one).
+  void refreshWorld() const;
+
   SceneObject* owner_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+
+  // World values, computed when first asked for. `worldStamp_` orders the computations
+  // (0: none yet); `derived_` says which of the values besides the matrix are held.
+  enum Derived : uint8_t { kInverse = 1, kRotation = 2, kScale = 4 };
+  mutable bool localChanged_ = true;
+  mutable uint8_t derived_ = 0;
+  mutable uint64_t worldStamp_ = 0;
+  mutable const Transform* worldParent_ = nullptr;
+  mutable Matrix4x4 world_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_;
+  mutable Matrix4x4 inverse_;
 };
 
 }  // namespace adv

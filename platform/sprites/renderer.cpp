@@ -1,5 +1,8 @@
 #include "platform/sprites/renderer.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/graphics/graphics_fields.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/layer_table.h"
 #include "platform/scene/scene.h"
@@ -14,7 +17,17 @@ std::optional<int> Renderer::sortingLayerIndex() const {
 
 void Renderer::reflect(TypeBuilder<Renderer>& type) {
   type.field("sortingLayerName", &Renderer::sortingLayerName)
-      .field("sortingOrder", &Renderer::sortingOrder);
+      .field("sortingOrder", &Renderer::sortingOrder)
+      .jsonField(
+          "material", ValueCodec<std::string>::type(),
+          [](Renderer& r, const nlohmann::json& j, ContentContext& c) -> Result<void> {
+            auto m = materialFromJson(r.scene(), j);
+            if (!m) return fail(m.error());
+            r.material = std::move(*m);
+            return {};
+          },
+          [](const Renderer& r) { return materialValue(r.material); },
+          [](const Renderer& r, nlohmann::json& out) { materialJson(r.material, out); });
 }
 
 }  // namespace adv

@@ -2,11 +2,13 @@
 // What every renderer has: a sorting layer by name, an order within the layer, the enabled
 // switch (drawn or not) and a world-space box around what it draws. Renderers draw their
 // sorting layers in the order the scene declares them (its LayerTable), and within a layer
-// by ascending sorting order. A renderer keeps whatever layer name it is given, declared or
+// by ascending sorting order; at equal layer and order the one further from the camera is
+// drawn first, then the one earlier in the scene. A renderer keeps whatever layer name it is given, declared or
 // not.
 #include <optional>
 #include <string>
 
+#include "platform/graphics/material.h"
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
 
@@ -19,6 +21,7 @@ class Renderer : public Component {
  public:
   std::string sortingLayerName{"Default"};
   int sortingOrder = 0;
+  MaterialPtr material;  // none: the default material
 
   virtual Bounds bounds() const = 0;
   // The drawing order of sortingLayerName among the scene's sorting layers; nothing when the

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/content_context.h"
+#include "platform/graphics/texture_store.h"
 #include "platform/reflect/value_codec.h"
 
 namespace adv {
@@ -22,8 +23,16 @@ std::string spriteProblem(const Sprite& s) {
     return "rect must be finite";
   if (r.width < 0 || r.height < 0) return "rect must not have a negative size";
   if (!finite(s.pivot)) return "pivot must be finite";
+  const Vector4& b = s.border;
+  if (!(b.x >= 0 && b.y >= 0 && b.z >= 0 && b.w >= 0) || !std::isfinite(b.x + b.y + b.z + b.w))
+    return "border must be four finite numbers, none negative";
+  if (b.x + b.z > r.width || b.y + b.w > r.height) return "border is wider than rect";
   if (!(s.pixelsPerUnit > 0) || !std::isfinite(s.pixelsPerUnit))
     return "pixelsPerUnit must be a positive number";
+  if (const Texture2D* t = s.texture.get();
+      t && (r.x < 0 || r.y < 0 || r.xMax() > t->width() || r.yMax() > t->height()))
+    return "rect lies outside its " + std::to_string(t->width()) + "x" +
+           std::to_string(t->height()) + " texture";
   return {};
 }
 
@@ -57,8 +66,10 @@ Result<void> SpriteLibrary::loadSection(const nlohmann::json& json, ContentConte
     for (auto& [key, value] : entry.items()) {
       std::string field = where + "." + key;
       if (key == "texture") {
-        if (!value.is_string()) return fail(field + ": expected a string");
-        sprite.texture = value.get<std::string>();
+        if (!value.is_string()) return fail(field + ": expected a picture file name");
+        auto texture = ctx.scene().service<TextureStore>().load(value.get<std::string>());
+        if (!texture) return fail(field + ": " + texture.error());
+        sprite.texture = *texture;
       } else if (key == "rect") {
         auto v = ctx.valueFromJson(value, ValueCodec<Rect>::type());
         if (!v) return fail(field + ": " + v.error());
@@ -71,6 +82,10 @@ Result<void> SpriteLibrary::loadSection(const nlohmann::json& json, ContentConte
         auto v = ctx.valueFromJson(value, ValueCodec<float>::type());
         if (!v || !v->asFloat(sprite.pixelsPerUnit))
           return fail(field + ": " + (v ? "expected a number" : v.error()));
+      } else if (key == "border") {
+        auto v = ctx.valueFromJson(value, ValueCodec<Vector4>::type());
+        if (!v) return fail(field + ": " + v.error());
+        sprite.border = *v->get<Vector4>();
       } else {
         return fail(where + ": unknown field " + key);
       }

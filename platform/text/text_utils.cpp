@@ -3,13 +3,6 @@
 namespace adv {
 namespace {
 
-bool isHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
-
 size_t utf8ByteCount(std::u16string_view text) {
   size_t bytes = 0;
   for (size_t i = 0; i < text.size(); ++i) {

@@ -24,6 +24,23 @@ std::u16string replaceAll(std::u16string_view text, std::u16string_view needle,
 // kept, so n separators always give n + 1 pieces (the empty text gives one empty piece).
 std::vector<std::u16string> split(std::u16string_view text, char16_t separator);
 
+constexpr bool isHighSurrogate(char16_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+constexpr bool isLowSurrogate(char16_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
+// Whether a surrogate pair starts at index i.
+constexpr bool surrogatePairAt(std::u16string_view text, size_t i) {
+  return i + 1 < text.size() && isHighSurrogate(text[i]) && isLowSurrogate(text[i + 1]);
+}
+// How many code units the character ending at `end` takes: 2 for a surrogate pair, else 1
+// (0 at the start).
+constexpr size_t unitsBefore(std::u16string_view text, size_t end) {
+  if (end == 0) return 0;
+  return end >= 2 && surrogatePairAt(text, end - 2) ? 2 : 1;
+}
+
 // Encodings that UTF-16 text can be written in.
 enum class TextEncoding {
   Utf8,  // a lone surrogate is written as U+FFFD (3 bytes), as utf16ToUtf8 does

@@ -36,22 +36,26 @@ void EventSystem::removeCanvas(Canvas& canvas) {
 
 std::vector<RaycastResult> EventSystem::raycastAll(Vector2 screenPoint) {
   std::vector<RaycastResult> out;
-  raycastInterface(scene_, canvases_, screenPoint, out);
-  raycastSceneObjects(scene_, screenPoint, out);
+  raycastInterface(scene_, canvasOrder_.compute(canvases_), screenPoint, out, canvasHits_);
+  raycastSceneObjects(scene_, screenPoint, out, sceneHits_);
   return out;
 }
 
 std::vector<RaycastResult> EventSystem::raycastInterfaceAll(Vector2 screenPoint) {
   std::vector<RaycastResult> out;
-  raycastInterface(scene_, canvases_, screenPoint, out);
+  raycastInterface(scene_, canvasOrder_.compute(canvases_), screenPoint, out, canvasHits_);
   return out;
 }
 
 RaycastResult EventSystem::raycast(Vector2 screenPoint) {
-  std::vector<RaycastResult> hits;
-  raycastInterface(scene_, canvases_, screenPoint, hits);
-  if (hits.empty()) raycastSceneObjects(scene_, screenPoint, hits);
-  return hits.empty() ? RaycastResult{} : hits.front();
+  return raycastOn(canvasOrder_.compute(canvases_), screenPoint);
+}
+
+RaycastResult EventSystem::raycastOn(const std::vector<Canvas*>& ordered, Vector2 screenPoint) {
+  hits_.clear();
+  raycastInterface(scene_, ordered, screenPoint, hits_, canvasHits_);
+  if (hits_.empty()) raycastSceneObjects(scene_, screenPoint, hits_, sceneHits_);
+  return hits_.empty() ? RaycastResult{} : hits_.front();
 }
 
 const PointerEventData* EventSystem::pointer(int pointerId) const {
@@ -77,9 +81,12 @@ EventSystem::PointerState& EventSystem::state(int pointerId, Vector2 position) {
 }
 
 void EventSystem::beforeUpdate() {
-  for (Canvas* c : canvasesInDrawingOrder(canvases_)) c->placeElements();
+  // Placing elements changes no canvas's drawing order: the mouse's ray cast that follows
+  // uses the same order.
+  for (Canvas* c : canvasOrder_.compute(canvases_)) c->placeElements();
   processMouse();
   processTouches();
+  processSelectionKeys();
 }
 
 void EventSystem::processMouse() {
@@ -96,7 +103,7 @@ void EventSystem::processMouse() {
     if (position == Vector2{} && wheel == Vector2{} && !buttons) return;
     mouseSeen_ = true;
   }
-  RaycastResult hit = raycast(position);
+  RaycastResult hit = raycastOn(canvasOrder_.canvases(), position);
   constexpr std::array<int, Input::kMouseButtons> ids = {PointerEventData::kMouseLeftId,
                                                          PointerEventData::kMouseRightId,
                                                          PointerEventData::kMouseMiddleId};
@@ -166,21 +173,22 @@ void EventSystem::processPointer(PointerState& p, bool pressed, bool released, b
 
 void EventSystem::updateHover(PointerState& p, SceneObject* target) {
   PointerEventData& e = p.data;
-  std::vector<Ref<SceneObject>> chain;
-  for (SceneObject* o = target; o; o = o->parent()) chain.emplace_back(o);
+  chain_.clear();
+  for (SceneObject* o = target; o; o = o->parent()) chain_.emplace_back(o);
   auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& o) {
     return std::find(list.begin(), list.end(), o) != list.end();
   };
-  std::vector<Ref<SceneObject>> left, entered;
+  left_.clear();
+  entered_.clear();
   for (auto& o : e.hovered)
-    if (o && !contains(chain, o)) left.push_back(o);
-  for (auto& o : chain)
-    if (!contains(e.hovered, o)) entered.push_back(o);
-  for (auto& o : left)
+    if (o && !contains(chain_, o)) left_.push_back(o);
+  for (auto& o : chain_)
+    if (!contains(e.hovered, o)) entered_.push_back(o);
+  for (auto& o : left_)
     if (o) sendPointerEvent(*o, PointerEventKind::Exit, e);
   e.pointerEnter = target;
-  e.hovered = std::move(chain);
-  for (auto& o : entered)
+  e.hovered.swap(chain_);  // the old chain's buffer serves the next update
+  for (auto& o : entered_)
     if (o) sendPointerEvent(*o, PointerEventKind::Enter, e);
 }
 
@@ -195,6 +203,7 @@ void EventSystem::press(PointerState& p) {
   e.pressPosition = e.position;
   e.pointerPressRaycast = e.pointerCurrentRaycast;
   Ref<SceneObject> hit = e.pointerCurrentRaycast.object;
+  deselectUnlessPressed(hit.get());
 
   Ref<SceneObject> pressed = sendPointerEventUpwards(hit.get(), PointerEventKind::Down, e);
   Ref<SceneObject> click = pointerEventHandler(hit.get(), PointerEventKind::Click);

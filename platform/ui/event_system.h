@@ -33,11 +33,22 @@
 // it) is a press followed by a release. The mouse takes part from the first frame it moves,
 // presses or scrolls. Click counting: a press on the same target as the previous press,
 // within 0.3 s of real time, counts one more; any other press counts 1.
+//
+// Selection: one object at a time is the selected one (a control that keys act on). A
+// press selects what it lands on: the press first deselects unless the object with a
+// selection handler nearest the hit (itself or an ancestor) is already selected, and a
+// selectable control then selects itself. After the pointers, every frame: the selected
+// object gets "update selected"; then, unless that took the keys (a field being typed in)
+// or navigation events are off, the arrow keys send "move", "return" sends "submit" and
+// "escape" sends "cancel" to it. With nothing selected, an arrow key or "return" selects
+// `firstSelected`.
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/scene/scene.h"
+#include "platform/physics/physics_world.h"
+#include "platform/ui/interface_raycast.h"
 #include "platform/ui/pointer_event_data.h"
 #include "platform/ui/raycast_result.h"
 
@@ -75,6 +86,14 @@ class EventSystem : public SceneService {
   void addCanvas(Canvas& canvas);
   void removeCanvas(Canvas& canvas);
 
+  // The selected object (none once it is gone), and changing it: the old one gets
+  // "deselect", the new one "select". Selecting the selected object does nothing; a change
+  // asked for while one is under way is refused.
+  SceneObject* currentSelected() const { return selected_.get(); }
+  void setSelected(SceneObject* object);
+  Ref<SceneObject> firstSelected;  // what keys select when nothing is
+  bool sendNavigationEvents = true;
+
   void beforeUpdate() override;
 
  private:
@@ -84,14 +103,26 @@ class EventSystem : public SceneService {
   void processTouches();
   void processPointer(PointerState& p, bool pressed, bool released, bool held, bool cancelled);
   void updateHover(PointerState& p, SceneObject* target);
+  // raycast() on root canvases already put in drawing order.
+  RaycastResult raycastOn(const std::vector<Canvas*>& ordered, Vector2 screenPoint);
   void press(PointerState& p);
   void move(PointerState& p);
   void release(PointerState& p, bool cancelled);
+  void deselectUnlessPressed(SceneObject* hit);
+  void processSelectionKeys();
 
   Scene& scene_;
   bool mouseSeen_ = false;
   std::vector<Ref<Canvas>> canvases_;
   std::map<int, std::unique_ptr<PointerState>> pointers_;
+  Ref<SceneObject> selected_;
+  bool selecting_ = false;
+  // Buffers kept from frame to frame: the canvas order (worked out once at the start of the
+  // frame, and again for a ray cast after handlers ran), hit lists and hover chains.
+  CanvasOrder canvasOrder_;
+  std::vector<RaycastResult> hits_, canvasHits_;
+  std::vector<RaycastHit> sceneHits_;
+  std::vector<Ref<SceneObject>> chain_, left_, entered_;
 };
 
 }  // namespace adv

@@ -1,9 +1,17 @@
 #include "platform/ui/register_ui_types.h"
 
 #include "platform/reflect/type_registry.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/selection_defaults.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/toggle_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_event_bindings.h"
+#include "platform/ui/pointer_reach_check.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -12,9 +20,18 @@ namespace adv {
 void registerUiTypes(TypeRegistry& registry) {
   registry.add<Text>();
   registry.add<Image>();
+  registry.add<RawImage>();
   registry.add<RectTransform>();
   registry.add<Canvas>();
   registry.add<PointerEventBindings>();
+  registry.add<Selectable>();
+  registry.add<Button>();
+  registry.add<Toggle>();
+  registry.add<ToggleGroup>();
+  registry.add<Slider>();
+  registry.add<InputField>();
+  registry.add<SelectionDefaults>();
+  addPointerReachCheck(registry);
 }
 
 }  // namespace adv

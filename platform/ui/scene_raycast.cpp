@@ -10,7 +10,8 @@
 
 namespace adv {
 
-void raycastSceneObjects(Scene& scene, Vector2 screenPoint, std::vector<RaycastResult>& out) {
+void raycastSceneObjects(Scene& scene, Vector2 screenPoint, std::vector<RaycastResult>& out,
+                         std::vector<RaycastHit>& scratch) {
   auto* world = scene.findService<PhysicsWorld>();
   Camera* camera = mainCamera(scene);
   if (!world || !camera || !camera->pixelRect().contains(screenPoint)) return;
@@ -20,7 +21,8 @@ void raycastSceneObjects(Scene& scene, Vector2 screenPoint, std::vector<RaycastR
   float maxDistance = (camera->farClipPlane - camera->nearClipPlane) / along;
   if (!(maxDistance >= 0)) return;
   world->syncTransforms();  // objects moved earlier in this phase are hit where they are now
-  for (const RaycastHit& hit : world->raycastAll(ray, maxDistance)) {
+  world->raycastAll(ray, maxDistance, scratch);
+  for (const RaycastHit& hit : scratch) {
     SceneObject* o = hit.object.get();
     if (!o || !o->activeInHierarchy() || beingDestroyed(*o)) continue;
     RaycastResult r;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math/vector.h"
+#include "platform/physics/physics_world.h"
 #include "platform/ui/raycast_result.h"
 
 namespace adv {
@@ -12,6 +13,8 @@ namespace adv {
 class Scene;
 
 // Appends the hits to `out`; a scene without a main camera or colliders adds none.
-void raycastSceneObjects(Scene& scene, Vector2 screenPoint, std::vector<RaycastResult>& out);
+// `scratch` is a buffer the caller keeps.
+void raycastSceneObjects(Scene& scene, Vector2 screenPoint, std::vector<RaycastResult>& out,
+                         std::vector<RaycastHit>& scratch);
 
 }  // namespace adv

@@ -9,6 +9,7 @@
 #include "apps/run_command.h"
 #include "platform/debug/timed_log.h"
 #include "tests/platform/content/content_probe.h"
+#include "tests/apps/adventure_outcome.h"
 #include "tests/temp_dir.h"
 
 namespace adv::testing {
@@ -19,17 +20,6 @@ namespace fs = std::filesystem;
 const std::string kSourceDir = ADVENTURE_SOURCE_DIR;
 const std::string kRoom = kSourceDir + "/content/demo/room.json";
 const std::string kRoomSteps = kSourceDir + "/content/demo/room.steps.json";
-
-struct Outcome {
-  int code;
-  std::string out, err;
-};
-
-Outcome adventure(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  int code = adventureMain(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 TEST(AdventureRun, DemoRunIsDeterministicAndLogsWhereAsked) {
   TempDir dir;
@@ -68,6 +58,26 @@ TEST(AdventureRun, DemoRunIsDeterministicAndLogsWhereAsked) {
   EXPECT_EQ(readFile(dir.file("b.json")), dump);
   EXPECT_NE(dump.find("\"frame\": 500,"), std::string::npos);
   EXPECT_NE(dump.find("\"path\": \"/Room/Door\""), std::string::npos);
+}
+
+TEST(AdventureRun, ScreenshotsOfTwoRunsAreByteIdenticalAndOnlyRequestedFramesAreDrawn) {
+  TempDir dir;
+  std::vector<std::string> args = {"run", kRoom, "--input", kRoomSteps, "--screenshot",
+                                   "130:" + dir.file("a130.png"), "--screenshot",
+                                   "last:" + dir.file("a-last.png")};
+  auto first = adventure(args);
+  ASSERT_EQ(first.code, 0) << first.err;
+  args[5] = "130:" + dir.file("b130.png");
+  args[7] = "last:" + dir.file("b-last.png");
+  auto second = adventure(args);
+  ASSERT_EQ(second.code, 0) << second.err;
+  std::string last = readFile(dir.file("a-last.png"));
+  ASSERT_GT(last.size(), 1000u);
+  EXPECT_EQ(last.substr(1, 3), "PNG");
+  EXPECT_EQ(readFile(dir.file("b-last.png")), last);
+  EXPECT_EQ(readFile(dir.file("b130.png")), readFile(dir.file("a130.png")));
+  EXPECT_NE(readFile(dir.file("a130.png")), last);  // the dialogue is not up yet at frame 130
+  EXPECT_EQ(first.out, adventure({"run", kRoom, "--input", kRoomSteps}).out);
 }
 
 // Runs a scene of probes through the command's runner with the probe type registered.
@@ -230,12 +240,12 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
       {"frame too far", withSteps, R"([{"frame": 10000000, "key": "a"}])",
        s("step 0: frame 10000000 is beyond the longest run (10000000 frames)")},
       {"unknown key", withSteps, R"([{"frame": 0, "mouze": [1, 2]}])",
-       s(R"(step 0: unknown key "mouze" (actions: mouse, mouseDown, mouseUp, click, touch, key, wheel, call, set, event, timeScale, destroy, active))")},
+       s(R"(step 0: unknown key "mouze" (actions: mouse, mouseDown, mouseUp, click, touch, key, wheel, call, set, event, timeScale, destroy, active, text))")},
       {"two actions", withSteps, R"([{"frame": 0, "mouse": [1, 2], "click": [1, 2]}])",
        s(R"(step 0: a step has one action, this one has "click" and "mouse")")},
       {"no action", withSteps, R"([{"frame": 0}])",
        s("step 0: no action (one of mouse, mouseDown, mouseUp, click, touch, key, wheel, call, "
-         "set, event, timeScale, destroy, active)")},
+         "set, event, timeScale, destroy, active, text)")},
       {"bad button", withSteps, R"([{"frame": 0, "mouseDown": 3}])",
        s(R"(step 0: mouseDown: a button is 0, 1, 2, "left", "right" or "middle", got 3)")},
       {"bad touch phase", withSteps,
@@ -267,7 +277,7 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        s(R"(step 0: call: unknown key "arg")")},
       {"unknown field", withSteps,
        R"([{"frame": 0, "set": {"target": "/Room#TimedLog", "field": "txt", "value": "a"}}])",
-       s(R"(step 0: set: TimedLog has no field "txt")")},
+       s(R"(step 0: set: TimedLog has no field "txt" (did you mean text? fields: enabled, text, delay))")},
       {"field kind", withSteps,
        R"([{"frame": 0, "set": {"target": "/Room#TimedLog", "field": "delay", "value": "a"}}])",
        s("step 0: set: TimedLog.delay: expected float, got string")},
@@ -285,12 +295,6 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        {"run", "@noroom"},
        "",
        "@noroom: cannot open: No such file or directory"},
-      {"unknown flag",
-       {"run", "@room", "--speed", "2"},
-       "",
-       "The following arguments were not expected: 2 --speed"},
-      {"no scene", {"run"}, "", "scene is required"},
-      {"no command", {}, "", "A subcommand is required"},
       {"zero frames",
        {"run", "@room", "--frames", "0"},
        "",
@@ -327,6 +331,22 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        {"run", "@room", "--data", "@nodata"},
        "",
        "--data: @nodata is not a folder"},
+      {"screenshot without a frame",
+       {"run", "@room", "--screenshot", "shot.png"},
+       "",
+       "--screenshot: expected N:FILE.png or last:FILE.png, got shot.png"},
+      {"screenshot not a png",
+       {"run", "@room", "--screenshot", "3:shot.jpg"},
+       "",
+       "--screenshot: expected N:FILE.png or last:FILE.png, got 3:shot.jpg"},
+      {"screenshot after the last frame",
+       {"run", "@room", "--frames", "5", "--screenshot", "5:shot.png"},
+       "",
+       "--screenshot: frame 5 is after the last frame (4)"},
+      {"screenshot folder missing",
+       {"run", "@room", "--screenshot", "last:@nodata/shot.png"},
+       "",
+       "--screenshot: the folder of @nodata/shot.png does not exist"},
       {"settings store in a missing folder",
        {"run", "@room", "--prefs", "@nodata/prefs.db"},
        "",
@@ -339,6 +359,10 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        {"types", "Nope"},
        "",
        "types: no type named \"Nope\" (adventure types lists them)"},
+      {"misspelt type",
+       {"types", "Camra"},
+       "",
+       "types: no type named \"Camra\" (did you mean Camera? adventure types lists them)"},
   };
   auto expand = [&](std::string s) {
     for (auto [token, value] : {std::pair<std::string, std::string>{"@room", kRoom},
@@ -358,6 +382,42 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
     EXPECT_EQ(r.code, 2) << c.what;
     EXPECT_EQ(r.err, "adventure: " + expand(c.message) + "\n") << c.what;
     EXPECT_EQ(r.out, "") << c.what;
+  }
+}
+
+TEST(AdventureCommandLine, HelpListsTheCommandsAndUsageErrorsAreOneLine) {
+  for (auto args : {std::vector<std::string>{}, std::vector<std::string>{"help"}}) {
+    auto r = adventure(args);
+    std::string shown = args.empty() ? r.err : r.out;
+    EXPECT_EQ(r.code, args.empty() ? 2 : 0);
+    EXPECT_NE(shown.find("\n  run    Runs a scene"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\n  types  Lists"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("adventure COMMAND --help"), std::string::npos) << shown;
+  }
+  auto about = adventure({"help", "run"});
+  EXPECT_EQ(about.code, 0);
+  EXPECT_NE(about.out.find("Usage: adventure run"), std::string::npos) << about.out;
+
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"rn"}, "adventure: unknown command \"rn\" (did you mean run? commands: run, types; "
+               "adventure --help)"},
+      {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, types; "
+                         "adventure --help)"},
+      {{"--bogus"}, "adventure: unknown option --bogus (adventure --help)"},
+      {{"run", kRoom, "--fram", "3"},
+       "adventure run: unknown option --fram (did you mean --frames?; adventure run --help)"},
+      {{"run", kRoom, "--seed"}, "adventure run: --seed: a value is needed (adventure run --help)"},
+      {{"run", kRoom, "--speed", "2"},
+       "adventure run: unknown option --speed (did you mean --seed?; adventure run --help)"},
+      {{"run"}, "adventure run: scene is required (adventure run --help)"},
+      {{"types", "Camera", "Image"},
+       "adventure types: unexpected argument \"Image\" (adventure types --help)"},
+  };
+  for (auto& [args, message] : cases) {
+    auto r = adventure(args);
+    EXPECT_EQ(r.code, 2) << message;
+    EXPECT_EQ(r.err, message + "\n");
+    EXPECT_EQ(r.out, "");
   }
 }
 

@@ -34,8 +34,10 @@ class LoadedScene {
 
   // A scene that does not load fails the test; an empty scene stands in for it, so that the
   // test can go on to its assertions.
-  explicit LoadedScene(std::string_view json, const TypeRegistry& types = allTypes()) {
-    auto loaded = loadSceneText(json, "scene.json", types);
+  // `file` is the name the scene is read as: relative paths in it start from its folder.
+  explicit LoadedScene(std::string_view json, const TypeRegistry& types = allTypes(),
+                       const std::string& file = "scene.json") {
+    auto loaded = loadSceneText(json, file, types);
     if (!loaded) {
       error = loaded.error();
       ADD_FAILURE() << error;

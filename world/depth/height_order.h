@@ -1,5 +1,6 @@
 #pragma once
 // Orders scene objects by height (world y), highest first, for the depth sorters.
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/object.h"
@@ -7,11 +8,28 @@
 
 namespace adv {
 
-// Sorts `objects` by world y, highest first, and returns the heights in the new order (each
-// read once; a destroyed entry's is not a number). The sort is stable: entries of equal
-// height keep the order they had, so the same scene always draws the same way. Destroyed
-// entries go last, in their previous order.
-std::vector<float> sortByHeightDescending(std::vector<Ref<SceneObject>>& objects);
+// Sorts a list by world y, highest first; each sorter keeps one, so that the buffers of one
+// frame serve the next. The sort is stable: entries of equal height keep the order they
+// had, so the same scene always draws the same way. Destroyed entries go last, in their
+// previous order, after those whose height is not a number.
+class HeightOrder {
+ public:
+  // Sorts `objects` and fills heights() with their heights in the new order (each read
+  // once; a destroyed entry's is not a number).
+  void sort(std::vector<Ref<SceneObject>>& objects);
+  const std::vector<float>& heights() const { return heights_; }
+
+ private:
+  enum Rank : uint8_t { kDestroyed, kNoHeight, kHeight };
+  struct Keyed {
+    float height;
+    Rank rank;
+    uint32_t position;  // in the list before sorting: equal keys keep their order
+    Ref<SceneObject> object;
+  };
+  std::vector<Keyed> keyed_;
+  std::vector<float> heights_;
+};
 
 // Whether two neighbouring heights are far enough apart to be drawn as separate groups.
 inline bool heightsSeparate(float upper, float lower, float distance) {

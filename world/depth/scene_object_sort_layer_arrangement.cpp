@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "platform/reflect/type_registry.h"
-#include "world/depth/height_order.h"
-#include "world/depth/object_list.h"
+#include "platform/scene/scene.h"
 
 namespace adv {
 
@@ -17,24 +16,110 @@ void SceneObjectSortLayerArrangement::reflect(TypeBuilder<SceneObjectSortLayerAr
 }
 
 void SceneObjectSortLayerArrangement::add(Ref<SceneObject> object) {
-  addUnique(inViewObjects, object);
+  registered_.addUnique(inViewObjects, object);
 }
 
 void SceneObjectSortLayerArrangement::remove(Ref<SceneObject> object) {
-  removeFirst(inViewObjects, object);
+  // An arrangement that is going keeps its list: it goes at the end of this frame together
+  // with every entry, so the objects that unload with it cost nothing to take out one by one.
+  if (destroyPending()) return;
+  registered_.removeFirst(inViewObjects, object);
 }
 
 void SceneObjectSortLayerArrangement::onUpdate() {
-  std::erase_if(inViewObjects, [](const Ref<SceneObject>& o) { return !o; });
+  registered_.dropDestroyed(inViewObjects);
   if (inViewObjects.empty()) return;
   // Sibling moves do not change heights: the ones read by the sort stay valid.
-  const std::vector<float> heights = sortByHeightDescending(inViewObjects);
+  heightOrder_.sort(inViewObjects);
+  if (!arrangeSharedParent()) arrangeSiblings();
+}
+
+void SceneObjectSortLayerArrangement::arrangeSiblings() {
+  const std::vector<float>& heights = heightOrder_.heights();
   for (size_t j = 1; j < inViewObjects.size(); ++j) {
     SceneObject* prev = inViewObjects[j - 1].get();
     SceneObject* item = inViewObjects[j].get();
     if (heightsSeparate(heights[j - 1], heights[j], distance))
       item->setSiblingIndex(prev->siblingIndex() + 1);
   }
+}
+
+bool SceneObjectSortLayerArrangement::arrangeSharedParent() {
+  SceneObject& first = *inViewObjects.front().get();
+  SceneObject* parent = first.parent();
+  const auto& children = parent ? parent->children() : first.scene().roots();
+  const auto slots = static_cast<uint32_t>(children.size());
+  siblings_.assign(children.begin(), children.end());
+  slotOf_.clear();
+  for (uint32_t i = 0; i < slots; ++i) slotOf_.emplace_back(siblings_[i], i);
+  std::sort(slotOf_.begin(), slotOf_.end());
+  listed_.assign(slots, 0);
+  listedSlots_.clear();
+  for (const auto& ref : inViewObjects) {
+    const SceneObject* o = ref.get();
+    auto it = std::lower_bound(slotOf_.begin(), slotOf_.end(), std::make_pair(o, uint32_t{0}));
+    if (o->parent() != parent || it == slotOf_.end() || it->first != o) return false;
+    if (listed_[it->second]++) return false;  // listed twice: moves of its own kind
+    listedSlots_.push_back(it->second);
+  }
+
+  // The children as a linked list (kNone ends it at both sides), each with a label that
+  // grows along the list, so that which of two children comes first is one comparison.
+  constexpr uint32_t kNone = UINT32_MAX;
+  constexpr uint64_t kLabelGap = uint64_t{1} << 32;
+  before_.resize(slots);
+  after_.resize(slots);
+  labels_.resize(slots);
+  for (uint32_t i = 0; i < slots; ++i) {
+    before_[i] = i == 0 ? kNone : i - 1;
+    after_[i] = i + 1 == slots ? kNone : i + 1;
+    labels_[i] = (i + 1) * kLabelGap;
+  }
+  uint32_t head = slots ? 0 : kNone;
+  auto relabel = [&] {
+    uint64_t label = 0;
+    for (uint32_t s = head; s != kNone; s = after_[s]) labels_[s] = label += kLabelGap;
+  };
+  // Moves `item` to just after `place`.
+  auto moveAfter = [&](uint32_t item, uint32_t place) {
+    if (before_[item] != kNone) after_[before_[item]] = after_[item];
+    else head = after_[item];
+    if (after_[item] != kNone) before_[after_[item]] = before_[item];
+    before_[item] = place;
+    after_[item] = after_[place];
+    if (after_[place] != kNone) before_[after_[place]] = item;
+    after_[place] = item;
+    auto between = [&] {
+      uint64_t low = labels_[place];
+      uint64_t high = after_[item] != kNone ? labels_[after_[item]] : low + 2 * kLabelGap;
+      return high - low >= 2 ? low + (high - low) / 2 : 0;
+    };
+    uint64_t label = between();
+    if (label == 0) {
+      relabel();
+      label = between();
+    }
+    labels_[item] = label;
+  };
+  bool moved = false;
+  const std::vector<float>& heights = heightOrder_.heights();
+  for (size_t j = 1; j < listedSlots_.size(); ++j) {
+    if (!heightsSeparate(heights[j - 1], heights[j], distance)) continue;
+    uint32_t prev = listedSlots_[j - 1], item = listedSlots_[j];
+    // The move asks for the sibling index after prev's, counted before the item leaves its
+    // place: right after prev for an item behind it; for an item ahead of it, one further,
+    // after prev's next sibling (or last, when prev is last).
+    uint32_t place = prev;
+    if (labels_[item] < labels_[prev] && after_[prev] != kNone) place = after_[prev];
+    if (after_[place] == item) continue;  // already there
+    moveAfter(item, place);
+    moved = true;
+  }
+  if (!moved) return true;
+  order_.clear();
+  for (uint32_t s = head; s != kNone; s = after_[s]) order_.push_back(siblings_[s]);
+  first.reorderSiblings(order_);
+  return true;
 }
 
 }  // namespace adv

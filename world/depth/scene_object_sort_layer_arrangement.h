@@ -2,10 +2,14 @@
 // Orders a list of sibling objects by height every frame and rearranges their sibling order
 // so that a lower object comes after (is drawn over) the one above it. Scene content
 // registers the objects through add and remove; they are expected to share one parent.
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
+#include "world/depth/height_order.h"
+#include "world/depth/object_list.h"
 
 namespace adv {
 
@@ -26,6 +30,24 @@ class SceneObjectSortLayerArrangement : public Component {
 
   void onUpdate() override;
   static void reflect(TypeBuilder<SceneObjectSortLayerArrangement>& type);
+
+ private:
+  // Moves each listed object after the one before it in `heightOrder_` where their heights are
+  // separate.
+  void arrangeSiblings();
+  // The same moves worked out on a linked list of the parent's children and applied once
+  // for a list of distinct objects under one parent (false, nothing done, otherwise).
+  bool arrangeSharedParent();
+
+  ObjectList registered_;
+  HeightOrder heightOrder_;
+  // Scratch of arrangeSharedParent, kept between frames: the children by slot (and in their
+  // new order), the slots by object, and the linked list of slots.
+  std::vector<SceneObject*> siblings_, order_;
+  std::vector<std::pair<const SceneObject*, uint32_t>> slotOf_;
+  std::vector<uint32_t> listedSlots_, before_, after_;
+  std::vector<uint64_t> labels_;
+  std::vector<uint8_t> listed_;
 };
 
 }  // namespace adv

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "platform/reflect/type_registry.h"
-#include "world/depth/height_order.h"
-#include "world/depth/object_list.h"
 #include "world/depth/sort_layer_marker.h"
 
 namespace adv {
@@ -21,16 +19,20 @@ void SceneObjectSortLayerArrangementSprite::reflect(
 }
 
 void SceneObjectSortLayerArrangementSprite::add(Ref<SceneObject> object) {
-  addUnique(inViewObjects, object);
+  registered_.addUnique(inViewObjects, object);
 }
 
 void SceneObjectSortLayerArrangementSprite::remove(Ref<SceneObject> object) {
-  removeFirst(inViewObjects, object);
+  // An arrangement that is going keeps its list: it goes at the end of this frame together
+  // with every entry, so the groups that unload with it cost nothing to take out one by one.
+  if (destroyPending()) return;
+  registered_.removeFirst(inViewObjects, object);
 }
 
 void SceneObjectSortLayerArrangementSprite::onUpdate() {
   if (inViewObjects.empty()) return;
-  const std::vector<float> heights = sortByHeightDescending(inViewObjects);
+  order_.sort(inViewObjects);
+  const std::vector<float>& heights = order_.heights();
   int count = 0;
   for (size_t j = 0; j < inViewObjects.size(); ++j) {
     SceneObject* item = inViewObjects[j].get();

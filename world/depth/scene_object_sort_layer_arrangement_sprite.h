@@ -6,6 +6,8 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
+#include "world/depth/height_order.h"
+#include "world/depth/object_list.h"
 
 namespace adv {
 
@@ -30,6 +32,10 @@ class SceneObjectSortLayerArrangementSprite : public Component {
   void onCreate() override { instance = this; }
   void onUpdate() override;
   static void reflect(TypeBuilder<SceneObjectSortLayerArrangementSprite>& type);
+
+ private:
+  ObjectList registered_;
+  HeightOrder order_;
 };
 
 }  // namespace adv

@@ -27,10 +27,15 @@ void collectTagged(const SceneObject& parent, std::vector<Ref<SceneObject>>& out
 // Writes `name` at the read-out position `index`, growing the read-out when an object with
 // two renderers has pushed the position past its end.
 void recordLayer(std::vector<std::string>& layers, size_t index, const std::string& name) {
-  if (index < layers.size())
-    layers[index] = name;
-  else
+  if (index >= layers.size())
     layers.push_back(name);
+  else if (layers[index] != name)
+    layers[index] = name;
+}
+
+// Names are compared first: most frames, most groups stay on the layer they are on.
+void assignLayer(std::string& target, const std::string& name) {
+  if (target != name) target = name;
 }
 
 }  // namespace
@@ -50,13 +55,13 @@ void SortLayerMarker::setSortedLayer(std::string layer) {
     SceneObject* o = ref.get();
     if (!o) continue;
     if (auto* sprite = o->getComponent<SpriteRenderer>()) {
-      sprite->sortingLayerName = layer;
+      assignLayer(sprite->sortingLayerName, layer);
       recordLayer(layers, i++, sprite->sortingLayerName);
     }
     if (auto* particles = o->getComponent<ParticleSystem>()) {
       // A particle system without a renderer of its own draws nothing to move.
       if (auto* renderer = particles->renderer()) {
-        renderer->sortingLayerName = layer;
+        assignLayer(renderer->sortingLayerName, layer);
         recordLayer(layers, i++, renderer->sortingLayerName);
       }
     }

@@ -49,6 +49,8 @@ TEST(AudioContent, ClipsAndSourcesFromTheSceneFile) {
   EXPECT_FALSE(source->isPlaying());
   ASSERT_TRUE(types.call(*source, "playOneShot", blip));
   EXPECT_TRUE(source->isPlaying());
+  Value clipOnly[] = {Value(u"blip")};  // the volume scale may be left out
+  ASSERT_TRUE(types.call(*source, "playOneShot", clipOnly));
   Value unknown[] = {Value(u"thud")};
   auto r = types.call(*source, "playOneShot", unknown);
   ASSERT_FALSE(r);

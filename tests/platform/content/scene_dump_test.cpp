@@ -31,6 +31,7 @@ TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
   (*scene)->runFrame(1, 0.5, 0.5);
 
   EXPECT_EQ(writeJson(dumpScene(**scene, types)), R"({
+  "scene": "room",
   "frame": 1,
   "time": 0.5,
   "objects": [
@@ -80,6 +81,11 @@ TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
   ],
   "notes": {
     "objects": 3
+  },
+  "cursor": {
+    "texture": null,
+    "hotspot": [0, 0],
+    "mode": "Auto"
   }
 })");
 }

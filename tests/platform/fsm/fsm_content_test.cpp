@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown parameter",
                 R"("states": {"A": {"actions": [{"type": "Wait", "time": 1, "tiem": 2}]}})",
                 kNoGlobals,
-                R"(state "A": action 0 (Wait): unknown parameter "tiem" (parameters: time, )"
+                R"(state "A": action 0 (Wait): unknown parameter "tiem" (did you mean time? parameters: time, )"
                 R"(finishEvent, realTime))"},
         BadCase{"parameter of the wrong kind",
                 R"("states": {"A": {"actions": [{"type": "Wait", "time": "long"}]}})", kNoGlobals,
@@ -255,7 +255,8 @@ TEST(FsmContent, ActionErrorsAtRunTimeGoToTheLogTagged) {
   runFrames(**loaded, 0, 0);
   EXPECT_EQ(log->texts(),
             (std::vector<std::string>{
-                "[/Door#Fsm:State] Talk / CallMethod: Recorder has no operation typeTxt",
+                "[/Door#Fsm:State] Talk / CallMethod: Recorder has no operation typeTxt (did you "
+                "mean typeText?)",
                 "[/Door#Fsm:State] Talk / CallMethod: name the component of /Dialog in "
                 "\"component\""}));
   EXPECT_EQ(log->entries[0].level, LogLevel::Error);

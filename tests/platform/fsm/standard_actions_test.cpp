@@ -247,7 +247,8 @@ TEST(StandardActions, ComponentFieldsAndObjects) {
             (std::vector<std::string>{
                 "[/Switch#Fsm:Main] Off / GetProperty: value not stored: cannot convert float "
                 "4 to bool",
-                "[/Switch#Fsm:Main] Off / GetProperty: Recorder has no field colour"}));
+                "[/Switch#Fsm:Main] Off / GetProperty: Recorder has no field colour "
+                "(fields: enabled, level, words)"}));
   fsmAt(*scene, "/Switch", "Main")->sendEvent("on");
   EXPECT_TRUE(scene->findByPath("/Lamp")->activeSelf());  // put back on leaving the state
 }

@@ -75,8 +75,12 @@ TEST_F(Registry, BadAccessIsAnErrorAndChangesNothing) {
     return r ? std::string() : r.error();
   };
   const Case cases[] = {
-      {"unknown field read", [&] { return getError("nope"); }, "Dial has no field nope"},
-      {"unknown field write", [&] { return setError("nope", Value(1)); }, "Dial has no field nope"},
+      {"unknown field read", [&] { return getError("nope"); },
+       "Dial has no field nope (fields: enabled, level, clicks, facing, hint, steps, switches, "
+       "partner, count, broken)"},
+      {"unknown field write", [&] { return setError("levl", Value(1)); },
+       "Dial has no field levl (did you mean level? fields: enabled, level, clicks, facing, hint, "
+       "steps, switches, partner, count, broken)"},
       {"wrong kind", [&] { return setError("level", Value::text("high")); },
        "Dial.level: expected float, got string"},
       {"no narrowing", [&] { return setError("clicks", Value(1.5f)); },
@@ -250,6 +254,55 @@ TEST(Registration, AFieldPlacedAfterAnotherKeepsTheContentOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"enabled", "size", "lit", "tone"}));
   TypeRegistry other;
   EXPECT_THROW(other.add<MisplacedKnob>(), TypeRegistrationError);
+}
+
+}  // namespace
+}  // namespace adv
+
+namespace adv {
+namespace {
+
+// An operation whose trailing arguments may be left out.
+struct Bell : Component {
+  ADV_COMPONENT(Bell)
+ public:
+  std::vector<std::pair<int, float>> rung;
+  void ring(int times, float loudness) { rung.emplace_back(times, loudness); }
+  static void reflect(TypeBuilder<Bell>& type) {
+    type.op("ring", &Bell::ring, {"times", {"loudness", 0.5f}});
+  }
+};
+
+struct BadBell : Component {
+  ADV_COMPONENT(BadBell)
+ public:
+  void ring(int, float) {}
+  static void reflect(TypeBuilder<BadBell>& type) {
+    type.op("ring", &BadBell::ring, {{"times", 1}, "loudness"});
+  }
+};
+
+TEST(Registration, TrailingArgumentsTakeTheirDeclaredDefaults) {
+  TypeRegistry types;
+  types.add<Bell>();
+  Scene scene;
+  Bell* bell = scene.createObject("B")->addComponent<Bell>();
+  Value one[] = {Value(2)}, two[] = {Value(3), Value(1)}, three[] = {Value(1), Value(1), Value(1)};
+  ASSERT_TRUE(types.call(*bell, "ring", one));
+  ASSERT_TRUE(types.call(*bell, "ring", two));  // an int widens as a given argument does
+  EXPECT_EQ(bell->rung, (std::vector<std::pair<int, float>>{{2, 0.5f}, {3, 1.0f}}));
+  for (auto args : {std::span<const Value>(), std::span<const Value>(three)}) {
+    auto r = types.call(*bell, "ring", args);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), "ring takes 1 to 2 arguments, got " + std::to_string(args.size()));
+  }
+  EXPECT_EQ(bell->rung.size(), 2u);
+  const OperationInfo* op = types.find("Bell")->operation("ring");
+  EXPECT_EQ(op->required(), 1u);
+  EXPECT_EQ(op->params[1].defaultValue, Value(0.5f));
+
+  TypeRegistry refusing;
+  EXPECT_THROW(refusing.add<BadBell>(), TypeRegistrationError) << "a default before a required one";
 }
 
 }  // namespace

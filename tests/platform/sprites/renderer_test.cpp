@@ -4,6 +4,7 @@
 #include "platform/content/scene_loader.h"
 #include "platform/geometry/mesh_filter.h"
 #include "platform/physics/box_collider.h"
+#include "platform/graphics/texture_store.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
@@ -12,6 +13,8 @@
 #include "platform/sprites/particle_system.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "tests/platform/graphics/picture_kit.h"
+#include "tests/temp_dir.h"
 
 namespace adv {
 namespace {
@@ -99,10 +102,17 @@ TEST(MeshRenderer, BoundsOfTheMeshFilterElseOfTheMeshColliderElseOfTheBoxCollide
 
 class SpriteContent : public ::testing::Test {
  protected:
-  SpriteContent() { registerPlatformTypes(types); }
-  Result<std::unique_ptr<Scene>> load(const std::string& text) {
-    return loadSceneText(text, "sprites.json", types);
+  SpriteContent() {
+    registerPlatformTypes(types);
+    writePicture(folder, "door.png", 64, 128);
+    writePicture(folder, "items.png", 96, 32);
+    writePicture(folder, "t.png", 4, 4);
+    folder.write("broken.png", "not a picture");
   }
+  Result<std::unique_ptr<Scene>> load(const std::string& text) {
+    return loadSceneText(text, folder.file("sprites.json"), types);
+  }
+  testing::TempDir folder;
   TypeRegistry types;
 };
 
@@ -169,6 +179,15 @@ TEST_F(SpriteContent, BadSpritesFailTheLoad) {
        "null", "unknown field tint"},
       {R"({"a": {"texture": "t.png", "rect": {"x": 0, "y": 0, "width": 4, "height": 4}}})",
        R"("b")", "no sprite named \"b\""},
+      // The picture file must exist, be a picture, and hold the sprite's rectangle.
+      {R"({"a": {"texture": "none.png", "rect": {"x": 0, "y": 0, "width": 4, "height": 4}}})",
+       "null", "no such file"},
+      {R"({"a": {"texture": "broken.png", "rect": {"x": 0, "y": 0, "width": 4, "height": 4}}})",
+       "null", "cannot read"},
+      {R"({"a": {"texture": "../t.png", "rect": {"x": 0, "y": 0, "width": 4, "height": 4}}})",
+       "null", "inside the content folder"},
+      {R"({"a": {"texture": "t.png", "rect": {"x": 2, "y": 0, "width": 4, "height": 4}}})",
+       "null", "outside its 4x4 texture"},
   };
   for (const Case& c : cases) {
     auto scene = load(std::string(R"({"sprites": )") + c.sprites +
@@ -183,11 +202,12 @@ TEST_F(SpriteContent, BadSpritesFailTheLoad) {
 TEST(SpriteLibrary, SpritesMadeAtRunTimeJoinTheScenesSprites) {
   Scene scene;
   auto& library = scene.service<SpriteLibrary>();
-  auto made = library.add({"capture", "screen", {0, 0, 320, 180}, {0, 0}, 100});
+  Texture2D* screen = *scene.service<TextureStore>().create(320, 180);
+  auto made = library.add({"capture", screen, {0, 0, 320, 180}, {0, 0}, 100});
   ASSERT_TRUE(made) << made.error();
   EXPECT_EQ(library.find("capture"), *made);
-  EXPECT_FALSE(library.add({"capture", "screen", {0, 0, 1, 1}, {0, 0}, 100}));
-  EXPECT_FALSE(library.add({"", "screen", {0, 0, 1, 1}, {0, 0}, 100}));
+  EXPECT_FALSE(library.add({"capture", screen, {0, 0, 1, 1}, {0, 0}, 100}));
+  EXPECT_FALSE(library.add({"", screen, {0, 0, 1, 1}, {0, 0}, 100}));
   EXPECT_EQ(library.size(), 1u);
 }
 

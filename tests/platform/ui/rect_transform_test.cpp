@@ -118,7 +118,7 @@ constexpr const char* kBarScene = R"({
     "children": [{"name": "Bar",
       "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                "sizeDelta": [0, 80], "anchoredPosition": [0, 20]},
-      "components": [{"type": "Image", "color": [1, 0, 0, 1], "sprite": "bar",
+      "components": [{"type": "Image", "color": [1, 0, 0, 1],
                       "raycastTarget": false}]}]}]})";
 
 TEST(RectTransform, SceneFilesGiveTheRectOfAnElement) {
@@ -133,7 +133,6 @@ TEST(RectTransform, SceneFilesGiveTheRectOfAnElement) {
   auto corners = rt->worldCorners();
   EXPECT_EQ(corners[0], (Vector3{0, 20, 0}));
   EXPECT_EQ(corners[2], (Vector3{1600, 100, 0}));
-  EXPECT_EQ(bar->getComponent<Image>()->sprite, "bar");
   EXPECT_FALSE(bar->getComponent<Image>()->raycastTarget);
   EXPECT_EQ((*scene)->findByPath("/Canvas")->getComponent<Canvas>()->sortingOrder, 2);
 

@@ -12,7 +12,7 @@ using testkit::SettingsScene;
 
 std::string languageScene(const std::string& actions) {
   return R"({"audioClips": {"hello_en": {"length": 1}, "hello_zh": {"length": 1}},
-    "sprites": {"door": {"texture": "room", "rect": {"x": 0, "y": 0, "width": 10, "height": 10}}},
+    "sprites": {"door": {"texture": "pictures/door.png", "rect": {"x": 0, "y": 0, "width": 10, "height": 10}}},
     "localization": {"languages": ["English", "Chinese"],
       "terms": {"Greeting": {"English": "Hello", "Chinese": "你好"},
                 "Voice/Hello": {"English": "hello_en", "Chinese": "hello_zh"},

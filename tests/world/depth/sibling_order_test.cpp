@@ -2,10 +2,14 @@
 // equal heights stay as they are, equal heights in the order they were registered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "tests/support/loaded_scene.h"
+#include "platform/core/random.h"
+#include "tests/world/depth/world_scene.h"
+#include "world/depth/height_order.h"
 #include "world/depth/scene_object_sort_layer_arrangement.h"
 
 namespace adv {
@@ -122,6 +126,53 @@ TEST(SiblingOrder, ContentRegistersThroughTheOperations) {
   std::vector<Value> args{Value(&w.object("/Panel/Low"))};
   ASSERT_TRUE(testkit::allTypes().call(sorter, "remove", args));
   EXPECT_EQ(sorter.inViewObjects.size(), 1u);
+}
+
+// The arrangement's moves, worked out at once, against the moves made one by one: a lower
+// object goes right after the one above it, in list order.
+TEST(SiblingOrder, SameOrderAsMovingEachObjectInTurn) {
+  Random random(11);
+  for (int round = 0; round < 300; ++round) {
+    const int count = random.range(2, 12);
+    std::vector<float> heights;
+    for (int i = 0; i < count; ++i) heights.push_back(0.004f * random.range(0, 6));  // ties, near ties
+    std::vector<int> listed;
+    for (int i = 0; i < count; ++i)
+      if (random.range(0, 4) != 0) listed.push_back(i);
+    for (size_t i = listed.size(); i > 1; --i)
+      std::swap(listed[i - 1], listed[static_cast<size_t>(random.range(0, static_cast<int>(i)))]);
+
+    Scene arranged, moved;
+    auto build = [&](Scene& scene) {
+      SceneObject* panel = scene.createObject("Panel");
+      for (int i = 0; i < count; ++i)
+        scene.createObject(std::string(1, char('A' + i)), panel)->transform().setLocalPosition(
+            {0, heights[i], 0});
+      return panel;
+    };
+    SceneObject* panel = build(arranged);
+    auto* sorter = arranged.createObject("Sorter")->addComponent<SceneObjectSortLayerArrangement>();
+    for (int i : listed) sorter->add(panel->child(i));
+    arranged.runFrame(0, 0, 1 / 60.0);
+
+    SceneObject* reference = build(moved);
+    std::vector<SceneObject*> order;
+    for (int i : listed) order.push_back(reference->child(i));
+    std::stable_sort(order.begin(), order.end(), [](SceneObject* a, SceneObject* b) {
+      return a->transform().position().y > b->transform().position().y;
+    });
+    for (size_t j = 1; j < order.size(); ++j)
+      if (heightsSeparate(order[j - 1]->transform().position().y, order[j]->transform().position().y,
+                          sorter->distance))
+        order[j]->setSiblingIndex(order[j - 1]->siblingIndex() + 1);
+
+    auto names = [](const SceneObject* p) {
+      std::string out;
+      for (auto* c : p->children()) out += c->name();
+      return out;
+    };
+    ASSERT_EQ(names(panel), names(reference)) << "round " << round;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,154 @@
+// How the depth sorters scale with the size of the room: for 1k, 10k and 30k sorting-layer
+// groups and for as many siblings, the cost per item of loading the scene file, of the first
+// frame (where the groups register), of a steady frame and of unloading. A cost per item that
+// grows with the count shows a path that grows with the square of the scene.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "bench/alloc_counter.h"
+#include "apps/gameplay_types.h"
+#include "platform/content/scene_loader.h"
+#include "platform/reflect/type_registry.h"
+#include "platform/scene/scene.h"
+#include "world/depth/scene_object_sort_layer_arrangement.h"
+
+namespace adv {
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60;
+
+const TypeRegistry& types() {
+  static const TypeRegistry* registry = [] {
+    auto* r = new TypeRegistry;
+    registerAllTypes(*r);
+    return r;
+  }();
+  return *registry;
+}
+
+// The height of item `i` of `count`, in a scrambled order, neighbours 0.02 units apart (more
+// than the sorters' distance, so that every item is a step of its own).
+float heightOf(int i, int count) {
+  return 0.02f * static_cast<float>((static_cast<int64_t>(i) * 7919) % count);
+}
+
+// A layer arrangement and `count` groups, each a marker with one sprite tagged "layer".
+std::string groupsScene(int count) {
+  std::string text = R"({"objects": [
+    {"name": "Layers", "components": [{"type": "SceneObjectSortLayerArrangementSprite"}]})";
+  for (int i = 0; i < count; ++i)
+    text += ",\n{\"name\": \"G" + std::to_string(i) + "\", \"position\": [0, " +
+            std::to_string(heightOf(i, count)) +
+            R"(, 0], "components": [{"type": "SortLayerMarker"}], "children": [{"name": "S", )"
+            R"("tag": "layer", "components": [{"type": "SpriteRenderer"}]}]})";
+  return text + "]}";
+}
+
+// A sibling arrangement and one panel with `count` children.
+std::string siblingsScene(int count) {
+  std::string text = R"({"objects": [
+    {"name": "Sorter", "components": [{"type": "SceneObjectSortLayerArrangement"}]},
+    {"name": "Panel", "children": [)";
+  for (int i = 0; i < count; ++i)
+    text += std::string(i ? "," : "") + "\n{\"name\": \"C" + std::to_string(i) +
+            "\", \"position\": [0, " + std::to_string(heightOf(i, count)) + ", 0]}";
+  return text + "]}]}";
+}
+
+std::unique_ptr<Scene> load(const std::string& text) {
+  auto scene = loadSceneText(text, "bench.json", types());
+  if (!scene) std::abort();
+  return std::move(*scene);
+}
+
+// Registers every child of the panel with the sibling arrangement.
+void registerSiblings(Scene& scene) {
+  auto* sorter = static_cast<SceneObjectSortLayerArrangement*>(
+      scene.findByPath("/Sorter")->getComponentByTypeName("SceneObjectSortLayerArrangement"));
+  for (SceneObject* child : scene.findByPath("/Panel")->children()) sorter->add(child);
+}
+
+void runFrames(Scene& scene, int64_t& frame, int count) {
+  for (int i = 0; i < count; ++i, ++frame)
+    scene.runFrame(frame, static_cast<double>(frame) * kFrameTime, kFrameTime);
+}
+
+void perItem(benchmark::State& state) {
+  state.counters["time/item"] = benchmark::Counter(
+      static_cast<double>(state.range(0)),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+enum class Stage { Load, FirstFrame, Unload };
+
+// Frames of one settled scene, one per iteration, and their heap allocations.
+template <bool siblings>
+void steadyFrames(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  auto scene = load(siblings ? siblingsScene(count) : groupsScene(count));
+  if (siblings) registerSiblings(*scene);
+  int64_t frame = 0;
+  runFrames(*scene, frame, 3);
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    uint64_t before = allocationCount();
+    runFrames(*scene, frame, 1);
+    allocations += allocationCount() - before;
+  }
+  perItem(state);
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// Times one stage of a scene's life once per iteration; the stages before it run untimed.
+template <Stage stage, bool siblings>
+void depthStage(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string text = siblings ? siblingsScene(count) : groupsScene(count);
+  for (auto _ : state) {
+    if constexpr (stage == Stage::Load) {
+      auto scene = load(text);
+      state.PauseTiming();
+      scene.reset();
+      state.ResumeTiming();
+      continue;
+    }
+    state.PauseTiming();
+    auto scene = load(text);
+    if (siblings) registerSiblings(*scene);
+    int64_t frame = 0;
+    if (stage != Stage::FirstFrame) runFrames(*scene, frame, 3);
+    state.ResumeTiming();
+    if constexpr (stage == Stage::FirstFrame) {
+      runFrames(*scene, frame, 1);
+    } else {
+      scene.reset();
+      continue;
+    }
+    state.PauseTiming();
+    scene.reset();
+    state.ResumeTiming();
+  }
+  perItem(state);
+}
+
+#define DEPTH_STAGE(Name, stage, siblings)                                               \
+  void Name(benchmark::State& state) { depthStage<stage, siblings>(state); }              \
+  BENCHMARK(Name)->Arg(1'000)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMillisecond)-> \
+      Iterations(3)
+
+DEPTH_STAGE(GroupsLoad, Stage::Load, false);
+DEPTH_STAGE(GroupsFirstFrame, Stage::FirstFrame, false);
+void GroupsSteadyFrame(benchmark::State& state) { steadyFrames<false>(state); }
+void SiblingsSteadyFrame(benchmark::State& state) { steadyFrames<true>(state); }
+BENCHMARK(GroupsSteadyFrame)->Arg(1'000)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SiblingsSteadyFrame)->Arg(1'000)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
+DEPTH_STAGE(GroupsUnload, Stage::Unload, false);
+DEPTH_STAGE(SiblingsLoad, Stage::Load, true);
+DEPTH_STAGE(SiblingsFirstFrame, Stage::FirstFrame, true);
+DEPTH_STAGE(SiblingsUnload, Stage::Unload, true);
+
+}  // namespace
+}  // namespace adv

@@ -1,0 +1,59 @@
+#include "platform/graphics/picture_file.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace adv {
+
+namespace {
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+}  // namespace
+
+Result<std::unique_ptr<Texture2D>> loadPictureFile(const std::string& path, const std::string& name,
+                                                   bool mipChain) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec))
+    return fail("picture " + name + ": no such file " + path);
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  if (!loaded) return fail("picture " + name + ": cannot read " + path + ": " + IMG_GetError());
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) return fail("picture " + name + ": cannot convert " + path + ": " + SDL_GetError());
+  auto texture = Texture2D::create(rgba->w, rgba->h, TextureFormat::RGBA32, mipChain);
+  if (!texture) return fail("picture " + name + " (" + path + "): " + texture.error());
+  int w = rgba->w, h = rgba->h;
+  std::vector<Color32> pixels(static_cast<size_t>(w) * h);
+  auto* bytes = static_cast<const uint8_t*>(rgba->pixels);
+  // Surfaces run top to bottom; textures bottom to top.
+  for (int row = 0; row < h; ++row)
+    std::memcpy(&pixels[static_cast<size_t>(h - 1 - row) * w], bytes + row * rgba->pitch,
+                static_cast<size_t>(w) * 4);
+  (void)(*texture)->setPixels32({0, 0, w, h}, pixels);
+  (*texture)->setName(name);
+  (*texture)->upload();
+  return std::move(*texture);
+}
+
+Result<void> savePng(const std::string& path, int width, int height,
+                     std::span<const Color32> pixels) {
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height)
+    return fail("cannot write " + path + ": no picture to write");
+  std::vector<Color32> topDown(pixels.size());
+  for (int row = 0; row < height; ++row)
+    std::memcpy(&topDown[static_cast<size_t>(row) * width],
+                &pixels[static_cast<size_t>(height - 1 - row) * width],
+                static_cast<size_t>(width) * 4);
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), width, height, 32,
+                                                        width * 4, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return fail("cannot write " + path + ": " + SDL_GetError());
+  if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
+    return fail("cannot write " + path + ": " + IMG_GetError());
+  return {};
+}
+
+}  // namespace adv

@@ -1,0 +1,42 @@
+#include "platform/graphics/texture_store.h"
+
+#include <filesystem>
+
+#include "platform/graphics/picture_file.h"
+
+namespace adv {
+
+Texture2D* TextureStore::adopt(std::unique_ptr<Texture2D> texture) {
+  Texture2D* raw = texture.get();
+  owned_.emplace(raw, std::move(texture));
+  return raw;
+}
+
+Result<Texture2D*> TextureStore::create(int width, int height, TextureFormat format,
+                                        bool mipChain) {
+  auto texture = Texture2D::create(width, height, format, mipChain);
+  if (!texture) return fail(texture.error());
+  return adopt(std::move(*texture));
+}
+
+Result<Texture2D*> TextureStore::load(std::string_view name) {
+  if (auto it = files_.find(name); it != files_.end() && it->second) return it->second.get();
+  std::filesystem::path relative(name);
+  bool escapes = name.empty() || relative.is_absolute();
+  for (auto& part : relative)
+    if (part == "..") escapes = true;
+  if (escapes)
+    return fail("picture \"" + std::string(name) + "\" must name a file inside the content folder");
+  std::string path = (std::filesystem::path(folder_.empty() ? "." : folder_) / relative).string();
+  auto texture = loadPictureFile(path, std::string(name));
+  if (!texture) return fail(texture.error());
+  Texture2D* raw = adopt(std::move(*texture));
+  files_.insert_or_assign(std::string(name), Ref<Texture2D>(raw));
+  return raw;
+}
+
+void TextureStore::destroy(Texture2D* texture) {
+  if (texture) owned_.erase(texture);
+}
+
+}  // namespace adv

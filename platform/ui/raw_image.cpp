@@ -1,0 +1,15 @@
+#include "platform/ui/raw_image.h"
+
+#include "platform/graphics/graphics_fields.h"
+#include "platform/reflect/type_registry.h"
+
+namespace adv {
+
+void RawImage::reflect(TypeBuilder<RawImage>& type) {
+  type.summary("A raw image element: a texture's uvRect, tinted, through its material.")
+      .base<Graphic>()
+      .field("texture", &RawImage::texture)
+      .field("uvRect", &RawImage::uvRect);
+}
+
+}  // namespace adv

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Writes the demo room's pictures (small PNG files) into content/demo/pictures.
+
+Run it again after changing a picture here; the files it writes are committed.
+"""
+import os
+import struct
+import zlib
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "content", "demo", "pictures")
+
+
+def png(name, width, height, paint):
+    """paint(x, y) -> (r, g, b, a), with y = 0 the top row."""
+    rows = b"".join(
+        b"\x00" + bytes(c for x in range(width) for c in paint(x, y)) for y in range(height))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+    with open(os.path.join(OUT, name), "wb") as f:
+        f.write(data)
+
+
+def room(x, y):
+    if y < 56:  # the wall, with boards
+        shade = 118 if (x // 20) % 2 else 110
+        return (shade, 92, 70, 255) if x % 20 else (80, 62, 48, 255)
+    # the floor, in tiles
+    light = ((x // 16) + (y // 8)) % 2
+    return (150, 140, 120, 255) if light else (132, 122, 104, 255)
+
+
+def door(x, y):
+    if x < 3 or x > 44 or y < 3:
+        return (60, 40, 28, 255)
+    if 34 <= x <= 38 and 46 <= y <= 52:
+        return (220, 190, 60, 255)  # the handle
+    return (140, 90, 50, 255) if (x // 8) % 2 else (128, 82, 46, 255)
+
+
+def lamp(x, y):
+    if y < 20:  # the shade, a trapezoid
+        half = 6 + y // 2
+        return (250, 220, 120, 255) if abs(x - 12) <= half else (0, 0, 0, 0)
+    return (70, 70, 70, 255) if 10 <= x <= 13 else (0, 0, 0, 0)
+
+
+def crate(x, y):
+    edge = x < 3 or x > 36 or y < 3 or y > 36 or abs(x - y) < 2 or abs(x + y - 39) < 2
+    return (110, 72, 34, 255) if edge else (176, 124, 66, 255)
+
+
+def player(x, y):
+    dx, dy = x - 16, y - 12
+    if dx * dx + dy * dy <= 81:
+        return (240, 200, 170, 255)  # the head
+    if 22 <= y < 46 and 6 <= x <= 25:
+        return (60, 110, 190, 255)  # the coat
+    if 46 <= y and (8 <= x <= 13 or 18 <= x <= 23):
+        return (50, 50, 60, 255)  # the legs
+    return (0, 0, 0, 0)
+
+
+def chest(x, y):
+    if y < 12:
+        return (150, 96, 40, 255) if 2 <= x <= 45 else (0, 0, 0, 0)
+    if 21 <= x <= 26 and 12 <= y <= 18:
+        return (230, 200, 70, 255)
+    return (120, 76, 30, 255) if 1 <= x <= 46 else (0, 0, 0, 0)
+
+
+def cursor(x, y):
+    # an arrow: its tip at the top-left corner
+    if x <= y // 2 + 1 and y < 20 and x < 12:
+        edge = x == 0 or x == y // 2 + 1 or y == 19
+        return (0, 0, 0, 255) if edge else (255, 255, 255, 255)
+    return (0, 0, 0, 0)
+
+
+if __name__ == "__main__":
+    os.makedirs(OUT, exist_ok=True)
+    png("room.png", 160, 90, room)
+    png("door.png", 48, 96, door)
+    png("lamp.png", 24, 64, lamp)
+    png("crate.png", 40, 40, crate)
+    png("player.png", 32, 64, player)
+    png("chest.png", 48, 32, chest)
+    png("cursor.png", 12, 20, cursor)

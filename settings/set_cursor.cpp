@@ -1,0 +1,26 @@
+#include "settings/set_cursor.h"
+
+#include "platform/graphics/cursor.h"
+#include "platform/graphics/graphics_fields.h"
+#include "platform/reflect/type_registry.h"
+
+namespace adv {
+
+void SetCursor::doSetCursor() {
+  setCursor(cursorTexture.get(), center, CursorMode::ForceSoftware);
+}
+
+void SetCursor::resetCusor() {
+  setCursor(nullptr, {0, 0}, CursorMode::Auto);
+}
+
+void SetCursor::reflect(TypeBuilder<SetCursor>& type) {
+  type.summary(
+          "Shows its cursor picture when it first runs; resetCusor brings the system pointer back.")
+      .field("cursorTexture", &SetCursor::cursorTexture)
+      .field("center", &SetCursor::center)
+      .op("doSetCursor", &SetCursor::doSetCursor)
+      .op("resetCusor", &SetCursor::resetCusor);
+}
+
+}  // namespace adv

@@ -1,0 +1,45 @@
+// Rich-text markup into styled runs; what is not well formed stays text.
+#include <gtest/gtest.h>
+
+#include "platform/fonts/rich_text.h"
+#include "platform/text/utf.h"
+
+namespace adv {
+namespace {
+
+// Each run as "text|r,g,b|flags|size" with flags b and i.
+std::string describe(const std::vector<TextStyleRun>& runs) {
+  std::string out;
+  for (const auto& r : runs) {
+    auto channel = [](float v) { return std::to_string(static_cast<int>(v * 255 + 0.5f)); };
+    out += "[" + u8(r.text) + "|" + channel(r.color.r) + "," + channel(r.color.g) + "," + channel(r.color.b) +
+           "|" + (r.bold ? "b" : "") + (r.italic ? "i" : "") + "|" + std::to_string(r.size) + "]";
+  }
+  return out;
+}
+
+TEST(RichText, TagsNestAndCloseAndWhatIsNotATagStaysText) {
+  struct Case {
+    const char* text;
+    const char* runs;
+  };
+  const Case cases[] = {
+      {"plain", "[plain|0,0,0||14]"},
+      {"a<b>b</b>c", "[a|0,0,0||14][b|0,0,0|b|14][c|0,0,0||14]"},
+      {"<color=#FF0000>r<i>ri</i></color>", "[r|255,0,0||14][ri|255,0,0|i|14]"},
+      {"<size=30><color=blue>x</color></size>y", "[x|0,0,255||30][y|0,0,0||14]"},
+      {"<color=#00FF0080>g</color>", "[g|0,255,0||14]"},
+      // Unknown or malformed tags, and closings that close nothing open, are shown.
+      {"a<u>b</u>", "[a<u>b</u>|0,0,0||14]"},
+      {"<color=#GG0000>x</color>", "[<color=#GG0000>x</color>|0,0,0||14]"},
+      {"<size=-3>x", "[<size=-3>x|0,0,0||14]"},
+      {"<b>x</i></b>", "[x</i>|0,0,0|b|14]"},
+      {"1 < 2 and <b", "[1 < 2 and <b|0,0,0||14]"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(describe(parseRichText(u16(c.text), {}, true)), c.runs) << c.text;
+  EXPECT_EQ(describe(parseRichText(u"a<b>b</b>", {}, false)), "[a<b>b</b>|0,0,0||14]");
+}
+
+}  // namespace
+}  // namespace adv

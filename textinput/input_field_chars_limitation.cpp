@@ -1,0 +1,30 @@
+#include "textinput/input_field_chars_limitation.h"
+
+#include "platform/reflect/type_registry.h"
+#include "platform/text/text_utils.h"
+
+namespace adv {
+
+void InputFieldCharsLimitation::reflect(TypeBuilder<InputFieldCharsLimitation>& type) {
+  type.summary("Caps the input field on its object at maxChars bytes of UTF-8.")
+      .field("maxChars", &InputFieldCharsLimitation::maxChars)
+      .readOnly("field", ValueCodec<Ref<InputField>>::type(),
+                [](const InputFieldCharsLimitation& c) { return Value(Ref<Component>(c.field.get())); })
+      .op("onChange", &InputFieldCharsLimitation::onChange, {"mText"});
+}
+
+void InputFieldCharsLimitation::onCreate() {
+  field = getComponent<InputField>();
+}
+
+void InputFieldCharsLimitation::onChange(std::u16string mText) {
+  if (maxChars <= 0) return;
+  auto limit = static_cast<size_t>(maxChars);
+  if (byteCount(mText, TextEncoding::Utf8) <= limit) return;
+  while (!mText.empty() && byteCount(mText, TextEncoding::Utf8) > limit) {
+    mText.resize(mText.size() - unitsBefore(mText, mText.size()));
+  }
+  if (InputField* f = field.get()) f->setText(std::move(mText));
+}
+
+}  // namespace adv
