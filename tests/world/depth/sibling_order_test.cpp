@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/loaded_scene.h"
 #include "platform/core/random.h"
-#include "tests/world/depth/world_scene.h"
+#include "tests/support/loaded_scene.h"
 #include "world/depth/height_order.h"
 #include "world/depth/scene_object_sort_layer_arrangement.h"
 
