@@ -60,9 +60,13 @@ void explainKinds(const TypeInfo& t, std::ostream& out) {
   std::function<void(const FieldType&)> visit = [&](const FieldType& k) {
     if (k.kind == ValueKind::Array && k.element) return visit(*k.element);
     if (k.kind == ValueKind::None)
-      note(
-          "none      any kind: a number, text, bool, object path, or a value with its kind "
-          "written out ({\"vector3\": [1, 2, 3]})");
+      note("none      any kind: a number, text, bool, object path, or a value with its kind "
+           "written out ({\"vector3\": [1, 2, 3]})");
+    if (k.enumInfo) {
+      std::string names;
+      for (auto& [name, value] : k.enumInfo->members) names += (names.empty() ? "" : ", ") + name;
+      note("enum " + k.enumInfo->name + "  one of: " + names);
+    }
     if (k.layerMask)
       note(
           "layer mask  a number (the 32 bits as an int), a list of the scene's layer names "

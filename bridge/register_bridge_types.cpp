@@ -7,6 +7,8 @@
 #include "bridge/actions/get_pointer_event_info.h"
 #include "bridge/actions/get_rotation_advanced.h"
 #include "bridge/actions/set_fsms_actions.h"
+#include "bridge/actions/tween_color_actions.h"
+#include "bridge/actions/ui_drag.h"
 #include "bridge/actions/value_actions.h"
 #include "bridge/animate_play_sound.h"
 #include "bridge/animation_fsm_event.h"
@@ -15,6 +17,8 @@
 #include "bridge/click_fsm_proxy.h"
 #include "bridge/click_view_agent.h"
 #include "bridge/db_click_fsm_proxy.h"
+#include "bridge/test_tween_color.h"
+#include "bridge/ui_drag_event_fsm_proxy.h"
 #include "bridge/ui_mouse_over_fsm_proxy.h"
 #include "platform/fsm/action_builder.h"
 #include "platform/reflect/type_registry.h"
@@ -26,13 +30,16 @@ void registerBridgeTypes(TypeRegistry& registry) {
   registry.add<DBClickFsmProxy>();
   registry.add<ClickViewAgent>();
   registry.add<UiMouseOverFsmProxy>();
+  registry.add<UiDragEventFsmProxy>();
   registry.add<AnimationFSMEvent>();
   registry.add<AnimationFSMEventPlus>();
   registry.add<AnimatorStateFSMEvent>();
   registry.add<AnimatePlaySound>();
+  registry.add<TestTweenColor>();
 
   registry.add<GetEventPropertiesPlus>();
   registry.add<GetPointerEventInfo>();
+  registry.add<UiDrag>();
   registry.add<GetRotationAdvanced>();
   registry.add<ArrayAddNoRepeat>();
   registry.add<ArrayArrayMerge>();
@@ -49,6 +56,10 @@ void registerBridgeTypes(TypeRegistry& registry) {
   registry.add<IntAbs>();
   registry.add<Vector2toVector3>();
   registry.add<ObjectIsNull>();
+  registry.add<TweenColorFrom>();
+  registry.add<TweenColorTo>();
+  registry.add<TweenColorToAvoid>();
+  registry.add<TweenFadeTo>();
 }
 
 }  // namespace adv

@@ -12,6 +12,7 @@
 #include "platform/reflect/type_registry.h"
 #include "platform/scenes/register_scene_types.h"
 #include "platform/sprites/register_sprite_types.h"
+#include "platform/tween/register_tween_types.h"
 #include "platform/ui/register_ui_types.h"
 
 namespace adv {
@@ -29,6 +30,7 @@ void registerPlatformTypes(TypeRegistry& registry) {
   registerAudioTypes(registry);
   registerLocalizationTypes(registry);
   registerSceneTypes(registry);
+  registerTweenTypes(registry);
 }
 
 }  // namespace adv

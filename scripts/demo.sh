@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release preset and runs the demo headless, printing its log; the picture of
-# its last frame goes to build/release/demo-last-frame.png.
+# its last frame goes to build/release/demo-last-frame.png, one of the interface screen to
+# build/release/demo-interface.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,4 +17,9 @@ fi
 build/release/adventure run content/demo/opening.json --input content/demo/opening.steps.json \
   --publisher content/demo/opening.answers.json --dump build/release/demo-dump.json \
   --screenshot last:build/release/demo-last-frame.png "$@"
-echo "demo: the last frame is in build/release/demo-last-frame.png" >&2
+# The interface screen: a paging inventory list dragged, scrolled and snapped.
+build/release/adventure run content/demo/interface.json --input content/demo/interface.steps.json \
+  --dump build/release/demo-interface-dump.json \
+  --screenshot 100:build/release/demo-interface.png
+echo "demo: the last frame is in build/release/demo-last-frame.png," \
+  "the interface screen in build/release/demo-interface.png" >&2

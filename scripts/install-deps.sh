@@ -13,6 +13,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   fonts-dejavu-core fonts-wqy-microhei
   libsqlite3-dev libicu-dev
+  libtweeny-dev
 )
 
 missing=()

@@ -1,6 +1,11 @@
 #include "world/register_world_types.h"
 
 #include "platform/reflect/type_registry.h"
+#include "world/actions/body_actions.h"
+#include "world/actions/display_actions.h"
+#include "world/actions/object_actions.h"
+#include "world/actions/swap_sprite_random.h"
+#include "world/box_collider2d_match_rect_transform.h"
 #include "world/calculate_velocity.h"
 #include "world/camera_follower.h"
 #include "world/depth/arrange_sort.h"
@@ -26,6 +31,20 @@ void registerWorldTypes(TypeRegistry& registry) {
   registry.add<Follower>();
   registry.add<CalculateVelocity>();
   registry.add<Rotate>();
+  registry.add<BoxCollider2dMatchRectTransform>();
+  registry.add<SwapSpriteRandom>();
+  registry.add<FindSceneObjectPlus>();
+  registry.add<SwapSceneObject>();
+  registry.add<SceneObjectIsActived>();
+  registry.add<ActivateComponent>();
+  registry.add<EnableSprite>();
+  registry.add<EnableImage>();
+  registry.add<EnableText>();
+  registry.add<ImageSetRaycastTarget>();
+  registry.add<SetImageNativeSize>();
+  registry.add<Rigibody2DSetSimulate>();
+  registry.add<AddForce2dPlus>();
+  registry.add<NavMeshAgentGetDestination>();
 
   registry.add<SortLayerMarker>();
   registry.add<SceneObjectSortLayerArrangementSprite>();

@@ -242,14 +242,24 @@ struct ValueCodec<std::vector<T>> {
     for (size_t i = 0; i < v.size(); ++i) a.items.push_back(ValueCodec<T>::to(T(v[i])));
     return Value(std::move(a));
   }
-  static Result<void> from(const Value& v, std::vector<T>& out) {
+  static Result<void> from(const Value& v, std::vector<T>& out) requires(!BindingCodec<T>) {
+    return decode(v, out, [](const Value& item, T& into) { return ValueCodec<T>::from(item, into); });
+  }
+  // Elements whose codec looks names up in the scene (sprites, clips...) get the context.
+  static Result<void> from(const Value& v, std::vector<T>& out, const BindingContext& context) {
+    return decode(v, out, [&](const Value& item, T& into) { return decodeValue(item, into, context); });
+  }
+
+ private:
+  template <class Decode>
+  static Result<void> decode(const Value& v, std::vector<T>& out, const Decode& decodeItem) {
     auto* a = v.get<ValueArray>();
     if (!a) return detail::wrongKind(type(), v);
     std::vector<T> tmp;
     tmp.reserve(a->items.size());
     for (size_t i = 0; i < a->items.size(); ++i) {
       T item{};
-      auto r = ValueCodec<T>::from(a->items[i], item);
+      auto r = decodeItem(a->items[i], item);
       if (!r) return fail("element " + std::to_string(i) + ": " + r.error());
       tmp.push_back(std::move(item));
     }

@@ -2,14 +2,19 @@
 #include <cmath>
 #include <vector>
 
+#include <SDL.h>
+
 #include "platform/render/draw_target.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout/layout_rebuilder.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_mesh.h"
+#include "platform/ui/world_rect.h"
 
 namespace adv {
 
@@ -56,8 +61,39 @@ void drawMesh(SceneObject& o, RectTransform& rt, SDL_Texture* picture, UiMesh& m
   drawTriangles(target.renderer, target.screenHeight, picture, vertices, mesh.indices);
 }
 
-void drawElement(SceneObject& o, const DrawTarget& target) {
+// The renderer's clip rectangle (top-down pixels) while a mask is drawn; none: no clip.
+struct Clip {
+  bool on = false;
+  SDL_Rect rect{};
+};
+
+// Narrows the clip to a mask's rectangle for its object and everything below it.
+Clip narrowed(const Clip& outer, RectTransform& rt, const DrawTarget& target) {
+  Rect r = worldRectOf(rt);
+  int x0 = static_cast<int>(std::floor(r.xMin())), x1 = static_cast<int>(std::ceil(r.xMax()));
+  int top = target.screenHeight - static_cast<int>(std::ceil(r.yMax()));
+  int bottom = target.screenHeight - static_cast<int>(std::floor(r.yMin()));
+  SDL_Rect m{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+  Clip c{true, m};
+  if (outer.on && !SDL_IntersectRect(&outer.rect, &m, &c.rect)) c.rect = {0, 0, 0, 0};
+  return c;
+}
+
+void applyClip(const Clip& c, const DrawTarget& target) {
+  SDL_RenderSetClipRect(target.renderer, c.on ? &c.rect : nullptr);
+}
+
+void drawElement(SceneObject& o, const DrawTarget& target, const Clip& outer) {
   if (!o.activeInHierarchy()) return;
+  Clip clip = outer;
+  auto* maskRt = activeMaskOn(o) ? o.getComponent<RectTransform>() : nullptr;
+  if (maskRt) {
+    clip = narrowed(outer, *maskRt, target);
+    // SDL reads an empty clip rectangle as no clip at all: a mask with nothing inside
+    // draws nothing.
+    if (clip.rect.w <= 0 || clip.rect.h <= 0) return;
+    applyClip(clip, target);
+  }
   if (auto* rt = o.getComponent<RectTransform>()) {
     rt->worldCorners();  // places the element
     UiMesh mesh;
@@ -84,12 +120,14 @@ void drawElement(SceneObject& o, const DrawTarget& target) {
       }
     }
   }
-  for (SceneObject* child : o.children()) drawElement(*child, target);
+  for (SceneObject* child : o.children()) drawElement(*child, target, clip);
+  if (maskRt) applyClip(outer, target);
 }
 
 }  // namespace
 
 void drawCanvases(Scene& scene, const DrawTarget& target) {
+  LayoutRebuilder::of(scene).rebuildPending();
   std::vector<Canvas*> roots;
   scene.forEachObject([&](SceneObject& o) {
     if (auto* c = o.getComponent<Canvas>(); c && c->isActiveAndEnabled() && c->isRootCanvas())
@@ -97,7 +135,7 @@ void drawCanvases(Scene& scene, const DrawTarget& target) {
   });
   std::stable_sort(roots.begin(), roots.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* canvas : roots) drawElement(canvas->sceneObject(), target);
+  for (Canvas* canvas : roots) drawElement(canvas->sceneObject(), target, Clip{});
 }
 
 }  // namespace adv

@@ -11,6 +11,7 @@
 //   4. update      services' beforeUpdate, then onUpdate of each live component
 //   5. routines    routines whose frame or timed wait is over
 //   6. after       onAfterUpdate of each live component, then services' afterUpdate
+//                  (interface layouts marked for rebuilding are rebuilt here)
 //   7. end         services' drawFrame (a frame is drawn only when pixels are wanted), then
 //                  routines waiting for the end of the frame, services' endOfFrame
 //   8. destroy     pending destructions take effect: onDisable (if live), onDestroy,

@@ -7,7 +7,11 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_dispatch.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout/layout_rebuilder.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/world_rect.h"
 
 namespace adv {
 namespace {
@@ -46,6 +50,8 @@ bool catchesRaycasts(const SceneObject& o, const RectTransform& rt, Vector3 at) 
 void collectHits(SceneObject& o, Vector2 point, Canvas& canvas, std::vector<RaycastResult>& hits) {
   if (!o.activeInHierarchy() || beingDestroyed(o)) return;
   if (auto* rt = exactComponent<RectTransform>(o)) {
+    // A mask hides its object and everything below it outside its rectangle.
+    if (activeMaskOn(o) && !rt->containsScreenPointAsPlaced(point)) return;
     Vector3 at;
     if (rt->containsScreenPointAsPlaced(point, &at) && catchesRaycasts(o, *rt, at)) {
       RaycastResult r;
@@ -105,6 +111,7 @@ void raycastInterface(Scene& scene, const std::vector<Canvas*>& ordered, Vector2
   if (!(screenPoint.x >= 0 && screenPoint.y >= 0 && screenPoint.x < screen.width &&
         screenPoint.y < screen.height))
     return;
+  LayoutRebuilder::of(scene).rebuildPending();
   for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
     Canvas& canvas = **it;
     canvas.placeElements();

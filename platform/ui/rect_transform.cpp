@@ -85,14 +85,20 @@ void RectTransform::applyPlacement() {
   placed_ = true;
 }
 
-void RectTransform::placeInHierarchy() {
-  std::vector<SceneObject*> chain;
-  for (SceneObject* o = &sceneObject(); o; o = o->parent()) chain.push_back(o);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    if (auto* c = (*it)->getComponent<Canvas>()) c->applyPlacement();
-    if (auto* rt = (*it)->getComponent<RectTransform>()) rt->applyPlacement();
-  }
+namespace {
+
+// Places the object's ancestors first, then the object; recursion instead of a list of the
+// chain keeps the many per-frame calls free of heap allocations.
+void placeFromRoot(SceneObject* o) {
+  if (!o) return;
+  placeFromRoot(o->parent());
+  if (auto* c = o->getComponent<Canvas>()) c->applyPlacement();
+  if (auto* rt = o->getComponent<RectTransform>()) rt->applyPlacement();
 }
+
+}  // namespace
+
+void RectTransform::placeInHierarchy() { placeFromRoot(&sceneObject()); }
 
 std::array<Vector3, 4> RectTransform::localCorners() const {
   Rect r = rect();

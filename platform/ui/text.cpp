@@ -4,6 +4,7 @@
 #include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/layout/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
 
 namespace adv {
@@ -18,6 +19,12 @@ TextSettings Text::settings() const {
   s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
   s.lineSpacing = lineSpacing;
   return s;
+}
+
+void Text::setText(std::u16string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  LayoutRebuilder::markLayoutForRebuild(sceneObject());
 }
 
 float Text::preferredWidth() const {

@@ -47,7 +47,8 @@ class Text : public Graphic {
   Text() { color = Color::black(); }
 
   const std::u16string& text() const { return text_; }
-  void setText(std::u16string text) { text_ = std::move(text); }
+  // A new text marks the element's layout for rebuilding.
+  void setText(std::u16string text);
 
   bool supportRichText = true;
   FontStyle fontStyle = FontStyle::Normal;

@@ -1,0 +1,20 @@
+#include "bridge/test_tween_color.h"
+
+#include "platform/reflect/type_registry.h"
+#include "platform/scene/scene.h"
+#include "platform/tween/tweener.h"
+
+namespace adv {
+
+void TestTweenColor::reflect(TypeBuilder<TestTweenColor>& type) {
+  type.summary("Tints its object to color over 0.4 s, one second after it first runs.")
+      .field("color", &TestTweenColor::color);
+}
+
+void TestTweenColor::onStart() {
+  ValueRecord args;
+  args.fields = {{"color", color}, {"time", 0.4f}, {"delay", 1.0f}};
+  scene().service<Tweener>().colorTo(sceneObject(), args);
+}
+
+}  // namespace adv

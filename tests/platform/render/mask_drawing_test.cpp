@@ -1,0 +1,45 @@
+#include "platform/ui/rect_mask_2d.h"
+#include "tests/platform/render/render_kit.h"
+
+namespace adv {
+namespace {
+
+const Color32 kRed{255, 0, 0, 255};
+const Color32 kBlue{0, 0, 255, 255};
+const Color32 kBlack{0, 0, 0, 255};
+
+// A 60 x 40 window at (20, 20) with a red child twice its size; a blue child of the child
+// inside a second, nested mask at (30..50, 30..50) that reaches past the window's right
+// edge. Each draws only inside every mask above it.
+TEST_F(RenderScene, RectMaskClipsEverythingBelowIt) {
+  load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Window", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                  "sizeDelta": [60, 40], "anchoredPosition": [20, 20]},
+       "components": [{"type": "RectMask2D"}],
+       "children": [
+        {"name": "Sheet", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                   "sizeDelta": [120, 80], "anchoredPosition": [-30, -20]},
+         "components": [{"type": "Image", "sprite": "red"}],
+         "children": [
+          {"name": "Inner", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                     "sizeDelta": [20, 20], "anchoredPosition": [40, 30]},
+           "components": [{"type": "RectMask2D"}],
+           "children": [
+            {"name": "Tile", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                      "sizeDelta": [100, 10], "anchoredPosition": [5, 5]},
+             "components": [{"type": "Image", "sprite": "blue"}]}]}]}]}]})");
+  runFrame();
+  EXPECT_EQ(pixel(25, 25), kRed);    // inside the window
+  EXPECT_EQ(pixel(10, 10), kBlack);  // the sheet covers it, the window does not
+  EXPECT_EQ(pixel(85, 50), kBlack);
+  EXPECT_EQ(pixel(40, 40), kBlue);   // the tile inside both masks
+  EXPECT_EQ(pixel(55, 40), kRed);    // the tile past the inner mask
+  EXPECT_EQ(pixel(90, 40), kBlack);  // and past the window
+  // Without the window's mask the sheet shows outside it.
+  scene->findByPath("/Canvas/Window")->getComponent<RectMask2D>()->setEnabled(false);
+  runFrame();
+  EXPECT_EQ(pixel(10, 10), kRed);
+}
+
+}  // namespace
+}  // namespace adv

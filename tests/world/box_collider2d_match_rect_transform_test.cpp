@@ -1,0 +1,63 @@
+// BoxCollider2dMatchRectTransform: the collider follows the rectangle, its pivot and margin.
+#include <gtest/gtest.h>
+
+#include "platform/content/scene_loader.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/ui/rect_transform.h"
+#include "tests/world/world_scene_kit.h"
+#include "world/box_collider2d_match_rect_transform.h"
+
+namespace adv {
+namespace {
+
+TEST(BoxCollider2dMatchRectTransform, SizeAndOffsetForACentredAndACornerPivot) {
+  struct Case {
+    const char* pivot;
+    const char* include;
+    Vector2 size, offset;
+  };
+  const Case cases[] = {
+      {"[0.5, 0.5]", "false", {210, 100}, {0, 0}},
+      {"[0, 0]", "false", {210, 100}, {100, 50}},
+      // The child reaches 50 beyond the right edge of a centred parent.
+      {"[0.5, 0.5]", "true", {260, 100}, {25, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pivot) + " children " + c.include);
+    auto loaded = loadSceneText(std::string(R"({"objects": [{"name": "Card", "components": [
+        {"type": "RectTransform", "rect": {"sizeDelta": [200, 100], "pivot": )") + c.pivot + R"(}},
+        {"type": "BoxCollider2D"},
+        {"type": "BoxCollider2dMatchRectTransform", "_margin": [10, 0], "_includeChildren": )" + c.include + R"(}],
+      "children": [{"name": "Tab", "components": [
+        {"type": "RectTransform", "rect": {"sizeDelta": [100, 20], "anchoredPosition": [100, 0]}}]}]}]})",
+                                "card.json", testkit::allTypes());
+    ASSERT_TRUE(loaded) << loaded.error();
+    Scene& scene = **loaded;
+    scene.runFrame(0, 0, 0.1);
+    auto* box = scene.findByPath("/Card")->getComponent<BoxCollider2D>();
+    EXPECT_NEAR(box->size.x, c.size.x, 1e-3);
+    EXPECT_NEAR(box->size.y, c.size.y, 1e-3);
+    EXPECT_NEAR(box->offset.x, c.offset.x, 1e-3);
+    EXPECT_NEAR(box->offset.y, c.offset.y, 1e-3);
+  }
+}
+
+TEST(BoxCollider2dMatchRectTransform, WritingTheMarginResizesOnlyWhenItChanges) {
+  auto loaded = loadSceneText(R"({"objects": [{"name": "Card", "components": [
+      {"type": "RectTransform", "rect": {"sizeDelta": [200, 100]}}, {"type": "BoxCollider2D"},
+      {"type": "BoxCollider2dMatchRectTransform"}]}]})",
+                              "card.json", testkit::allTypes());
+  ASSERT_TRUE(loaded) << loaded.error();
+  Scene& scene = **loaded;
+  scene.runFrame(0, 0, 0.1);
+  SceneObject& card = *scene.findByPath("/Card");
+  card.getComponent<RectTransform>()->sizeDelta = {50, 50};  // no notice of the change
+  auto* match = card.getComponent<BoxCollider2dMatchRectTransform>();
+  match->setMargin({0, 0});
+  EXPECT_EQ(card.getComponent<BoxCollider2D>()->size, Vector2(200, 100));
+  match->setMargin({4, 4});
+  EXPECT_EQ(card.getComponent<BoxCollider2D>()->size, Vector2(54, 54));
+}
+
+}  // namespace
+}  // namespace adv

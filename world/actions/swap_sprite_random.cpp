@@ -1,0 +1,70 @@
+#include "world/actions/swap_sprite_random.h"
+
+#include <cmath>
+
+#include "platform/fsm/action_builder.h"
+#include "platform/fsm/weighted_draw.h"
+#include "platform/sprites/sprite_codec.h"
+#include "platform/scene/scene_object.h"
+#include "platform/sprites/sprite_renderer.h"
+
+namespace adv {
+
+namespace {
+
+bool drawable(float w) { return std::isfinite(w) && w > 0; }
+
+}  // namespace
+
+void SwapSpriteRandom::reflect(TypeBuilder<SwapSpriteRandom>& type) {
+  type.summary(
+          "Shows a sprite drawn at random from a weighted list on the target, by default never the "
+          "same twice in a row; can put the earlier sprite back on exit.")
+      .param("sceneObject", &SwapSpriteRandom::sceneObject)
+      .param("sprites", &SwapSpriteRandom::sprites, std::vector<SpritePtr>(3))
+      .param("weights", &SwapSpriteRandom::weights, std::vector<FsmFloat>(3, FsmFloat(1.0f)))
+      .param("resetOnExit", &SwapSpriteRandom::resetOnExit, false)
+      .param("Repeat", &SwapSpriteRandom::Repeat, false);
+}
+
+void SwapSpriteRandom::onEnter() {
+  SceneObject* o = resolve(sceneObject);
+  if (!o) return;
+  spriteRenderer_ = o->getComponent<SpriteRenderer>();
+  if (!spriteRenderer_) {
+    logError("SwapSingleSprite: Missing SpriteRenderer!");
+    return;
+  }
+  orig_ = spriteRenderer_->sprite();
+  swap();
+  finish();
+}
+
+void SwapSpriteRandom::onExit() {
+  if (SpriteRenderer* r = spriteRenderer_.get(); r && resetOnExit.value()) r->setSprite(orig_);
+}
+
+void SwapSpriteRandom::swap() {
+  if (sprites.empty()) return;
+  std::vector<float> w;
+  w.reserve(weights.size());
+  for (const FsmFloat& f : weights) w.push_back(f.value());
+  int candidates = 0, others = 0;
+  for (size_t i = 0; i < w.size(); ++i)
+    if (drawable(w[i])) ++candidates, others += static_cast<int>(i) != lastIndex_;
+  if (candidates == 0) {
+    logWarning("no sprite to swap to: every weight is 0, negative or NaN");
+    return;
+  }
+  int result;
+  if (Repeat.value() || others == 0) {
+    result = randomIndex_ = weightedDraw(w);
+  } else {
+    do result = randomIndex_ = weightedDraw(w);
+    while (result == lastIndex_);
+    lastIndex_ = result;
+  }
+  if (result >= 0 && result < static_cast<int>(sprites.size())) spriteRenderer_->setSprite(sprites[result]);
+}
+
+}  // namespace adv

@@ -1,0 +1,67 @@
+#include "world/box_collider2d_match_rect_transform.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/physics2d/collider2d.h"
+#include "platform/reflect/type_registry.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/rect_transform.h"
+
+namespace adv {
+
+void BoxCollider2dMatchRectTransform::reflect(TypeBuilder<BoxCollider2dMatchRectTransform>& type) {
+  type.summary("Keeps the object's 2-D box collider the size of its interface rectangle, plus a margin.")
+      .field("_includeChildren", &BoxCollider2dMatchRectTransform::includeChildren_)
+      .field("_margin", &BoxCollider2dMatchRectTransform::margin_)
+      .property("IncludeChildren", &BoxCollider2dMatchRectTransform::IncludeChildren,
+                &BoxCollider2dMatchRectTransform::setIncludeChildren)
+      .property("Margin", &BoxCollider2dMatchRectTransform::Margin, &BoxCollider2dMatchRectTransform::setMargin)
+      .op("MatchSize", &BoxCollider2dMatchRectTransform::MatchSize, {});
+}
+
+void BoxCollider2dMatchRectTransform::setIncludeChildren(bool value) {
+  if (value == includeChildren_) return;
+  includeChildren_ = value;
+  MatchSize();
+}
+
+void BoxCollider2dMatchRectTransform::setMargin(Vector2 value) {
+  const Vector2 d = value - margin_;
+  if (d.x * d.x + d.y * d.y < 1e-10f) return;
+  margin_ = value;
+  MatchSize();
+}
+
+void BoxCollider2dMatchRectTransform::MatchSize() {
+  if (!bc2d_) bc2d_ = getComponent<BoxCollider2D>();
+  if (!rt_) rt_ = getComponent<RectTransform>();
+  if (!bc2d_ || !rt_) return;
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  Vector3 min{inf, inf, inf}, max{-inf, -inf, -inf};
+  if (includeChildren_)
+    addSubtree(sceneObject(), min, max);
+  else
+    addRelativeBounds(*rt_, min, max);
+  boundsCenter_ = (min + max) * 0.5f;
+  boundsSize_ = max - min;
+  size_ = {boundsSize_.x, boundsSize_.y};
+  bc2d_->size = size_ + margin_;
+  bc2d_->offset = {boundsCenter_.x, boundsCenter_.y};
+}
+
+void BoxCollider2dMatchRectTransform::addSubtree(SceneObject& o, Vector3& min, Vector3& max) {
+  if (!o.activeInHierarchy()) return;
+  if (auto* rect = o.getComponent<RectTransform>()) addRelativeBounds(*rect, min, max);
+  for (SceneObject* child : o.children()) addSubtree(*child, min, max);
+}
+
+void BoxCollider2dMatchRectTransform::addRelativeBounds(RectTransform& rect, Vector3& min, Vector3& max) {
+  for (const Vector3& corner : rect.worldCorners()) {
+    const Vector3 p = transform().inverseTransformPoint(corner);
+    min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+  }
+}
+
+}  // namespace adv

@@ -1,0 +1,50 @@
+#pragma once
+// BoxCollider2dMatchRectTransform: keeps the object's two-dimensional box collider the size
+// of its interface rectangle (with `_includeChildren`, of the rectangles of its active
+// descendants too), measured in the rectangle's local space, plus `_margin`; the collider's
+// offset is the centre of what was measured. It measures when it first runs, when a
+// property is written and, with `_includeChildren`, every frame. Without a box collider or a
+// rectangle it does nothing.
+#include <array>
+
+#include "platform/math/math.h"
+#include "platform/scene/component.h"
+
+namespace adv {
+
+template <class T>
+class TypeBuilder;
+class BoxCollider2D;
+class RectTransform;
+
+class BoxCollider2dMatchRectTransform : public Component {
+  ADV_COMPONENT(BoxCollider2dMatchRectTransform)
+ public:
+  bool IncludeChildren() const { return includeChildren_; }
+  void setIncludeChildren(bool value);
+  Vector2 Margin() const { return margin_; }
+  void setMargin(Vector2 value);
+  void MatchSize();
+
+  static void reflect(TypeBuilder<BoxCollider2dMatchRectTransform>& type);
+
+ protected:
+  void onStart() override { MatchSize(); }
+  void onUpdate() override {
+    if (includeChildren_) MatchSize();
+  }
+
+ private:
+  // Grows [min, max] by the corners of `rect` in this object's local space.
+  void addRelativeBounds(RectTransform& rect, Vector3& min, Vector3& max);
+  void addSubtree(SceneObject& o, Vector3& min, Vector3& max);
+
+  bool includeChildren_ = false;
+  Vector2 margin_;
+  Ref<BoxCollider2D> bc2d_;
+  Ref<RectTransform> rt_;
+  Vector3 boundsCenter_, boundsSize_;
+  Vector2 size_;
+};
+
+}  // namespace adv
