@@ -1,9 +1,9 @@
 #include "platform/publisher/publisher_bridge.h"
 
 #include <atomic>
-#include <exception>
 
 #include "platform/content/json_text.h"
+#include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/scene/frame_start_hook.h"
 
@@ -94,11 +94,7 @@ void PublisherBridge::deliverDue() {
   for (auto& p : pending_) (p.due <= frame_ ? due : later).push_back(std::move(p));
   pending_ = std::move(later);
   for (auto& p : due) {
-    try {
-      p.handler(p.result);
-    } catch (const std::exception& e) {
-      engineLog().errorf("Publisher result handler failed: {}", e.what());
-    }
+    guardCallback([&] { p.handler(p.result); }, [] { return std::string("Publisher result handler"); });
   }
 }
 
