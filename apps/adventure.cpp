@@ -5,12 +5,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include "apps/gameplay_types.h"
 #include "apps/command_line_help.h"
 #include "apps/input_script.h"
 #include "apps/run_command.h"
 #include "apps/type_pages.h"
 #include "apps/types_command.h"
-#include "gameplay_types.h"
 #include "platform/device/device_locale.h"
 #include "platform/reflect/type_registry.h"
 

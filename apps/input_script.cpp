@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <span>
 
+#include "platform/binding/binder.h"
 #include "platform/core/nearest_name.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
+#include "platform/core/wording.h"
 #include "platform/fsm/typed_value_json.h"
 #include "platform/fsm/value_conversion.h"
+#include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
@@ -18,39 +23,7 @@ namespace adv {
 namespace {
 
 using nlohmann::json;
-using Action = InputScript::Action;
 using Step = InputScript::Step;
-
-struct ActionName {
-  std::string_view key;
-  Action action;
-};
-constexpr std::array<ActionName, 14> kActions = {{
-    {"mouse", Action::Mouse},
-    {"mouseDown", Action::MouseDown},
-    {"mouseUp", Action::MouseUp},
-    {"click", Action::Click},
-    {"touch", Action::Touch},
-    {"key", Action::Key},
-    {"wheel", Action::Wheel},
-    {"call", Action::Call},
-    {"set", Action::Set},
-    {"event", Action::Event},
-    {"timeScale", Action::TimeScale},
-    {"destroy", Action::Destroy},
-    {"active", Action::Active},
-    {"text", Action::Text},
-}};
-
-std::string actionList() {
-  std::string s;
-  for (auto& a : kActions) s += (s.empty() ? "" : ", ") + std::string(a.key);
-  return s;
-}
-
-std::string inQuotes(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
 
 // Checks that an action's object has only the given keys and has the required ones.
 Result<void> checkKeys(const json& j, std::string_view action,
@@ -111,121 +84,47 @@ Result<TouchPhase> readPhase(const json& j) {
               j.dump());
 }
 
-bool targetsScene(InputScript::Action a) {
-  using A = InputScript::Action;
-  return a == A::Call || a == A::Set || a == A::Event || a == A::Destroy || a == A::Active;
-}
-
-// A step left to be checked at its frame: one that acts on a target of the scene, with a
-// well-formed frame. Sets the step's frame and action.
-bool deferrable(const json& j, InputScript::Step& step) {
-  using A = InputScript::Action;
-  static const std::pair<const char*, A> kTargeting[] = {
-      {"call", A::Call}, {"set", A::Set}, {"event", A::Event}, {"destroy", A::Destroy},
-      {"active", A::Active}};
-  if (!j.is_object() || j.size() != 2) return false;
-  auto frame = j.find("frame");
-  if (frame == j.end() || !frame->is_number_integer() || frame->get<int64_t>() < 0 ||
-      frame->get<int64_t>() >= kMaxFrames)
-    return false;
-  for (auto& [key, action] : kTargeting)
-    if (j.contains(key)) {
-      step.frame = frame->get<int64_t>();
-      step.action = action;
-      step.deferred = true;
-      return true;
-    }
-  return false;
-}
-
 // Reads and checks steps against one scene.
 class StepReader {
  public:
   StepReader(Scene& scene, const TypeRegistry& types) : types_(types), ctx_(scene, types) {}
 
-  Result<void> read(const json& j, Step& step) {
-    if (!j.is_object()) return fail("expected an object, got " + std::string(jsonKindName(j)));
-    auto frame = j.find("frame");
-    if (frame == j.end()) return fail("\"frame\" is missing");
-    if (!frame->is_number_integer() || frame->get<int64_t>() < 0)
-      return fail("\"frame\" must be a non-negative integer, got " + frame->dump());
-    if (frame->is_number_unsigned() ? frame->get<uint64_t>() >= kMaxFrames
-                                    : frame->get<int64_t>() >= kMaxFrames)
-      return fail("frame " + frame->dump() + " is beyond the longest run (" +
-                  std::to_string(kMaxFrames) + " frames)");
-    step.frame = frame->get<int64_t>();
+  Result<void> read(const json& j, Step& step);
 
-    const ActionName* found = nullptr;
-    for (auto& [key, value] : j.items()) {
-      if (key == "frame") continue;
-      auto it = std::find_if(kActions.begin(), kActions.end(),
-                             [&key = key](const ActionName& a) { return a.key == key; });
-      if (it == kActions.end())
-        return fail("unknown key " + inQuotes(key) + " (actions: " + actionList() + ")");
-      if (found)
-        return fail("a step has one action, this one has " + inQuotes(found->key) + " and " +
-                    inQuotes(key));
-      found = &*it;
-    }
-    if (!found) return fail("no action (one of " + actionList() + ")");
-    step.action = found->action;
-    return readAction(j.at(std::string(found->key)), std::string(found->key), step);
+  Result<void> readPosition(const json& j, Step& step) {
+    auto v = ctx_.valueFromJson(j, FieldType{ValueKind::Vector2});
+    if (!v) return fail(std::string(key_) + ": " + v.error());
+    step.position = *v->get<Vector2>();
+    return {};
   }
 
- private:
-  Result<void> readAction(const json& j, const std::string& action, Step& step) {
-    switch (step.action) {
-      case Action::Mouse:
-      case Action::Click: {
-        auto v = ctx_.valueFromJson(j, FieldType{ValueKind::Vector2});
-        if (!v) return fail(action + ": " + v.error());
-        step.position = *v->get<Vector2>();
-        return {};
-      }
-      case Action::MouseDown:
-      case Action::MouseUp: {
-        auto b = readButton(j, action);
-        if (!b) return fail(b.error());
-        step.button = *b;
-        return {};
-      }
-      case Action::Touch:
-        return readTouch(j, step);
-      case Action::Key: {
-        auto k = readName(j, "key");
-        if (!k) return fail(k.error());
-        step.name = *k;
-        return {};
-      }
-      case Action::Wheel: {
-        auto n = readNumber(j, action);
-        if (!n) return fail(n.error());
-        step.amount = *n;
-        return {};
-      }
-      case Action::TimeScale: {
-        auto n = readNumber(j, action);
-        if (!n) return fail(n.error());
-        if (*n < 0) return fail("timeScale: a time scale cannot be negative, got " + j.dump());
-        step.amount = *n;
-        return {};
-      }
-      case Action::Call:
-        return readCall(j, step);
-      case Action::Set:
-        return readSet(j, step);
-      case Action::Event:
-        return readEvent(j, step);
-      case Action::Destroy:
-        return readDestroy(j, step);
-      case Action::Active:
-        return readActive(j, step);
-      case Action::Text:
-        return readText(j, step);
-      case Action::Release:
-        break;
-    }
-    return fail("unsupported action");
+  Result<void> readButtonStep(const json& j, Step& step) {
+    auto b = readButton(j, key_);
+    if (!b) return fail(b.error());
+    step.button = *b;
+    return {};
+  }
+
+  Result<void> readKey(const json& j, Step& step) {
+    auto k = readName(j, "key");
+    if (!k) return fail(k.error());
+    step.name = *k;
+    return {};
+  }
+
+  Result<void> readWheel(const json& j, Step& step) {
+    auto n = readNumber(j, key_);
+    if (!n) return fail(n.error());
+    step.amount = *n;
+    return {};
+  }
+
+  Result<void> readTimeScale(const json& j, Step& step) {
+    auto n = readNumber(j, key_);
+    if (!n) return fail(n.error());
+    if (*n < 0) return fail("timeScale: a time scale cannot be negative, got " + j.dump());
+    step.amount = *n;
+    return {};
   }
 
   Result<void> readTouch(const json& j, Step& step) {
@@ -244,41 +143,6 @@ class StepReader {
     return {};
   }
 
-  // The component a call, set or event acts on: a component path, or an object path for
-  // the object's first component that `fits`.
-  template <class Fits>
-  Result<void> resolveTarget(const json& j, std::string_view action, Step& step, Fits fits,
-                             std::string_view wanted) {
-    auto path = readName(j, std::string(action) + ": \"target\"");
-    if (!path) return fail(path.error());
-    step.target = *path;
-    if (path->find('#') != std::string::npos) {
-      auto c = ctx_.resolveComponent(*path);
-      if (!c) return fail(std::string(action) + ": " + c.error());
-      step.component = *c;
-      step.targetsComponent = true;
-      return {};
-    }
-    auto o = ctx_.resolveObject(*path);
-    if (!o) return fail(std::string(action) + ": " + o.error());
-    for (auto& c : (*o)->components())
-      if (const TypeInfo* t = types_.typeOf(*c); t && fits(*t)) {
-        step.component = c.get();
-        step.targetsComponent = true;
-        return {};
-      }
-    return fail(std::string(action) + ": " + *path + " has no component with " +
-                std::string(wanted));
-  }
-
-  Result<const TypeInfo*> typeOf(const Step& step, std::string_view action) {
-    const TypeInfo* t = types_.typeOf(*step.component);
-    if (!t)
-      return fail(std::string(action) + ": " + step.target + " is of the unregistered type " +
-                  std::string(step.component->typeName()));
-    return t;
-  }
-
   // A value in the form of its type, or in the typed form state machines write constants in
   // ({"vector3": [x, y, z]}), converted to the type.
   Result<Value> valueOf(const json& j, const FieldType& type) {
@@ -288,22 +152,19 @@ class StepReader {
     return convertValue(typed->value, type);
   }
 
-  Result<void> readArgs(const json& args, const OperationInfo& op, std::string_view typeName,
-                        std::string_view action, Step& step) {
-    if (!args.is_array())
-      return fail(std::string(action) + ": \"args\" must be an array, got " +
-                  std::string(jsonKindName(args)));
-    if (!op.accepts(args.size()))
-      return fail(std::string(action) + ": " + std::string(typeName) + "." + op.name + " takes " +
-                  op.argumentCountText() + ", got " + std::to_string(args.size()));
-    for (size_t i = 0; i < args.size(); ++i) {
-      auto v = valueOf(args[i], op.params[i].type);
-      if (!v)
-        return fail(std::string(action) + ": argument " + std::to_string(i) + " (" +
-                    op.params[i].name + "): " + v.error());
-      step.args.push_back(std::move(*v));
-    }
-    return {};
+  // The component a call, set or event acts on: a component path, or an object path for
+  // the object's first component that `fits`.
+  Result<const TypeInfo*> resolveActing(const json& j, std::string_view action, Step& step,
+                                        const std::function<bool(const TypeInfo&)>& fits,
+                                        std::string_view wanted) {
+    auto path = readName(j, std::string(action) + ": \"target\"");
+    if (!path) return fail(path.error());
+    step.target = *path;
+    auto acting = resolveActingComponent(ctx_, types_, *path, fits, wanted);
+    if (!acting) return fail(std::string(action) + ": " + acting.error());
+    step.component = acting->component;
+    step.targetsComponent = true;
+    return acting->type;
   }
 
   Result<void> readCall(const json& j, Step& step) {
@@ -311,17 +172,22 @@ class StepReader {
     auto method = readName(j.at("method"), "call: \"method\"");
     if (!method) return fail(method.error());
     step.name = *method;
-    auto r = resolveTarget(
-        j.at("target"), "call", step, [&](const TypeInfo& t) { return t.operation(*method); },
-        "an operation " + inQuotes(*method));
-    if (!r) return r;
-    auto t = typeOf(step, "call");
-    if (!t) return fail(t.error());
-    const OperationInfo* op = (*t)->operation(*method);
-    if (!op)
-      return fail("call: " + (*t)->name + " has no operation " + inQuotes(*method) +
-                  nameHint(*method, (*t)->operationNames()));
-    return readArgs(j.value("args", json::array()), *op, (*t)->name, "call", step);
+    auto path = readName(j.at("target"), "call: \"target\"");
+    if (!path) return fail(path.error());
+    step.target = *path;
+    auto bound = bindOperation(ctx_, types_, *path, *method);
+    if (!bound) return fail("call: " + bound.error());
+    step.component = bound->target;
+    step.targetsComponent = true;
+    json args = j.value("args", json::array());
+    if (!args.is_array())
+      return fail("call: \"args\" must be an array, got " + std::string(jsonKindName(args)));
+    auto values = bindArguments(*bound, args.size(), [&](size_t i, const FieldType& type) {
+      return valueOf(args[i], type);
+    });
+    if (!values) return fail("call: " + values.error());
+    step.args = std::move(*values);
+    return {};
   }
 
   Result<void> readSet(const json& j, Step& step) {
@@ -329,11 +195,9 @@ class StepReader {
     auto field = readName(j.at("field"), "set: \"field\"");
     if (!field) return fail(field.error());
     step.name = *field;
-    auto r = resolveTarget(
-        j.at("target"), "set", step, [&](const TypeInfo& t) { return t.field(*field); },
+    auto t = resolveActing(
+        j.at("target"), "set", step, [&](const TypeInfo& t) { return t.field(*field) != nullptr; },
         "a field " + inQuotes(*field));
-    if (!r) return r;
-    auto t = typeOf(step, "set");
     if (!t) return fail(t.error());
     const FieldInfo* f = (*t)->field(*field);
     if (!f)
@@ -355,10 +219,8 @@ class StepReader {
       const OperationInfo* op = t.operation("sendEvent");
       return op && op->params.size() == 1 && op->params[0].type.kind == ValueKind::Text;
     };
-    auto r = resolveTarget(j.at("target"), "event", step, takesEvent,
+    auto t = resolveActing(j.at("target"), "event", step, takesEvent,
                            "an operation \"sendEvent\" (a state machine)");
-    if (!r) return r;
-    auto t = typeOf(step, "event");
     if (!t) return fail(t.error());
     if (!takesEvent(**t))
       return fail("event: " + step.target + " is a " + (*t)->name +
@@ -371,16 +233,11 @@ class StepReader {
     auto path = readName(j, "destroy");
     if (!path) return fail(path.error());
     step.target = *path;
-    if (path->find('#') != std::string::npos) {
-      auto c = ctx_.resolveComponent(*path);
-      if (!c) return fail("destroy: " + c.error());
-      step.component = *c;
-      step.targetsComponent = true;
-    } else {
-      auto o = ctx_.resolveObject(*path);
-      if (!o) return fail("destroy: " + o.error());
-      step.object = *o;
-    }
+    auto target = resolveTarget(ctx_, *path);
+    if (!target) return fail("destroy: " + target.error());
+    step.object = target->object;
+    step.component = target->component;
+    step.targetsComponent = target->component != nullptr;
     return {};
   }
 
@@ -415,7 +272,169 @@ class StepReader {
 
   const TypeRegistry& types_;
   SceneContentContext ctx_;
+  std::string_view key_;  // of the step being read
 };
+
+// Logs a step's failure to act; the run goes on.
+void report(const Step& step, std::string_view what) {
+  engineLog().errorf("Input step {} (frame {}): {}", step.index, step.frame, readableText(what));
+}
+
+// Whether what a step acts on is still there (else says so in the log).
+bool present(const Step& step) {
+  if (step.targetsComponent ? step.component.get() != nullptr : step.object.get() != nullptr)
+    return true;
+  report(step, step.target + " no longer exists");
+  return false;
+}
+
+void applyCall(const Step& step, Scene&, const TypeRegistry& types) {
+  if (!present(step)) return;
+  if (auto r = types.call(*step.component, step.name, step.args); !r) report(step, r.error());
+}
+
+void applySet(const Step& step, Scene&, const TypeRegistry& types) {
+  if (!present(step)) return;
+  if (auto r = types.setField(*step.component, step.name, step.args[0]); !r)
+    report(step, r.error());
+}
+
+void applyEvent(const Step& step, Scene&, const TypeRegistry& types) {
+  if (!present(step)) return;
+  if (auto r = types.call(*step.component, "sendEvent", step.args); !r) report(step, r.error());
+}
+
+void applyDestroy(const Step& step, Scene&, const TypeRegistry&) {
+  if (!present(step)) return;
+  if (step.targetsComponent)
+    step.component->destroy();
+  else
+    step.object->destroy();
+}
+
+void applyActive(const Step& step, Scene&, const TypeRegistry&) {
+  if (present(step)) step.object->setActive(step.flag);
+}
+
+void applyText(const Step& step, Scene& scene, const TypeRegistry&) {
+  if (step.flag)
+    scene.input().setCompositionString(step.text);
+  else
+    scene.input().typeText(step.text);
+}
+
+// Each kind of step: its key in the file, how it is read, how it is applied, and whether it
+// acts before the frame's clock is set.
+struct StepKind {
+  std::string_view key;
+  Result<void> (StepReader::*read)(const json& j, Step& step);
+  void (*apply)(const Step& step, Scene& scene, const TypeRegistry& types);
+  bool beforeFrame = false;
+  // Whether it acts on a target of the scene, which a scene load may replace.
+  bool targetsScene = false;
+};
+
+// The kinds a file names, and last the release that a click adds at the start of the next
+// frame, which no key names.
+constexpr std::array<StepKind, 15> kStepKinds = {{
+    {"mouse", &StepReader::readPosition,
+     [](const Step& s, Scene& scene, const TypeRegistry&) {
+       scene.input().setMousePosition(s.position);
+     }},
+    {"mouseDown", &StepReader::readButtonStep,
+     [](const Step& s, Scene& scene, const TypeRegistry&) { scene.input().pressMouse(s.button); }},
+    {"mouseUp", &StepReader::readButtonStep,
+     [](const Step& s, Scene& scene, const TypeRegistry&) {
+       scene.input().releaseMouse(s.button);
+     }},
+    {"click", &StepReader::readPosition,
+     [](const Step& s, Scene& scene, const TypeRegistry&) {
+       scene.input().setMousePosition(s.position);
+       scene.input().pressMouse(0);
+     }},
+    {"touch", &StepReader::readTouch,
+     [](const Step& s, Scene& scene, const TypeRegistry&) { scene.input().setTouch(s.touch); }},
+    {"key", &StepReader::readKey,
+     [](const Step& s, Scene& scene, const TypeRegistry&) { scene.input().pressKey(s.name); }},
+    {"wheel", &StepReader::readWheel,
+     [](const Step& s, Scene& scene, const TypeRegistry&) {
+       scene.input().addWheel({0, s.amount});
+     }},
+    {"call", &StepReader::readCall, applyCall, false, true},
+    {"set", &StepReader::readSet, applySet, false, true},
+    {"event", &StepReader::readEvent, applyEvent, false, true},
+    {"timeScale", &StepReader::readTimeScale,
+     [](const Step& s, Scene& scene, const TypeRegistry&) { scene.time().setTimeScale(s.amount); },
+     true},
+    {"destroy", &StepReader::readDestroy, applyDestroy, false, true},
+    {"active", &StepReader::readActive, applyActive, false, true},
+    {"text", &StepReader::readText, applyText},
+    {"", nullptr,
+     [](const Step&, Scene& scene, const TypeRegistry&) { scene.input().releaseMouse(0); }},
+}};
+constexpr size_t kClick = 3;
+static_assert(kStepKinds[kClick].key == "click");
+constexpr size_t kClickRelease = kStepKinds.size() - 1;
+// The kinds that a file names.
+constexpr std::span<const StepKind> kFileKinds(kStepKinds.data(), kClickRelease);
+
+const StepKind& kindOf(const Step& step) {
+  return kStepKinds[step.kind];
+}
+
+std::string kindList() {
+  std::string s;
+  for (auto& k : kFileKinds) s += (s.empty() ? "" : ", ") + std::string(k.key);
+  return s;
+}
+
+// A step left to be checked at its frame: one of a kind that acts on a target of the scene,
+// with a well-formed frame. Sets the step's frame and kind.
+bool deferrable(const json& j, Step& step) {
+  if (!j.is_object() || j.size() != 2) return false;
+  auto frame = j.find("frame");
+  if (frame == j.end() || !frame->is_number_integer() || frame->get<int64_t>() < 0 ||
+      frame->get<int64_t>() >= kMaxFrames)
+    return false;
+  for (size_t k = 0; k < kFileKinds.size(); ++k)
+    if (kFileKinds[k].targetsScene && j.contains(kFileKinds[k].key)) {
+      step.frame = frame->get<int64_t>();
+      step.kind = k;
+      step.deferred = true;
+      return true;
+    }
+  return false;
+}
+
+Result<void> StepReader::read(const json& j, Step& step) {
+  if (!j.is_object()) return fail("expected an object, got " + std::string(jsonKindName(j)));
+  auto frame = j.find("frame");
+  if (frame == j.end()) return fail("\"frame\" is missing");
+  if (!frame->is_number_integer() || frame->get<int64_t>() < 0)
+    return fail("\"frame\" must be a non-negative integer, got " + frame->dump());
+  if (frame->is_number_unsigned() ? frame->get<uint64_t>() >= kMaxFrames
+                                  : frame->get<int64_t>() >= kMaxFrames)
+    return fail("frame " + frame->dump() + " is beyond the longest run (" +
+                std::to_string(kMaxFrames) + " frames)");
+  step.frame = frame->get<int64_t>();
+
+  const StepKind* found = nullptr;
+  for (auto& [key, value] : j.items()) {
+    if (key == "frame") continue;
+    auto it = std::find_if(kFileKinds.begin(), kFileKinds.end(),
+                           [&key = key](const StepKind& k) { return k.key == key; });
+    if (it == kFileKinds.end())
+      return fail("unknown key " + inQuotes(key) + " (actions: " + kindList() + ")");
+    if (found)
+      return fail("a step has one action, this one has " + inQuotes(found->key) + " and " +
+                  inQuotes(key));
+    found = &*it;
+  }
+  if (!found) return fail("no action (one of " + kindList() + ")");
+  step.kind = static_cast<size_t>(found - kStepKinds.data());
+  key_ = found->key;
+  return (this->*found->read)(j.at(std::string(found->key)), step);
+}
 
 }  // namespace
 
@@ -438,9 +457,9 @@ Result<InputScript> InputScript::load(const std::string& path, Scene& scene,
         return fail(path + ": step " + std::to_string(i) + ": " + readableText(r.error()));
     }
     script.steps_.push_back(step);
-    if (step.action == Action::Click) {
+    if (step.kind == kClick) {
       Step release = step;
-      release.action = Action::Release;
+      release.kind = kClickRelease;
       release.frame = step.frame + 1;
       script.steps_.push_back(std::move(release));
     }
@@ -448,7 +467,7 @@ Result<InputScript> InputScript::load(const std::string& path, Scene& scene,
   // Frame order; within a frame a click's release first, then file order.
   std::stable_sort(script.steps_.begin(), script.steps_.end(), [](const Step& a, const Step& b) {
     if (a.frame != b.frame) return a.frame < b.frame;
-    return (a.action == Action::Release) > (b.action == Action::Release);
+    return (a.kind == kClickRelease) > (b.kind == kClickRelease);
   });
   return script;
 }
@@ -459,114 +478,46 @@ int64_t InputScript::lastFrame() const {
 
 size_t InputScript::stepsAfter(int64_t frame) const {
   return static_cast<size_t>(std::count_if(steps_.begin(), steps_.end(), [&](const Step& s) {
-    return s.frame > frame && s.action != Action::Release;
+    return s.frame > frame && s.kind != kClickRelease;
   }));
 }
 
-void InputScript::applyBeforeFrame(int64_t frame, Scene& scene) {
+void InputScript::applyBeforeFrame(int64_t frame, Scene& scene, const TypeRegistry& types) {
   while (before_ < steps_.size() && steps_[before_].frame < frame) ++before_;
   for (; before_ < steps_.size() && steps_[before_].frame == frame; ++before_)
-    if (steps_[before_].action == Action::TimeScale)
-      scene.time().setTimeScale(steps_[before_].amount);
+    if (kindOf(steps_[before_]).beforeFrame) apply(steps_[before_], scene, types);
 }
 
 void InputScript::applyInFrame(int64_t frame, Scene& scene, const TypeRegistry& types) {
   while (in_ < steps_.size() && steps_[in_].frame < frame) ++in_;
   for (; in_ < steps_.size() && steps_[in_].frame == frame; ++in_) {
     const Step& step = steps_[in_];
-    if (step.action == Action::TimeScale) continue;
-    try {
-      const SceneLoads* loads = scene.findService<SceneLoads>();
-      const uint64_t done = loads ? loads->completed() : 0;
-      if (targetsScene(step.action) && (step.deferred || step.loads != done)) {
-        // The scene running is not the one the step was checked against.
-        Step fresh;
-        fresh.index = step.index;
-        StepReader reader(scene, types);
-        if (auto r = reader.read(step.source, fresh); !r) {
-          engineLog().errorf("Input step {} (frame {}): {}", step.index, step.frame,
-                             readableText(r.error()));
-          continue;
-        }
-        apply(fresh, scene, types);
-        continue;
-      }
+    if (kindOf(step).beforeFrame) continue;
+    const SceneLoads* loads = scene.findService<SceneLoads>();
+    const uint64_t done = loads ? loads->completed() : 0;
+    if (!kindOf(step).targetsScene || (!step.deferred && step.loads == done)) {
       apply(step, scene, types);
-    } catch (const std::exception& e) {
-      // A failing call must not cost the frame its other steps and its updates.
-      engineLog().errorf("Input step {} (frame {}): {}", step.index, step.frame, e.what());
+      continue;
     }
+    // The scene running is not the one the step was checked against: check it again.
+    Step fresh;
+    fresh.index = step.index;
+    Result<void> checked = fail("");
+    if (!guardCallback([&] { checked = StepReader(scene, types).read(step.source, fresh); },
+                       [&] { return fmt::format("Input step {} (frame {})", step.index, step.frame); }))
+      continue;
+    if (!checked) {
+      report(step, checked.error());
+      continue;
+    }
+    apply(fresh, scene, types);
   }
 }
 
 void InputScript::apply(const Step& step, Scene& scene, const TypeRegistry& types) {
-  auto report = [&](std::string_view what) {
-    engineLog().errorf("Input step {} (frame {}): {}", step.index, step.frame, readableText(what));
-  };
-  Input& input = scene.input();
-  switch (step.action) {
-    case Action::Mouse:
-      input.setMousePosition(step.position);
-      return;
-    case Action::MouseDown:
-      input.pressMouse(step.button);
-      return;
-    case Action::MouseUp:
-      input.releaseMouse(step.button);
-      return;
-    case Action::Click:
-      input.setMousePosition(step.position);
-      input.pressMouse(0);
-      return;
-    case Action::Release:
-      input.releaseMouse(0);
-      return;
-    case Action::Touch:
-      input.setTouch(step.touch);
-      return;
-    case Action::Key:
-      input.pressKey(step.name);
-      return;
-    case Action::Text:
-      if (step.flag)
-        input.setCompositionString(step.text);
-      else
-        input.typeText(step.text);
-      return;
-    case Action::Wheel:
-      input.addWheel({0, step.amount});
-      return;
-    case Action::TimeScale:
-      return;
-    default:
-      break;
-  }
-  if (step.targetsComponent ? !step.component : !step.object) {
-    report(step.target + " no longer exists");
-    return;
-  }
-  switch (step.action) {
-    case Action::Call:
-      if (auto r = types.call(*step.component, step.name, step.args); !r) report(r.error());
-      return;
-    case Action::Event:
-      if (auto r = types.call(*step.component, "sendEvent", step.args); !r) report(r.error());
-      return;
-    case Action::Set:
-      if (auto r = types.setField(*step.component, step.name, step.args[0]); !r) report(r.error());
-      return;
-    case Action::Destroy:
-      if (step.targetsComponent)
-        step.component->destroy();
-      else
-        step.object->destroy();
-      return;
-    case Action::Active:
-      step.object->setActive(step.flag);
-      return;
-    default:
-      return;
-  }
+  // A failing step must not cost the frame its other steps and its updates.
+  guardCallback([&] { kindOf(step).apply(step, scene, types); },
+                [&] { return fmt::format("Input step {} (frame {})", step.index, step.frame); });
 }
 
 }  // namespace adv

@@ -47,32 +47,15 @@ class InputScript {
   size_t stepsAfter(int64_t frame) const;
 
   // Before Scene::beginFrame of `frame`: the frame's time-scale changes.
-  void applyBeforeFrame(int64_t frame, Scene& scene);
+  void applyBeforeFrame(int64_t frame, Scene& scene, const TypeRegistry& types);
   // After Scene::beginFrame of `frame`: its input and its calls, sets, events, destructions
   // and activations. A step whose target is gone logs an error and the run goes on.
   void applyInFrame(int64_t frame, Scene& scene, const TypeRegistry& types);
 
-  enum class Action {
-    Mouse,
-    MouseDown,
-    MouseUp,
-    Click,
-    Release,
-    Touch,
-    Key,
-    Wheel,
-    Call,
-    Set,
-    Event,
-    TimeScale,
-    Destroy,
-    Active,
-    Text
-  };
   struct Step {
     size_t index = 0;  // in the file
     int64_t frame = 0;
-    Action action = Action::Mouse;
+    size_t kind = 0;  // in the table of step kinds
     Vector2 position;
     int button = 0;
     Touch touch;

@@ -14,6 +14,7 @@
 #include "platform/core/random.h"
 #include "platform/device/device_locale.h"
 #include "platform/files/data_folder.h"
+#include "platform/log/guard.h"
 #include "platform/graphics/cursor.h"
 #include "platform/graphics/picture_file.h"
 #include "platform/log/log.h"
@@ -183,15 +184,15 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
   held->entries.clear();
 
   for (int64_t n = 0; n < frames; ++n) {
-    try {
-      script.applyBeforeFrame(n, *scene);
-      scene->beginFrame(n, static_cast<double>(n) * options.frameTime, options.frameTime);
-      script.applyInFrame(n, *scene, types);
-      scene->runFrameBody();
-    } catch (const std::exception& e) {
-      // Components report their own failures; this keeps one that throws from ending the run.
-      engineLog().errorf("Frame {}: {}", n, e.what());
-    }
+    // Components report their own failures; this keeps one that throws from ending the run.
+    guardCallback(
+        [&] {
+          script.applyBeforeFrame(n, *scene, types);
+          scene->beginFrame(n, static_cast<double>(n) * options.frameTime, options.frameTime);
+          script.applyInFrame(n, *scene, types);
+          scene->runFrameBody();
+        },
+        [&] { return fmt::format("Frame {}", n); });
     for (auto [it, end] = shots.equal_range(n); it != end; ++it) {
       const auto& pixels = renderer->pixels();
       if (auto written = savePng(it->second, renderer->width(), renderer->height(), pixels); !written)

@@ -7,7 +7,7 @@
 
 #include "apps/input_script.h"
 #include "bench/alloc_counter.h"
-#include "gameplay_types.h"
+#include "apps/gameplay_types.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/random.h"
 #include "platform/log/log.h"
@@ -37,7 +37,7 @@ void BM_DemoRoomFrame(benchmark::State& state) {
   if (!steps) std::abort();
   int64_t frame = 0;
   auto runOne = [&] {
-    steps->applyBeforeFrame(frame, *scene);
+    steps->applyBeforeFrame(frame, *scene, types);
     scene->beginFrame(frame, static_cast<double>(frame) * kFrameTime, kFrameTime);
     steps->applyInFrame(frame, *scene, types);
     scene->runFrameBody();

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "apps/run_command.h"
-#include "gameplay_types.h"
+#include "apps/gameplay_types.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/alloc_counter.h"
-#include "gameplay_types.h"
+#include "apps/gameplay_types.h"
 #include "platform/content/scene_loader.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"

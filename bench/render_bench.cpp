@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "apps/input_script.h"
-#include "gameplay_types.h"
+#include "apps/gameplay_types.h"
 #include "platform/content/scene_loader.h"
 #include "platform/graphics/texture2d.h"
 #include "platform/reflect/type_registry.h"
@@ -22,7 +22,7 @@ void DrawDemoRoom1600x900(benchmark::State& state) {
   if (!steps) return state.SkipWithError(steps.error().c_str());
   // Run to the last frame: the dialogue is up and the cursor is drawn.
   for (int64_t n = 0; n <= steps->lastFrame(); ++n) {
-    steps->applyBeforeFrame(n, **scene);
+    steps->applyBeforeFrame(n, **scene, types);
     (*scene)->beginFrame(n, n / 60.0, 1 / 60.0);
     steps->applyInFrame(n, **scene, types);
     (*scene)->runFrameBody();

@@ -4,6 +4,7 @@
 #include "bridge/actions/array_get_next_reset.h"
 #include "bridge/actions/event_info_actions.h"
 #include "bridge/actions/get_event_properties_plus.h"
+#include "bridge/actions/get_pointer_event_info.h"
 #include "bridge/actions/get_rotation_advanced.h"
 #include "bridge/actions/set_fsms_actions.h"
 #include "bridge/actions/tween_color_actions.h"
@@ -37,6 +38,7 @@ void registerBridgeTypes(TypeRegistry& registry) {
   registry.add<TestTweenColor>();
 
   registry.add<GetEventPropertiesPlus>();
+  registry.add<GetPointerEventInfo>();
   registry.add<UiDrag>();
   registry.add<GetRotationAdvanced>();
   registry.add<ArrayAddNoRepeat>();

@@ -6,7 +6,6 @@
 #include "platform/debug/register_debug_types.h"
 #include "platform/fsm/register_fsm_types.h"
 #include "platform/localization/register_localization_types.h"
-#include "platform/log/register_log_types.h"
 #include "platform/navigation/register_navigation_types.h"
 #include "platform/physics/register_physics_types.h"
 #include "platform/physics2d/register_physics2d_types.h"
@@ -21,7 +20,6 @@ namespace adv {
 void registerPlatformTypes(TypeRegistry& registry) {
   registerFsmTypes(registry);
   registerUiTypes(registry);
-  registerLogTypes(registry);
   registerCameraTypes(registry);
   registerPhysicsTypes(registry);
   registerPhysics2dTypes(registry);

@@ -5,6 +5,7 @@
 
 #include "platform/animator/animator_controller_json.h"
 #include "platform/content/content_context.h"
+#include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
@@ -295,15 +296,17 @@ void Animator::callHooks() {
     std::shared_ptr<AnimatorController> graph = controller_;
     auto& hooks = graph->states[call.state].hooks;
     for (size_t i = 0; i < hooks.size(); ++i) {
-      try {
-        if (call.enter)
-          hooks[i].hook->onStateEnter(*this, call.info);
-        else
-          hooks[i].hook->onStateExit(*this, call.info);
-      } catch (const std::exception& e) {
-        engineLog().errorf("Animator {}: a hook of state \"{}\" failed: {}", sceneObject().path(),
-                           call.info.name, e.what());
-      }
+      guardCallback(
+          [&] {
+            if (call.enter)
+              hooks[i].hook->onStateEnter(*this, call.info);
+            else
+              hooks[i].hook->onStateExit(*this, call.info);
+          },
+          [&] {
+            return fmt::format("Animator {}: a hook of state \"{}\"", sceneObject().path(),
+                               call.info.name);
+          });
     }
   }
   --hookDepth_;

@@ -10,6 +10,7 @@
 #include "platform/content/content_context.h"
 #include "platform/content/field_json.h"
 #include "platform/content/json_text.h"
+#include "platform/core/wording.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -18,10 +19,6 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view kAnyState = "any state";
-
-std::string inQuotes(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
 
 Result<void> onlyKeys(const json& j, std::initializer_list<std::string_view> keys) {
   for (auto& [key, value] : j.items())

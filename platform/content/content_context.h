@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/binding/binder.h"
 #include "platform/core/result.h"
 #include "platform/reflect/field_type.h"
 
@@ -19,7 +20,7 @@ class SceneObject;
 class Component;
 class TypeRegistry;
 
-class ContentContext {
+class ContentContext : public ReferenceResolver {
  public:
   virtual ~ContentContext() = default;
   virtual Scene& scene() = 0;
@@ -32,8 +33,6 @@ class ContentContext {
   // arrays, references as paths ("/Door", "/Door#TypeWriter", "/Door#Fsm:State"), null as
   // none. Errors say what was expected.
   virtual Result<Value> valueFromJson(const nlohmann::json& json, const FieldType& type) = 0;
-  virtual Result<SceneObject*> resolveObject(std::string_view path) = 0;
-  virtual Result<Component*> resolveComponent(std::string_view path) = 0;
 
   // Work to run once every object, component and field of the scene exists (before any
   // onCreate); an error fails the load.

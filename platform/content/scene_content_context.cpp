@@ -1,6 +1,7 @@
 #include "platform/content/scene_content_context.h"
 
-#include "platform/content/reference_path.h"
+#include "platform/binding/binder.h"
+#include "platform/binding/reference_path.h"
 #include "platform/content/value_json.h"
 #include "platform/scene/scene.h"
 
@@ -12,31 +13,11 @@ Result<Value> SceneContentContext::valueFromJson(const nlohmann::json& json,
 }
 
 Result<SceneObject*> SceneContentContext::resolveObject(std::string_view path) {
-  auto ref = parseReferencePath(path);
-  if (!ref) return fail(ref.error());
-  if (ref->namesComponent())
-    return fail("reference \"" + std::string(path) + "\" names a component, not an object");
-  SceneObject* o = scene_.findByPath(ref->object);
-  if (!o) return fail("reference \"" + std::string(path) + "\": no such object");
-  return o;
+  return findObject(scene_, path);
 }
 
 Result<Component*> SceneContentContext::resolveComponent(std::string_view path) {
-  auto ref = parseReferencePath(path);
-  if (!ref) return fail(ref.error());
-  if (!ref->namesComponent())
-    return fail("reference \"" + std::string(path) + "\" names an object; a component is " +
-                "named by \"" + std::string(path) + "#Type\"");
-  SceneObject* o = scene_.findByPath(ref->object);
-  if (!o)
-    return fail("reference \"" + std::string(path) + "\": no object " + std::string(ref->object));
-  for (auto& c : o->components()) {
-    if (c->typeName() != ref->componentType) continue;
-    if (!ref->componentName || nameOf(*c) == *ref->componentName) return c.get();
-  }
-  std::string what = std::string(ref->componentType);
-  if (ref->componentName) what += " named \"" + std::string(*ref->componentName) + "\"";
-  return fail("reference \"" + std::string(path) + "\": " + o->path() + " has no " + what);
+  return findComponent(scene_, path, [this](const Component& c) { return nameOf(c); });
 }
 
 void SceneContentContext::defer(std::function<Result<void>()> work) {

@@ -11,6 +11,7 @@
 #include "platform/content/field_json.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
+#include "platform/core/wording.h"
 #include "platform/graphics/texture_store.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/layer_table.h"
@@ -26,10 +27,6 @@ constexpr std::array<std::string_view, 4> kBuiltInKeys = {"screen", "layers", "s
 constexpr std::array<std::string_view, 10> kObjectKeys = {
     "name",     "tag",   "layer", "active",     "position",
     "rotation", "scale", "rect",  "components", "children"};
-
-std::string inQuotes(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
 
 class SceneLoader {
  public:

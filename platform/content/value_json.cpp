@@ -4,10 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/binding/binder.h"
+#include "platform/binding/reference_path.h"
 #include "platform/core/nearest_name.h"
 #include "platform/content/json_text.h"
-#include "platform/content/reference_path.h"
-#include "platform/physics/layer_mask.h"
+#include "platform/scene/layer_bits.h"
 #include "platform/scene/layer_table.h"
 #include "platform/scene/scene_object.h"
 
@@ -131,21 +132,14 @@ Result<Value> readObjectRef(const json& j, const FieldType& type, ContentContext
 Result<Value> readComponentRef(const json& j, const FieldType& type, ContentContext& refs) {
   if (j.is_null()) return Value(Ref<Component>());
   if (!j.is_string()) return expected(type, "(a path like \"/Door#Type\", or null)", j);
-  const auto& path = j.get_ref<const std::string&>();
-  auto parsed = parseReferencePath(path);
-  if (!parsed) return fail(parsed.error());
-  if (parsed->namesComponent()) {
-    auto c = refs.resolveComponent(path);
-    if (!c) return fail(c.error());
-    return Value(*c);
-  }
+  auto target = resolveTarget(refs, j.get_ref<const std::string&>());
+  if (!target) return fail(target.error());
+  if (target->component) return Value(target->component);
   // An object in place of a component means its first component of the field's type; the
   // field itself checks the type when the value is set.
-  auto o = refs.resolveObject(path);
-  if (!o) return fail(o.error());
   if (!type.componentType.empty())
-    if (Component* c = (*o)->getComponentByTypeName(type.componentType)) return Value(c);
-  return Value(*o);
+    if (Component* c = target->object->getComponentByTypeName(type.componentType)) return Value(c);
+  return Value(target->object);
 }
 
 // A value of any kind, as the JSON gives it: numbers without a fraction as ints (floats

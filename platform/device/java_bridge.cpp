@@ -1,5 +1,6 @@
 #include "platform/device/java_bridge.h"
 
+#include "platform/core/wording.h"
 #include "platform/device/device_locale.h"
 
 namespace adv {
@@ -16,21 +17,17 @@ const JavaObject* asLocale(const JavaValue& v) {
   return o && o->className == kLocaleClass ? o : nullptr;
 }
 
-std::string quoted(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
-
 }  // namespace
 
 Result<JavaClass> JavaClass::find(std::string_view name) {
-  if (name != kLocaleClass) return fail("Java bridge: no class " + quoted(name));
+  if (name != kLocaleClass) return fail("Java bridge: no class " + inQuotes(name));
   return JavaClass(std::string(name));
 }
 
 Result<JavaValue> JavaClass::callStatic(std::string_view method,
                                         std::span<const JavaValue> args) const {
   if (method != "getDefault")
-    return fail("Java bridge: " + name_ + " has no static method " + quoted(method));
+    return fail("Java bridge: " + name_ + " has no static method " + inQuotes(method));
   if (!args.empty())
     return fail("Java bridge: " + name_ + ".getDefault takes no arguments, got " +
                 std::to_string(args.size()));
@@ -38,7 +35,7 @@ Result<JavaValue> JavaClass::callStatic(std::string_view method,
 }
 
 Result<JavaValue> JavaClass::getStatic(std::string_view field) const {
-  if (field != "US") return fail("Java bridge: " + name_ + " has no static field " + quoted(field));
+  if (field != "US") return fail("Java bridge: " + name_ + " has no static field " + inQuotes(field));
   return localeObject("en-US");
 }
 
@@ -46,9 +43,9 @@ Result<JavaValue> callJavaMethod(const JavaValue& object, std::string_view metho
                                  std::span<const JavaValue> args) {
   const JavaObject* self = asLocale(object);
   if (!self)
-    return fail("Java bridge: calling " + quoted(method) + " on something that is not an object");
+    return fail("Java bridge: calling " + inQuotes(method) + " on something that is not an object");
   if (method != "getDisplayLanguage")
-    return fail("Java bridge: " + self->className + " has no method " + quoted(method));
+    return fail("Java bridge: " + self->className + " has no method " + inQuotes(method));
   const JavaObject* in = args.size() == 1 ? asLocale(args[0]) : nullptr;
   if (!in)
     return fail("Java bridge: " + self->className +

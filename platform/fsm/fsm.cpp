@@ -7,6 +7,7 @@
 #include "platform/fsm/action_log.h"
 #include "platform/fsm/fsm_runtime.h"
 #include "platform/fsm/fsm_scene.h"
+#include "platform/log/guard.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
@@ -246,15 +247,11 @@ void Fsm::markFinished(Action& action) {
 
 void Fsm::callHook(Action& action, void (Action::*hook)(), const char* hookName) {
   busy_ = true;
-  try {
-    (action.*hook)();
-  } catch (const std::exception& e) {
-    markFinished(action);
-    action.logError(fmt::format("{} failed: {}", hookName, e.what()));
-  } catch (...) {
-    markFinished(action);
-    action.logError(fmt::format("{} failed", hookName));
-  }
+  guardCallback([&] { (action.*hook)(); }, [&] { return std::string(hookName); },
+                [&](const std::string& failure) {
+                  markFinished(action);
+                  action.logError(failure);
+                });
   busy_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/content/content_context.h"
 #include "platform/content/field_json.h"
 #include "platform/content/json_text.h"
+#include "platform/core/wording.h"
 #include "platform/core/nearest_name.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_scene.h"
@@ -18,10 +19,6 @@ namespace adv {
 namespace {
 
 using nlohmann::json;
-
-std::string inQuotes(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
 
 std::string stateNames(const Fsm& fsm) {
   std::string out;

@@ -1,5 +1,6 @@
 #include "platform/fsm/typed_value_json.h"
 
+#include "platform/binding/binder.h"
 #include "platform/fsm/fsm_variable.h"
 
 namespace adv {
@@ -15,15 +16,9 @@ constexpr const char* kElementKinds =
 Result<Value> referenceFromJson(const nlohmann::json& json, ContentContext& context) {
   if (json.is_null()) return Value();
   if (!json.is_string()) return fail("expected an object path or null, got " + json.dump());
-  const std::string path = json.get<std::string>();
-  if (path.find('#') != std::string::npos) {
-    auto c = context.resolveComponent(path);
-    if (!c) return fail(c.error());
-    return Value(c.value());
-  }
-  auto o = context.resolveObject(path);
-  if (!o) return fail(o.error());
-  return Value(o.value());
+  auto target = resolveTarget(context, json.get_ref<const std::string&>());
+  if (!target) return fail(target.error());
+  return target->component ? Value(target->component) : Value(target->object);
 }
 
 Result<TypedValue> typedValueFromJson(const nlohmann::json& json, ContentContext& context) {

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/loop/time.h"
-#include "platform/scene/component.h"
-#include "platform/scene/scene_object.h"
 
 namespace adv {
 namespace {
@@ -36,7 +35,7 @@ RoutineScheduler::~RoutineScheduler() {
   for (size_t i = 0; i < entries_.size(); ++i) destroyEntry(*entries_[i]);
 }
 
-uint64_t RoutineScheduler::start(Component& owner, Routine routine) {
+uint64_t RoutineScheduler::start(RoutineOwner& owner, Routine routine) {
   if (!routine.valid()) return 0;
   auto entry = std::make_unique<Entry>();
   entry->id = nextId_++;
@@ -60,17 +59,17 @@ void RoutineScheduler::stop(uint64_t id) {
   sweep();
 }
 
-void RoutineScheduler::stopAll(const Component& owner) {
+void RoutineScheduler::stopAll(const RoutineOwner& owner) {
   if (!owner.routines_) return;  // the usual case
   while (owner.routines_) end(*owner.routines_);
   sweep();
 }
 
-void RoutineScheduler::endAll(Component& owner) {
+void RoutineScheduler::endAll(RoutineOwner& owner) {
   while (owner.routines_) end(*owner.routines_);
 }
 
-void RoutineScheduler::stopWhere(const std::function<bool(const Component&)>& ownerMatches) {
+void RoutineScheduler::stopWhere(const std::function<bool(const RoutineOwner&)>& ownerMatches) {
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = *entries_[i];
     if (!e.stopped && (!e.owner || ownerMatches(*e.owner))) end(e);
@@ -83,7 +82,7 @@ size_t RoutineScheduler::count() const {
                                            [](auto& e) { return !e->stopped; }));
 }
 
-size_t RoutineScheduler::countFor(const Component& owner) const {
+size_t RoutineScheduler::countFor(const RoutineOwner& owner) const {
   size_t n = 0;
   for (const Entry* e = owner.routines_; e; e = e->nextOfOwner) ++n;
   return n;
@@ -98,13 +97,7 @@ bool RoutineScheduler::step(Entry& e) {
     p.wait = WaitKind::None;
     e.top.resume();
     if (p.error) {
-      try {
-        std::rethrow_exception(p.error);
-      } catch (const std::exception& ex) {
-        engineLog().errorf("Routine failed: {}", ex.what());
-      } catch (...) {
-        engineLog().error("Routine failed with an unknown error");
-      }
+      guardCallback([&] { std::rethrow_exception(p.error); }, [] { return "Routine"; });
       alive = false;
       break;
     }

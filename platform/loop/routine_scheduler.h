@@ -6,19 +6,18 @@
 #include <vector>
 
 #include "platform/loop/routine.h"
-#include "platform/scene/object.h"
+#include "platform/loop/routine_owner.h"
 
 namespace adv {
 
-class Component;
 class Time;
 
 namespace detail {
 // One running routine: its frames, and its place in its owner's list of routines, through
-// which stopping all routines of a component costs only that component's routines.
+// which stopping all routines of an owner costs only that owner's routines.
 struct RoutineEntry {
   uint64_t id = 0;
-  Component* owner = nullptr;  // cleared when the entry ends
+  RoutineOwner* owner = nullptr;  // cleared when the entry ends
   RoutineEntry* prevOfOwner = nullptr;
   RoutineEntry* nextOfOwner = nullptr;
   Routine::Handle top;                   // innermost running routine
@@ -35,24 +34,24 @@ class RoutineScheduler {
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
   // Runs the routine up to its first wait; returns its id (0 if it finished at once).
-  uint64_t start(Component& owner, Routine routine);
+  uint64_t start(RoutineOwner& owner, Routine routine);
   void stop(uint64_t id);
-  void stopAll(const Component& owner);
+  void stopAll(const RoutineOwner& owner);
   // Stops the routines of every owner that `ownerMatches` accepts, in one pass over the
   // routines (for destroying many components at once).
-  void stopWhere(const std::function<bool(const Component&)>& ownerMatches);
+  void stopWhere(const std::function<bool(const RoutineOwner&)>& ownerMatches);
   // Resumes the routines whose frame or timed wait is over (called after the updates).
   void resumeFrameWaits();
   // Resumes the routines waiting for the end of the frame.
   void resumeEndOfFrame();
   size_t count() const;
-  size_t countFor(const Component& owner) const;
+  size_t countFor(const RoutineOwner& owner) const;
+
+  // Ends every routine of an owner that is being freed, without freeing their frames yet.
+  void endAll(RoutineOwner& owner);
 
  private:
-  friend class Component;
   using Entry = detail::RoutineEntry;
-  // Ends every routine of an owner that is being freed, without freeing their frames yet.
-  void endAll(Component& owner);
   // Resumes the innermost routine and unwinds finished children; false once it has ended.
   bool step(Entry& e);
   bool due(const Entry& e, bool endOfFrame) const;

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/core/result.h"
+#include "platform/geometry/mesh.h"
 #include "platform/math/math.h"
 #include "platform/navigation/nav_mesh_settings.h"
 #include "platform/scene/scene.h"
-#include "platform/sprites/mesh.h"
 
 namespace adv {
 

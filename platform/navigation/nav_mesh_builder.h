@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/core/result.h"
+#include "platform/geometry/mesh.h"
 #include "platform/navigation/nav_mesh_settings.h"
-#include "platform/sprites/mesh.h"
 
 class dtNavMesh;
 

@@ -8,13 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/content_context.h"
+#include "platform/geometry/mesh_filter.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/reflect/value_codec.h"
 #include "platform/scene/scene.h"
-#include "platform/sprites/mesh_filter.h"
 
 namespace adv {
 

@@ -14,7 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/result.h"
-#include "platform/sprites/mesh.h"
+#include "platform/geometry/mesh.h"
 
 namespace adv {
 

@@ -83,6 +83,14 @@ class BoxShape : public ColliderShape {
 
 }  // namespace
 
+std::vector<Vector3> BoxCollider::localShapePoints() const {
+  Vector3 h = size * 0.5f;
+  std::vector<Vector3> corners;
+  for (int i = 0; i < 8; ++i)
+    corners.push_back(center + Vector3{i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z});
+  return corners;
+}
+
 std::unique_ptr<ColliderShape> BoxCollider::makeShape() const {
   return std::make_unique<BoxShape>(size, center);
 }

@@ -1,20 +1,16 @@
 #pragma once
-// Layer masks of physics queries: bit n stands for layer n (0 to 31).
+// Layer masks of physics queries (layer_bits.h: bit n stands for layer n).
 #include <cstdint>
 #include <string>
 
 #include "platform/reflect/value_codec.h"
+#include "platform/scene/layer_bits.h"
 
 namespace adv {
 
 inline constexpr int kIgnoreRaycastLayer = 2;
-inline constexpr uint32_t kAllLayers = ~0u;
 // What a ray cast hits when no mask is given: every layer but "Ignore Raycast".
 inline constexpr uint32_t kDefaultRaycastLayers = ~(1u << kIgnoreRaycastLayer);
-
-constexpr bool layerInMask(int layer, uint32_t mask) {
-  return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
-}
 
 // A layer mask field. Content writes it as a number (the 32 bits as an int: -1 is every
 // layer, the default -5 every layer but 2, "Ignore Raycast"), as a list of the scene's layer

@@ -160,6 +160,13 @@ Result<void> MeshCollider::validate() const {
   return {};
 }
 
+std::vector<Vector3> MeshCollider::localShapePoints() const {
+  std::vector<Vector3> vertices;
+  std::vector<int> triangles;
+  effectiveMesh(vertices, triangles);
+  return vertices;
+}
+
 std::unique_ptr<ColliderShape> MeshCollider::makeShape() const {
   std::vector<Vector3> vertices;
   std::vector<int> triangles;

@@ -19,12 +19,13 @@
 #include <vector>
 
 #include "platform/core/result.h"
+#include "platform/geometry/local_shape.h"
 #include "platform/math/math.h"
 #include "platform/physics/collider.h"
 
 namespace adv {
 
-class MeshCollider : public Collider {
+class MeshCollider : public Collider, public LocalShape {
   ADV_COMPONENT(MeshCollider)
  public:
   const std::vector<Vector3>& vertices() const { return vertices_; }
@@ -42,6 +43,8 @@ class MeshCollider : public Collider {
   Result<void> validate() const;
 
   std::unique_ptr<ColliderShape> makeShape() const override;
+  Rank localShapeRank() const override { return Rank::ColliderMesh; }
+  std::vector<Vector3> localShapePoints() const override;
   static void reflect(TypeBuilder<MeshCollider>& type);
 
  private:

@@ -1,10 +1,11 @@
 #include "platform/publisher/publisher_bridge.h"
 
 #include <atomic>
-#include <exception>
 
 #include "platform/content/json_text.h"
+#include "platform/log/guard.h"
 #include "platform/log/log.h"
+#include "platform/scene/frame_start_hook.h"
 
 namespace adv {
 namespace {
@@ -93,18 +94,19 @@ void PublisherBridge::deliverDue() {
   for (auto& p : pending_) (p.due <= frame_ ? due : later).push_back(std::move(p));
   pending_ = std::move(later);
   for (auto& p : due) {
-    try {
-      p.handler(p.result);
-    } catch (const std::exception& e) {
-      engineLog().errorf("Publisher result handler failed: {}", e.what());
-    }
+    guardCallback([&] { p.handler(p.result); }, [] { return std::string("Publisher result handler"); });
   }
 }
 
 namespace {
 PublisherBridge*& currentBridge() {
   static PublisherBridge healthy;
-  static PublisherBridge* current = &healthy;
+  static PublisherBridge* current = [] {
+    // Nothing can be due before the first bridge exists, so the frame loop is asked to hand
+    // out answers only from here on.
+    setFrameStartHook([] { publisherBridge().deliverDue(); });
+    return &healthy;
+  }();
   return current;
 }
 }  // namespace

@@ -6,8 +6,9 @@
 //
 // Delivery. Nothing is answered inside the call that sends a command. Answers wait in the
 // bridge and are handed to their handlers, on the main thread, by deliverDue(), which the
-// scene's frame loop calls once at the start of every frame, before the start phase (see
-// scene.h). An answer that the services give "after k frames" (k >= 1) to a command sent in
+// scene's frame loop calls once at the start of every frame, before the start phase
+// (through the hook of frame_start_hook.h). An answer that the services give "after k
+// frames" (k >= 1) to a command sent in
 // frame n reaches its handler at the start of frame n + k, in the order the commands were
 // sent. A handler that sends a command gets that answer in a later frame at the earliest.
 //

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "platform/log/guard.h"
 #include "platform/core/nearest_name.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
@@ -133,10 +134,8 @@ template <class R, class F>
 Result<R> guarded(const TypeInfo& type, std::string_view member, F&& run) {
   try {
     return run();
-  } catch (const std::exception& e) {
-    return fail(type.name + "." + std::string(member) + " failed: " + e.what());
   } catch (...) {
-    return fail(type.name + "." + std::string(member) + " failed: unknown error");
+    return fail(failureText(type.name + "." + std::string(member)));
   }
 }
 }  // namespace

@@ -38,6 +38,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/result.h"
+#include "platform/core/wording.h"
 #include "platform/reflect/value_codec.h"
 
 namespace adv {

@@ -8,7 +8,7 @@
 #include "platform/render/draw_target.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
-#include "platform/sprites/mesh_filter.h"
+#include "platform/geometry/mesh_filter.h"
 #include "platform/sprites/mesh_renderer.h"
 #include "platform/sprites/particle_system.h"
 #include "platform/sprites/sprite_renderer.h"

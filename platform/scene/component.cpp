@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/loop/routine.h"
 #include "platform/scene/scene.h"
@@ -12,7 +13,7 @@ namespace adv {
 Component::~Component() {
   // Only a scene torn down without a full destruction phase frees a component that still
   // has routines: they lose their owner and the scheduler frees them later.
-  if (routines_) scene().routines().endAll(*this);
+  if (hasRoutines()) scene().routines().endAll(*this);
 }
 
 Transform& Component::transform() const { return owner_->transform(); }
@@ -52,14 +53,7 @@ void Component::runHook(void (Component::*hook)(), std::string_view hookName) {
 }
 
 void Component::reportHookFailure(std::string_view hookName) const {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    engineLog().errorf("{}#{}.{} failed: {}", owner_->path(), typeName(), hookName, e.what());
-  } catch (...) {
-    engineLog().errorf("{}#{}.{} failed with an unknown error", owner_->path(), typeName(),
-                       hookName);
-  }
+  engineLog().error(failureText(fmt::format("{}#{}.{}", owner_->path(), typeName(), hookName)));
 }
 
 uint64_t Component::startRoutine(Routine routine) {

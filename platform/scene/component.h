@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "platform/loop/routine_owner.h"
 #include "platform/scene/object.h"
 
 namespace adv {
@@ -24,9 +25,6 @@ class SceneObject;
 class Scene;
 class Transform;
 class Routine;
-namespace detail {
-struct RoutineEntry;
-}
 
 // Declares the registered type name of a component class, and which of the every-frame
 // hooks the class (or a base between it and Component) declares.
@@ -39,7 +37,7 @@ struct RoutineEntry;
                                              &Name::onAfterUpdate); \
   }
 
-class Component : public Object {
+class Component : public Object, public RoutineOwner {
  public:
   // The every-frame hooks, as bits of frameHooks().
   enum FrameHook : uint8_t { kPhysicsStepHook = 1, kUpdateHook = 2, kAfterUpdateHook = 4 };
@@ -85,7 +83,6 @@ class Component : public Object {
  private:
   friend class SceneObject;
   friend class Scene;
-  friend class RoutineScheduler;
   // Recomputes the enabled-and-active state and calls onEnable/onDisable on a change.
   void refreshLive();
   // Calls one lifecycle hook; an exception it throws is logged and goes no further, so
@@ -102,7 +99,6 @@ class Component : public Object {
   bool started_ = false;
   bool destroyPending_ = false;
   bool destroyed_ = false;
-  detail::RoutineEntry* routines_ = nullptr;  // its running routines, kept by the scheduler
 };
 
 namespace detail {

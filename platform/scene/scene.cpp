@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/log/guard.h"
 #include "platform/log/log.h"
-#include "platform/publisher/publisher_bridge.h"
+#include "platform/scene/frame_start_hook.h"
 
 namespace adv {
 
@@ -137,13 +138,8 @@ bool Scene::refuseInsideFrameBody(std::string_view what) const {
 
 void Scene::runServices(void (SceneService::*hook)(), std::string_view hookName) {
   for (size_t i = 0; i < serviceOrder_.size(); ++i) {
-    try {
-      (serviceOrder_[i].get()->*hook)();
-    } catch (const std::exception& e) {
-      engineLog().errorf("Scene service {} failed: {}", hookName, e.what());
-    } catch (...) {
-      engineLog().errorf("Scene service {} failed with an unknown error", hookName);
-    }
+    guardCallback([&] { (serviceOrder_[i].get()->*hook)(); },
+                  [&] { return fmt::format("Scene service {}", hookName); });
   }
 }
 
@@ -189,7 +185,7 @@ void Scene::runFrameBody() {
     visitComponents(list, ready, call, [&](const Component& c) { c.reportHookFailure(hookName); });
   };
 
-  publisherBridge().deliverDue();
+  runFrameStartHook();
 
   visit(unstarted_, "onStart", notStarted, [](Component& c) {
     c.started_ = true;
@@ -267,7 +263,7 @@ void Scene::runDestruction() {
     if (settled) break;
     // Routines end before the callbacks, in one pass over the routines for all the dying;
     // a second pass ends those that disable callbacks started on the dying.
-    auto dead = [](const Component& c) { return c.destroyed_; };
+    auto dead = [](const RoutineOwner& o) { return static_cast<const Component&>(o).destroyed_; };
     for (Component* c : dying) c->destroyed_ = true;
     routines_.stopWhere(dead);
     for (Component* c : dying) {

@@ -1,36 +1,29 @@
 #include "platform/sprites/mesh_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "platform/physics/box_collider.h"
-#include "platform/physics/mesh_collider.h"
+#include "platform/geometry/local_shape.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
-#include "platform/sprites/mesh_filter.h"
 
 namespace adv {
 
 namespace {
 
-// The object's mesh in local space: the MeshFilter's, else the colliders' shapes.
+// The object's shape in local space: of its shapes (a mesh filter's, a collider's), the one
+// of the lowest rank that has points; within a rank, the first.
 std::vector<Vector3> localPoints(const Component& c) {
-  if (auto* filter = c.getComponent<MeshFilter>(); filter && !filter->mesh.vertices.empty())
-    return filter->mesh.vertices;
-  if (auto* collider = c.getComponent<MeshCollider>()) {
-    std::vector<Vector3> vertices;
-    std::vector<int> triangles;
-    collider->effectiveMesh(vertices, triangles);
-    if (!vertices.empty()) return vertices;
-  }
-  std::vector<Vector3> corners;
-  if (auto* box = c.getComponent<BoxCollider>()) {
-    Vector3 h = box->size * 0.5f;
-    for (int i = 0; i < 8; ++i)
-      corners.push_back(box->center +
-                        Vector3{i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z});
-  }
-  return corners;
+  std::vector<const LocalShape*> shapes;
+  for (auto& other : c.sceneObject().components())
+    if (auto* shape = dynamic_cast<const LocalShape*>(other.get())) shapes.push_back(shape);
+  std::stable_sort(shapes.begin(), shapes.end(), [](const LocalShape* a, const LocalShape* b) {
+    return a->localShapeRank() < b->localShapeRank();
+  });
+  for (const LocalShape* shape : shapes)
+    if (auto points = shape->localShapePoints(); !points.empty()) return points;
+  return {};
 }
 
 bool finite(Vector3 v) {

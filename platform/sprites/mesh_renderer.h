@@ -1,6 +1,6 @@
 #pragma once
 // Draws the mesh of its object: the MeshFilter's, else the shape of the object's
-// MeshCollider or BoxCollider.
+// MeshCollider or BoxCollider (read as the object's LocalShapes).
 #include "platform/sprites/renderer.h"
 
 namespace adv {

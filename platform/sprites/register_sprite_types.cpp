@@ -1,7 +1,7 @@
 #include "platform/sprites/register_sprite_types.h"
 
+#include "platform/geometry/mesh_filter.h"
 #include "platform/reflect/type_registry.h"
-#include "platform/sprites/mesh_filter.h"
 #include "platform/sprites/mesh_renderer.h"
 #include "platform/sprites/particle_system.h"
 #include "platform/sprites/sprite_library.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A button: a selectable control whose onClick calls run when it is clicked with the
 // pointer, or submitted ("return") while selected, as long as it is interactable.
-#include "platform/reflect/call_list.h"
+#include "platform/content/call_list.h"
 #include "platform/ui/selectable.h"
 
 namespace adv {

@@ -24,7 +24,7 @@
 // through the limit (not through the validation, which checks typing) and notifies.
 #include <string>
 
-#include "platform/reflect/call_list.h"
+#include "platform/content/call_list.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"

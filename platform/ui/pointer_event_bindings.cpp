@@ -1,6 +1,7 @@
 #include "platform/ui/pointer_event_bindings.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
@@ -12,80 +13,69 @@ void PointerEventBindings::onEnable() {
   EventSystem::of(scene());
 }
 
-void PointerEventBindings::run(const CallList& calls, std::string_view field) const {
-  if (calls.empty()) return;
-  calls.invoke(sceneObject().path() + "#" + std::string(kTypeName) + "." + std::string(field));
+void PointerEventBindings::run(PointerEventKind kind) const {
+  const CallList& list = callsFor(kind);
+  if (list.empty()) return;
+  list.invoke(sceneObject().path() + "#" + std::string(kTypeName) + "." +
+              std::string(pointerEventKind(kind).fieldName));
 }
 
 void PointerEventBindings::onPointerEnter(PointerEventData&) {
-  run(onPointerEnterCalls, "onPointerEnter");
+  run(PointerEventKind::Enter);
 }
 void PointerEventBindings::onPointerExit(PointerEventData&) {
-  run(onPointerExitCalls, "onPointerExit");
+  run(PointerEventKind::Exit);
 }
 void PointerEventBindings::onPointerDown(PointerEventData&) {
-  run(onPointerDownCalls, "onPointerDown");
+  run(PointerEventKind::Down);
 }
 void PointerEventBindings::onPointerUp(PointerEventData&) {
-  run(onPointerUpCalls, "onPointerUp");
+  run(PointerEventKind::Up);
 }
 void PointerEventBindings::onPointerClick(PointerEventData&) {
-  run(onClickCalls, "onClick");
+  run(PointerEventKind::Click);
 }
 void PointerEventBindings::onBeginDrag(PointerEventData&) {
-  run(onBeginDragCalls, "onBeginDrag");
+  run(PointerEventKind::BeginDrag);
 }
 void PointerEventBindings::onDrag(PointerEventData&) {
-  run(onDragCalls, "onDrag");
+  run(PointerEventKind::Drag);
 }
 void PointerEventBindings::onEndDrag(PointerEventData&) {
-  run(onEndDragCalls, "onEndDrag");
+  run(PointerEventKind::EndDrag);
 }
 void PointerEventBindings::onDrop(PointerEventData&) {
-  run(onDropCalls, "onDrop");
+  run(PointerEventKind::Drop);
 }
 void PointerEventBindings::onScroll(PointerEventData&) {
-  run(onScrollCalls, "onScroll");
+  run(PointerEventKind::Scroll);
 }
 
 bool PointerEventBindings::handlesPointerEvent(PointerEventKind kind) const {
+  auto bound = [&](PointerEventKind k) { return !callsFor(k).empty(); };
+  using K = PointerEventKind;
   switch (kind) {
-    case PointerEventKind::Enter:
-      return !onPointerEnterCalls.empty();
-    case PointerEventKind::Exit:
-      return !onPointerExitCalls.empty();
-    case PointerEventKind::Down:
-      return !onPointerDownCalls.empty() || !onPointerUpCalls.empty();
-    case PointerEventKind::Up:
-      return !onPointerUpCalls.empty();
-    case PointerEventKind::Click:
-      return !onClickCalls.empty();
-    case PointerEventKind::InitializePotentialDrag:
-    case PointerEventKind::BeginDrag:
-    case PointerEventKind::Drag:
-    case PointerEventKind::EndDrag:
-      return !onBeginDragCalls.empty() || !onDragCalls.empty() || !onEndDragCalls.empty();
-    case PointerEventKind::Drop:
-      return !onDropCalls.empty();
-    case PointerEventKind::Scroll:
-      return !onScrollCalls.empty();
+    case K::Down:  // the release goes to the object that took the press
+      return bound(K::Down) || bound(K::Up);
+    case K::InitializePotentialDrag:
+    case K::BeginDrag:
+    case K::Drag:
+    case K::EndDrag:
+      return bound(K::BeginDrag) || bound(K::Drag) || bound(K::EndDrag);
+    default:
+      return bound(kind);
   }
-  return false;
 }
 
 void PointerEventBindings::reflect(TypeBuilder<PointerEventBindings>& type) {
   using B = PointerEventBindings;
-  type.summary("Pointer events of an element bound to lists of calls.")
-      .field("onClick", &B::onClickCalls)
-      .field("onPointerDown", &B::onPointerDownCalls)
-      .field("onPointerUp", &B::onPointerUpCalls)
-      .field("onPointerEnter", &B::onPointerEnterCalls)
-      .field("onPointerExit", &B::onPointerExitCalls)
-      .field("onBeginDrag", &B::onBeginDragCalls)
-      .field("onDrag", &B::onDragCalls)
-      .field("onEndDrag", &B::onEndDragCalls)
-      .field("onDrop", &B::onDropCalls)
-      .field("onScroll", &B::onScrollCalls);
+  type.summary("Pointer events of an element bound to lists of calls.");
+  for (const PointerEventKindInfo& info : pointerEventKinds()) {
+    if (info.fieldName.empty()) continue;
+    type.property<CallList>(
+        std::string(info.fieldName), [k = info.kind](const B& b) { return b.callsFor(k); },
+        [k = info.kind](B& b, CallList calls) { b.callsFor(k) = std::move(calls); });
+  }
 }
 
 }  // namespace adv

@@ -5,14 +5,17 @@
 //   {"type": "PointerEventBindings",
 //    "onClick": [{"target": "/Map#MapClicker", "method": "click", "args": []}]}
 //
-// Content fields: onClick, onPointerDown, onPointerUp, onPointerEnter, onPointerExit,
-// onBeginDrag, onDrag, onEndDrag, onDrop, onScroll. The component takes only the events it
+// Content fields: the field names of pointer_event_kinds.h (onClick, onPointerDown,
+// onPointerUp, onPointerEnter, onPointerExit, onBeginDrag, onDrag, onEndDrag, onDrop,
+// onScroll). The component takes only the events it
 // has calls for, so an element with nothing bound for drags lets a drag reach the scroll
 // view it lies in. A press is taken when "down" or "up" has calls (the release goes to the
 // object that took the press); a drag when any of the three drag events has calls.
-#include "platform/reflect/call_list.h"
+#include <array>
+
+#include "platform/content/call_list.h"
 #include "platform/scene/component.h"
-#include "platform/ui/pointer_handlers.h"
+#include "platform/ui/pointer_event_kinds.h"
 
 namespace adv {
 
@@ -30,16 +33,10 @@ class PointerEventBindings : public Component,
                              public PointerEventFilter {
   ADV_COMPONENT(PointerEventBindings)
  public:
-  CallList onClickCalls;
-  CallList onPointerDownCalls;
-  CallList onPointerUpCalls;
-  CallList onPointerEnterCalls;
-  CallList onPointerExitCalls;
-  CallList onBeginDragCalls;
-  CallList onDragCalls;
-  CallList onEndDragCalls;
-  CallList onDropCalls;
-  CallList onScrollCalls;
+  // The calls bound to each kind (none for a kind that has no field).
+  std::array<CallList, kPointerEventKindCount> calls;
+  CallList& callsFor(PointerEventKind kind) { return calls[static_cast<size_t>(kind)]; }
+  const CallList& callsFor(PointerEventKind kind) const { return calls[static_cast<size_t>(kind)]; }
 
   void onEnable() override;
   static void reflect(TypeBuilder<PointerEventBindings>& type);
@@ -57,7 +54,7 @@ class PointerEventBindings : public Component,
   bool handlesPointerEvent(PointerEventKind kind) const override;
 
  private:
-  void run(const CallList& calls, std::string_view field) const;
+  void run(PointerEventKind kind) const;
 };
 
 }  // namespace adv

@@ -16,16 +16,19 @@
 //   scroll          the object under the pointer or its nearest ancestor with a scroll handler
 // Only components that are enabled, on objects active in the hierarchy and not being
 // destroyed, receive events.
+#include <string_view>
+
 namespace adv {
 
 class PointerEventData;
 
+// In the order in which content binds them (pointer_event_kinds.h).
 enum class PointerEventKind {
-  Enter,
-  Exit,
+  Click,
   Down,
   Up,
-  Click,
+  Enter,
+  Exit,
   InitializePotentialDrag,
   BeginDrag,
   Drag,
@@ -35,7 +38,7 @@ enum class PointerEventKind {
 };
 
 // The name of a kind, as log lines show it ("pointer enter", "begin drag", ...).
-const char* pointerEventName(PointerEventKind kind);
+std::string_view pointerEventName(PointerEventKind kind);
 
 class PointerEnterHandler {
  public:

@@ -9,7 +9,7 @@
 //
 // Direction: LeftToRight and BottomToTop put minValue at the left or bottom;
 // RightToLeft and TopToBottom reverse it.
-#include "platform/reflect/call_list.h"
+#include "platform/content/call_list.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 

@@ -7,8 +7,7 @@
 #include <sstream>
 
 #include "apps/run_command.h"
-#include "platform/log/register_log_types.h"
-#include "platform/log/timed_log.h"
+#include "platform/debug/timed_log.h"
 #include "tests/platform/content/content_probe.h"
 #include "tests/apps/adventure_outcome.h"
 #include "tests/temp_dir.h"
@@ -86,7 +85,7 @@ class ScriptedRun : public ::testing::Test {
  protected:
   void SetUp() override {
     registerProbe(types);
-    registerLogTypes(types);
+    types.add<TimedLog>();
   }
   Outcome run(const std::string& scene, const std::string& steps,
               std::vector<std::string> extra = {}) {

@@ -17,24 +17,24 @@
 namespace adv {
 namespace {
 
-using testkit::WorldRun;
-using testkit::worldTypes;
+using testkit::LoadedScene;
+using testkit::allTypes;
 
 constexpr int kCountedFrames = 120;
 
 TEST(SteadyFrameAllocations, DemoRoomAfterItsScriptAllocatesNothing) {
   ScopedLogCapture log;
-  auto loaded = loadSceneFile(ADVENTURE_SOURCE_DIR "/content/demo/room.json", worldTypes());
+  auto loaded = loadSceneFile(ADVENTURE_SOURCE_DIR "/content/demo/room.json", allTypes());
   ASSERT_TRUE(loaded) << loaded.error();
   Scene& scene = **loaded;
   auto steps =
-      InputScript::load(ADVENTURE_SOURCE_DIR "/content/demo/room.steps.json", scene, worldTypes());
+      InputScript::load(ADVENTURE_SOURCE_DIR "/content/demo/room.steps.json", scene, allTypes());
   ASSERT_TRUE(steps) << steps.error();
   int64_t frame = 0;
   auto runOne = [&] {
-    steps->applyBeforeFrame(frame, scene);
+    steps->applyBeforeFrame(frame, scene, allTypes());
     scene.beginFrame(frame, frame / 60.0, 1 / 60.0);
-    steps->applyInFrame(frame, scene, worldTypes());
+    steps->applyInFrame(frame, scene, allTypes());
     scene.runFrameBody();
     ++frame;
   };
@@ -69,16 +69,16 @@ std::string busyRoom() {
 
 TEST(SteadyFrameAllocations, BusyRoomWithMovingGroupsAndSiblingsAllocatesNothing) {
   ScopedLogCapture log;
-  WorldRun w(busyRoom());
+  LoadedScene w(busyRoom());
   ASSERT_TRUE(w);
-  auto& siblings = w.get<SceneObjectSortLayerArrangement>("/Siblings");
+  auto& siblings = w.component<SceneObjectSortLayerArrangement>("/Siblings");
   SceneObject& panel = w.object("/Panel");
   for (SceneObject* c : panel.children()) siblings.add(c);
   std::vector<SceneObject*> groups;
   for (int g = 0; g < 12; ++g) groups.push_back(&w.object(("/G" + std::to_string(g)).c_str()));
   std::vector<NavMeshAgent*> agents;
   for (int a = 0; a < 4; ++a)
-    agents.push_back(&w.get<NavMeshAgent>(("/A" + std::to_string(a)).c_str()));
+    agents.push_back(&w.component<NavMeshAgent>(("/A" + std::to_string(a)).c_str()));
   auto frame = [&](int n) {
     // Heights change every frame, so the layers and the sibling order keep changing.
     for (int c = 0; c < panel.childCount(); ++c)

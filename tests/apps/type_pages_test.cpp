@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "gameplay_types.h"
+#include "apps/gameplay_types.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "apps/types_command.h"
-#include "gameplay_types.h"
+#include "apps/gameplay_types.h"
 #include "platform/content/scene_loader.h"
 #include "platform/fsm/fsm.h"
 #include "platform/reflect/type_registry.h"

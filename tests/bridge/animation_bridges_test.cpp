@@ -12,7 +12,7 @@
 namespace adv {
 namespace {
 
-using testkit::BridgeScene;
+using testkit::LoadedScene;
 using testkit::listener;
 using Lines = std::vector<std::string>;
 
@@ -31,7 +31,7 @@ std::string sceneOf(const std::string& objects) {
 TEST(AnimationBridges, AnimationFsmEventSendsItsNameOrTheGivenOneToOneStateMachine) {
   const std::string events = R"([{"time": 0, "function": "sendEvent"},
                                  {"time": 0, "function": "sendEventString", "string": "bow"}])";
-  BridgeScene s(sceneOf(
+  LoadedScene s(sceneOf(
       animated("Clapper", events,
                R"({"type": "AnimationFSMEvent", "fsm": "/Stage#Fsm:Cues", "FSMEvent": "cue"})") +
       ", " + animated("Idle", events, R"({"type": "AnimationFSMEvent", "FSMEvent": "cue"})") +
@@ -39,9 +39,9 @@ TEST(AnimationBridges, AnimationFsmEventSendsItsNameOrTheGivenOneToOneStateMachi
       listener("Cues", {"cue", "bow"}, "Cues") + R"(],
          "children": [{"name": "Wing", "components": [)" +
       listener("Wing", {"cue", "bow"}, "Cues") + "]}]}"));
-  ASSERT_TRUE(s.loaded) << s.loaded.error();
+  ASSERT_TRUE(s) << s.error;
   ScopedLogCapture log;
-  s.frame();
+  s.step();
   // Only the named state machine: not its neighbour, not its object's descendants; the
   // component without a target is silent.
   EXPECT_EQ(log->texts(), (Lines{"Cues got cue", "Cues got bow"}));
@@ -52,16 +52,16 @@ TEST(AnimationBridges, AnimationFsmEventPlusReachesTheRunningStateMachinesOfItsO
   const std::string events = R"([{"time": 0, "function": "sendEventString", "string": "cheer"}])";
   std::string b = listener("B", {"cheer"}, "B");
   b.insert(1, R"("enabled": false, )");
-  BridgeScene s(sceneOf(
+  LoadedScene s(sceneOf(
       animated("Fan", events, R"({"type": "AnimationFSMEventPlus", "sceneObjectFSM": "/Crowd"})") +
       ", " + animated("Loner", events, R"({"type": "AnimationFSMEventPlus"})") +
       R"(, {"name": "Crowd", "components": [)" + listener("A", {"cheer"}, "A") + ", " + b + ", " +
       listener("C", {"cheer"}, "C") + R"(],
          "children": [{"name": "Kid", "components": [)" +
       listener("Kid", {"cheer"}) + "]}]}"));
-  ASSERT_TRUE(s.loaded) << s.loaded.error();
+  ASSERT_TRUE(s) << s.error;
   ScopedLogCapture log;
-  s.frame();
+  s.step();
   EXPECT_EQ(log->texts(), (Lines{"A got cheer", "C got cheer"}));
 }
 
@@ -70,15 +70,15 @@ TEST(AnimationBridges, StateHooksSendToTheFirstStateMachineOfTheirName) {
     return std::string(R"({"type": "AnimatorStateFSMEvent", "FSMName": ")") + fsmName +
            R"(", "EnterEvent": "opening", "ExitEvent": "closing"})";
   };
-  BridgeScene s(sceneOf(R"({"name": "Hero", "components": [{"type": "Animator", "controller":
+  LoadedScene s(sceneOf(R"({"name": "Hero", "components": [{"type": "Animator", "controller":
       {"states": [{"name": "Idle"},
                   {"name": "Open", "hooks": [)" +
                         hook("State") + ", " + hook("Nobody") + ", " + hook("state") +
                         R"(]}]}}, )" + listener("First", {"opening", "closing"}) + ", " +
                         listener("Second", {"opening", "closing"}) + ", " +
                         listener("Other", {"opening", "closing"}, "Other") + "]}"));
-  ASSERT_TRUE(s.loaded) << s.loaded.error();
-  s.frame();
+  ASSERT_TRUE(s) << s.error;
+  s.step();
   Animator& animator = s.component<Animator>("/Hero");
   ScopedLogCapture log;
   ASSERT_TRUE(animator.play("Open"));
@@ -86,11 +86,11 @@ TEST(AnimationBridges, StateHooksSendToTheFirstStateMachineOfTheirName) {
   EXPECT_EQ(log->texts(), (Lines{"First got opening", "First got closing"}));
 
   // A hook left with its defaults sends empty names to "State": nothing takes them.
-  BridgeScene bare(sceneOf(R"({"name": "Hero", "components": [{"type": "Animator", "controller":
+  LoadedScene bare(sceneOf(R"({"name": "Hero", "components": [{"type": "Animator", "controller":
       {"states": [{"name": "Idle"}, {"name": "Open", "hooks": [{"type": "AnimatorStateFSMEvent"}]}]}}, )" +
                            listener("First", {"opening"}) + "]}"));
-  ASSERT_TRUE(bare.loaded) << bare.loaded.error();
-  bare.frame();
+  ASSERT_TRUE(bare) << bare.error;
+  bare.step();
   ScopedLogCapture quiet;
   ASSERT_TRUE(bare.component<Animator>("/Hero").play("Open"));
   EXPECT_EQ(quiet->texts(), Lines{});
@@ -98,16 +98,16 @@ TEST(AnimationBridges, StateHooksSendToTheFirstStateMachineOfTheirName) {
 
 TEST(AnimationBridges, AnimatePlaySoundRestartsItsSource) {
   const std::string events = R"([{"time": 0.5, "function": "play"}])";
-  BridgeScene s(sceneOf(
+  LoadedScene s(sceneOf(
       animated("Band", events, R"({"type": "AnimatePlaySound", "source": "/Radio#AudioSource"})") +
       ", " + animated("Mime", events, R"({"type": "AnimatePlaySound"})") +
       R"(, {"name": "Radio", "components": [{"type": "AudioSource", "clip": "song"}]})"));
-  ASSERT_TRUE(s.loaded) << s.loaded.error();
+  ASSERT_TRUE(s) << s.error;
   ScopedLogCapture log;
   AudioSource& radio = s.component<AudioSource>("/Radio");
   s.runUntil(29);
   EXPECT_NEAR(radio.time(), 28 / 60.0f, 1e-4);
-  s.frame();  // frame 29 takes the clips to 0.5 s: the song starts again
+  s.step();  // frame 29 takes the clips to 0.5 s: the song starts again
   EXPECT_TRUE(radio.isPlaying());
   EXPECT_NEAR(radio.time(), 0, 1e-4);
   EXPECT_EQ(log->texts(), Lines{});

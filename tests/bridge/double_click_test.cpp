@@ -12,7 +12,7 @@
 namespace adv {
 namespace {
 
-using testkit::BridgeScene;
+using testkit::LoadedScene;
 using testkit::listener;
 using Lines = std::vector<std::string>;
 
@@ -46,8 +46,8 @@ TEST(DoubleClick, PairsClicksWithinTheWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "presses from " << c.presses.front() << ", fires " << c.fires
                                     << ", stored " << c.storedPending);
-    BridgeScene s(doorWith(c.storedPending));
-    ASSERT_TRUE(s.loaded) << s.loaded.error();
+    LoadedScene s(doorWith(c.storedPending));
+    ASSERT_TRUE(s) << s.error;
     auto& proxy = s.component<DBClickFsmProxy>("/Door");
     for (size_t i = 0; i < c.presses.size(); ++i) {
       s.runUntil(std::lround(c.presses[i] * 60));
@@ -56,7 +56,7 @@ TEST(DoubleClick, PairsClicksWithinTheWindow) {
       EXPECT_EQ(log->texts(), c.fires[i] == 'D' ? fired : Lines{}) << "press " << i;
       if (i == 0 && c.toggleAfterFirst) {
         proxy.setEnabled(false);
-        s.frame();
+        s.step();
         proxy.setEnabled(true);
       }
     }

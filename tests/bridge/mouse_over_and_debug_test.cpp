@@ -9,7 +9,7 @@
 namespace adv {
 namespace {
 
-using testkit::BridgeScene;
+using testkit::LoadedScene;
 using testkit::listener;
 using Lines = std::vector<std::string>;
 
@@ -39,7 +39,7 @@ std::string panelScene(bool debug) {
 
 // Hover, press, release and leave the button, then click the tile twice quickly; the lines
 // each step writes.
-std::vector<Lines> play(BridgeScene& s) {
+std::vector<Lines> play(LoadedScene& s) {
   std::vector<Lines> steps;
   auto step = [&](auto&& run) {
     ScopedLogCapture log;
@@ -58,8 +58,8 @@ std::vector<Lines> play(BridgeScene& s) {
 TEST(MouseOverAndDebug, DebugLinesOnlyWhenAsked) {
   for (bool debug : {true, false}) {
     SCOPED_TRACE(debug);
-    BridgeScene s(panelScene(debug));
-    ASSERT_TRUE(s.loaded) << s.loaded.error();
+    LoadedScene s(panelScene(debug));
+    ASSERT_TRUE(s) << s.error;
     auto lines = [&](Lines proxy, Lines fsm) {
       if (!debug) return fsm;
       proxy.insert(proxy.end(), fsm.begin(), fsm.end());
@@ -87,11 +87,11 @@ TEST(MouseOverAndDebug, DebugLinesOnlyWhenAsked) {
 }
 
 TEST(MouseOverAndDebug, ATouchEntersAndPressesWithItsFingerId) {
-  BridgeScene s(panelScene(true));
-  ASSERT_TRUE(s.loaded) << s.loaded.error();
+  LoadedScene s(panelScene(true));
+  ASSERT_TRUE(s) << s.error;
   ScopedLogCapture log;
-  s.frame([](Input& in) { in.setTouch({3, {200, 200}, {}, TouchPhase::Began}); });
-  s.frame([](Input& in) { in.setTouch({3, {200, 200}, {}, TouchPhase::Ended}); });
+  s.stepWith([](Input& in) { in.setTouch({3, {200, 200}, {}, TouchPhase::Began}); });
+  s.stepWith([](Input& in) { in.setTouch({3, {200, 200}, {}, TouchPhase::Ended}); });
   EXPECT_EQ(log->texts(),
             (Lines{"on mouse in3 on Button", "Button got Point Enter", "on mouse down3 on Button",
                    "Button got Point Down", "on mouse out3 on Button", "Button got Point Exit"}));

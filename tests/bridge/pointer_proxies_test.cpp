@@ -15,7 +15,7 @@
 namespace adv {
 namespace {
 
-using testkit::BridgeScene;
+using testkit::LoadedScene;
 using testkit::listener;
 using Lines = std::vector<std::string>;
 
@@ -55,8 +55,8 @@ TEST(PointerProxies, EachTargetModeReachesItsStateMachines) {
     SCOPED_TRACE(c.eventTarget);
     std::string proxy = R"({"type": "ClickFsmProxy")";
     if (*c.eventTarget) proxy += std::string(R"(, "eventTarget": )") + c.eventTarget;
-    BridgeScene s(doorScene(proxy + "}"));
-    ASSERT_TRUE(s.loaded) << s.loaded.error();
+    LoadedScene s(doorScene(proxy + "}"));
+    ASSERT_TRUE(s) << s.error;
     fsmRuntime().lastPointerEvent = nullptr;
     ScopedLogCapture log;
     s.click(kDoorOnScreen);
@@ -70,8 +70,8 @@ TEST(PointerProxies, EachTargetModeReachesItsStateMachines) {
 }
 
 TEST(PointerProxies, OwnerTargetsGetTheirObjectWhenCreated) {
-  BridgeScene s(doorScene(R"({"type": "ClickFsmProxy"})"));
-  ASSERT_TRUE(s.loaded) << s.loaded.error();
+  LoadedScene s(doorScene(R"({"type": "ClickFsmProxy"})"));
+  ASSERT_TRUE(s) << s.error;
   EXPECT_EQ(s.component<ClickFsmProxy>("/Door").eventTarget.targetObject.get(), &s.object("/Door"));
 
   // Added by code: the same, and a proxy created with an object keeps it.
@@ -79,9 +79,9 @@ TEST(PointerProxies, OwnerTargetsGetTheirObjectWhenCreated) {
   EXPECT_EQ(added->eventTarget.targetObject.get(), &s.object("/Wall"));
 
   // ClickViewAgent writes its own object whatever the mode and the stored object.
-  BridgeScene agent(doorScene(
+  LoadedScene agent(doorScene(
       R"({"type": "ClickViewAgent", "eventTarget": {"mode": "GivenObject", "targetObject": "/Wall"}})"));
-  ASSERT_TRUE(agent.loaded) << agent.loaded.error();
+  ASSERT_TRUE(agent) << agent.error;
   EXPECT_EQ(agent.component<ClickViewAgent>("/Door").eventTarget.targetObject.get(),
             &agent.object("/Door"));
   ScopedLogCapture log;
@@ -90,9 +90,9 @@ TEST(PointerProxies, OwnerTargetsGetTheirObjectWhenCreated) {
 }
 
 TEST(PointerProxies, ClickViewAgentInBroadcastKeepsItsObjectAndReachesEveryStateMachine) {
-  BridgeScene s(doorScene(
+  LoadedScene s(doorScene(
       R"({"type": "ClickViewAgent", "debug": true, "eventTarget": {"mode": "BroadcastAll"}})"));
-  ASSERT_TRUE(s.loaded) << s.loaded.error();
+  ASSERT_TRUE(s) << s.error;
   const EventTarget& target = s.component<ClickViewAgent>("/Door").eventTarget;
   EXPECT_EQ(target.mode, EventTargetMode::BroadcastAll);
   EXPECT_EQ(target.targetObject.get(), &s.object("/Door"));
@@ -103,9 +103,9 @@ TEST(PointerProxies, ClickViewAgentInBroadcastKeepsItsObjectAndReachesEveryState
 }
 
 TEST(PointerProxies, EventsComeFromTheScenesSenderElseTheDefaultOne) {
-  BridgeScene s(
+  LoadedScene s(
       doorScene(R"({"type": "ClickFsmProxy", "eventTarget": {"includeChildren": false}})"));
-  ASSERT_TRUE(s.loaded) << s.loaded.error();
+  ASSERT_TRUE(s) << s.error;
   Fsm& door = s.component<Fsm>("/Door");
   Fsm& wall = s.component<Fsm>("/Wall");
 
@@ -122,17 +122,17 @@ TEST(PointerProxies, EventsComeFromTheScenesSenderElseTheDefaultOne) {
 }
 
 TEST(PointerProxies, RecordsReadAndWriteAsContentNamesThem) {
-  BridgeScene s(doorScene(R"({"type": "ClickFsmProxy",
+  LoadedScene s(doorScene(R"({"type": "ClickFsmProxy",
       "eventTarget": {"mode": "GivenStateMachine", "stateMachine": "/Door#Fsm:State"},
       "onClickEvent": {"eventName": "Open", "allowLocalEvents": true}})"));
-  ASSERT_TRUE(s.loaded) << s.loaded.error();
+  ASSERT_TRUE(s) << s.error;
   const auto& proxy = s.component<ClickFsmProxy>("/Door");
   EXPECT_EQ(proxy.onClickEvent.defaultEventName, "Click");
   ScopedLogCapture log;
   s.click(kDoorOnScreen);
   EXPECT_EQ(log->texts(), Lines{"Door got Open"});
 
-  auto dump = dumpScene(s.scene(), testkit::bridgeTypes());
+  auto dump = dumpScene(*s.scene, testkit::bridgeTypes());
   EXPECT_EQ(dump["objects"][1]["components"][1].dump(),
             R"({"type":"ClickFsmProxy","enabled":true,"debug":false,)"
             R"("eventTarget":{"mode":"GivenStateMachine","targetObject":null,)"
@@ -140,12 +140,14 @@ TEST(PointerProxies, RecordsReadAndWriteAsContentNamesThem) {
             R"("onClickEvent":{"eventName":"Open","allowLocalEvents":true,)"
             R"("defaultEventName":"Click"}})");
 
-  BridgeScene bad(doorScene(R"({"type": "ClickFsmProxy", "eventTarget": {"mode": "Sideways"}})"));
-  ASSERT_FALSE(bad.loaded);
-  EXPECT_NE(bad.loaded.error().find("bridge.json: /Door: component 1 (ClickFsmProxy): field "
+  auto bad = loadSceneText(
+      doorScene(R"({"type": "ClickFsmProxy", "eventTarget": {"mode": "Sideways"}})"), "bridge.json",
+      testkit::bridgeTypes());
+  ASSERT_FALSE(bad);
+  EXPECT_NE(bad.error().find("bridge.json: /Door: component 1 (ClickFsmProxy): field "
                                     "\"eventTarget\""),
             std::string::npos)
-      << bad.loaded.error();
+      << bad.error();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "publisher/orb_login.h"
 #include "publisher/out_sea.h"
 #include "publisher/service_language.h"
-#include "tests/world/depth/world_scene.h"
+#include "tests/support/loaded_scene.h"
 
 namespace adv {
 namespace {
@@ -46,7 +46,7 @@ std::string opening(bool overseas = false, const std::string& language = "Englis
 struct Opening {
   explicit Opening(PublisherAnswers answers, const std::string& json = opening())
       : services(std::move(answers)) {
-    auto r = loadSceneText(json, "opening.json", testing::allTypes());
+    auto r = loadSceneText(json, "opening.json", testkit::allTypes());
     EXPECT_TRUE(r) << r.error();
     scene = r ? std::move(*r) : std::make_unique<Scene>();
   }

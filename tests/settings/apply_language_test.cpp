@@ -18,7 +18,7 @@ std::vector<std::string> firstStart(const std::string& locale, const std::string
   DeviceLocaleScope device(locale);
   ScopedLogCapture log;
   SettingsScene boot(bootScene(fields));
-  boot.frames(1);
+  boot.step(1);
   return log->texts();
 }
 
@@ -52,7 +52,7 @@ TEST(ApplyLanguage, AStoredLanguageMeansNothingHappens) {
 
   ScopedLogCapture log;
   SettingsScene second(bootScene());
-  second.frames(2);
+  second.step(2);
   EXPECT_TRUE(log->entries.empty());
   EXPECT_EQ(second.localization().currentLanguage(), "Russian");
 }

@@ -27,7 +27,7 @@ TEST(ScaleBaseonAspect, ScalesOnceByTheScreensRatioAgainst16By9) {
                     std::to_string(c.start) + ", " + std::to_string(c.start) + ", " +
                     std::to_string(c.start) +
                     R"(], "components": [{"type": "ScaleBaseonAspect"}]}]})");
-    s.frames(3);
+    s.step(3);
     EXPECT_FLOAT_EQ(s.object("/Panel").transform().localScale().x, c.expected);
     EXPECT_FLOAT_EQ(s.object("/Panel").transform().localScale().z, c.expected);
     EXPECT_FLOAT_EQ(s.component<ScaleBaseonAspect>("/Panel").defaultAsp, 1.7777778f);
@@ -38,16 +38,16 @@ TEST(DisplaySettings, FrameRateTouchAndCompositionAreFixedAtStart) {
   SettingsScene s(R"({"objects": [
       {"name": "A", "components": [{"type": "LockFrame"}]},
       {"name": "B", "active": false, "components": [{"type": "LockFrameRate"}, {"type": "SingleTouch"}]}]})");
-  EXPECT_EQ(s.scene().screen().targetFrameRate, 60) << "LockFrame acts when created";
-  s.frames(1);
-  EXPECT_EQ(s.scene().input().imeCompositionMode(), CompositionMode::Auto);
-  EXPECT_TRUE(s.scene().input().multiTouchEnabled());
-  s.scene().screen().targetFrameRate = 30;
+  EXPECT_EQ(s.scene->screen().targetFrameRate, 60) << "LockFrame acts when created";
+  s.step(1);
+  EXPECT_EQ(s.scene->input().imeCompositionMode(), CompositionMode::Auto);
+  EXPECT_TRUE(s.scene->input().multiTouchEnabled());
+  s.scene->screen().targetFrameRate = 30;
   s.object("/B").setActive(true);
-  s.frames(1);
-  EXPECT_EQ(s.scene().input().imeCompositionMode(), CompositionMode::On);
-  EXPECT_FALSE(s.scene().input().multiTouchEnabled());
-  EXPECT_EQ(s.scene().screen().targetFrameRate, 60);
+  s.step(1);
+  EXPECT_EQ(s.scene->input().imeCompositionMode(), CompositionMode::On);
+  EXPECT_FALSE(s.scene->input().multiTouchEnabled());
+  EXPECT_EQ(s.scene->screen().targetFrameRate, 60);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "gameplay_types.h"
+#include "apps/gameplay_types.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/scene_loader.h"
 #include "platform/fsm/fsm.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tests/bridge/bridge_test_kit.h"
-#include "tests/world/depth/world_scene.h"
+#include "tests/support/loaded_scene.h"
 
 namespace adv::testkit {
 
@@ -36,9 +36,9 @@ inline std::string scrollListScene(const std::string& watcherFields = "") {
          R"(]}]}]}]}]})";
 }
 
-struct ScrollListScene : BridgeScene {
+struct ScrollListScene : LoadedScene {
   explicit ScrollListScene(const std::string& watcherFields = "")
-      : BridgeScene(scrollListScene(watcherFields), testing::allTypes()) {}
+      : LoadedScene(scrollListScene(watcherFields)) {}
 };
 
 }  // namespace adv::testkit

@@ -89,7 +89,7 @@ TEST(ScrollWatcher, WheelUpStepsTowardTheTop) {
   w.listPageValueInit();
   w.btnRightGo();
   w.btnRightGo();
-  s.frame([](Input& in) {
+  s.stepWith([](Input& in) {
     in.setMousePosition({200, 150});
     in.addWheel({0, 1});
   });
@@ -114,7 +114,7 @@ TEST(UiDragEventFsmProxy, FirstMovementAngleRoutesTheDrag) {
   };
   for (auto [delta, scrolls] : cases) {
     ScrollListScene s(fields(12, 1, 6));
-    s.frame();
+    s.step();
     auto& proxy = s.component<UiDragEventFsmProxy>("/Canvas/List/Content/Item");
     auto& watcher = s.component<ScrollWatcher>("/Canvas/List");
     auto& view = s.component<ScrollRect>("/Canvas/List");
@@ -123,7 +123,7 @@ TEST(UiDragEventFsmProxy, FirstMovementAngleRoutesTheDrag) {
     e.delta = delta;
     ScopedLogCapture log;
     proxy.onBeginDrag(e);
-    s.frame();
+    s.step();
     SCOPED_TRACE(std::to_string(delta.x) + "," + std::to_string(delta.y));
     EXPECT_EQ(proxy.isScrolling(), scrolls);
     EXPECT_EQ(watcher.isDrag, scrolls);
@@ -134,12 +134,12 @@ TEST(UiDragEventFsmProxy, FirstMovementAngleRoutesTheDrag) {
     e.position = {200, 350};
     e.delta = {0, 100};
     proxy.onDrag(e);
-    s.frame();
+    s.step();
     EXPECT_EQ(log->contains("Item got UI / ON DRAG"), !scrolls);
     EXPECT_EQ(view.verticalNormalizedPosition() < 1, scrolls);  // the list followed
 
     proxy.onEndDrag(e);
-    s.frame();
+    s.step();
     EXPECT_FALSE(proxy.isScrolling());
     EXPECT_FALSE(watcher.isDrag);
     EXPECT_TRUE(log->contains("Item got UI / ON END DRAG"));  // every drag's end
@@ -153,7 +153,7 @@ TEST(UiDragEventFsmProxy, SteepPointerDragOnAnItemScrollsAndSnaps) {
   auto& w = s.component<ScrollWatcher>("/Canvas/List");
   auto& view = s.component<ScrollRect>("/Canvas/List");
   w.listPageValueInit();
-  s.frame();
+  s.step();
   s.mouseDown({200, 250});
   s.mouseTo({201, 262});
   s.mouseTo({201, 400});

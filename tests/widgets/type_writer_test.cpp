@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "gameplay_types.h"
+#include "apps/gameplay_types.h"
 #include "platform/content/scene_dump.h"
 #include "platform/content/scene_loader.h"
 #include "platform/log/log.h"

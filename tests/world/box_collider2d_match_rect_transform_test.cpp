@@ -30,7 +30,7 @@ TEST(BoxCollider2dMatchRectTransform, SizeAndOffsetForACentredAndACornerPivot) {
         {"type": "BoxCollider2dMatchRectTransform", "_margin": [10, 0], "_includeChildren": )" + c.include + R"(}],
       "children": [{"name": "Tab", "components": [
         {"type": "RectTransform", "rect": {"sizeDelta": [100, 20], "anchoredPosition": [100, 0]}}]}]}]})",
-                                "card.json", testkit::worldTypes());
+                                "card.json", testkit::allTypes());
     ASSERT_TRUE(loaded) << loaded.error();
     Scene& scene = **loaded;
     scene.runFrame(0, 0, 0.1);
@@ -46,7 +46,7 @@ TEST(BoxCollider2dMatchRectTransform, WritingTheMarginResizesOnlyWhenItChanges) 
   auto loaded = loadSceneText(R"({"objects": [{"name": "Card", "components": [
       {"type": "RectTransform", "rect": {"sizeDelta": [200, 100]}}, {"type": "BoxCollider2D"},
       {"type": "BoxCollider2dMatchRectTransform"}]}]})",
-                              "card.json", testkit::worldTypes());
+                              "card.json", testkit::allTypes());
   ASSERT_TRUE(loaded) << loaded.error();
   Scene& scene = **loaded;
   scene.runFrame(0, 0, 0.1);

@@ -65,7 +65,7 @@ TEST(CameraFollower, StaysInsideItsDeadZoneAndOtherwiseMovesJustEnough) {
     if (*c.fields)
       scene.replace(scene.find(R"("player": "/Player")"), 19,
                     std::string(R"("player": "/Player", )") + c.fields);
-    testkit::WorldRun run(scene);
+    testkit::LoadedScene run(scene);
     ASSERT_TRUE(run) << c.what;
     run.object("/Player").transform().setPosition(c.player);
     run.step();
@@ -77,7 +77,7 @@ TEST(CameraFollower, StaysInsideItsDeadZoneAndOtherwiseMovesJustEnough) {
 }
 
 TEST(CameraFollower, CatchesUpOnAWalkBeyondItsBoundsAndStopsWhenThePlayerIsGone) {
-  testkit::WorldRun run(kFollowing);
+  testkit::LoadedScene run(kFollowing);
   for (float x = 0; x <= 30; x += 0.25f) {
     run.object("/Player").transform().setPosition({x, 0, 0});
     run.step();
@@ -91,7 +91,7 @@ TEST(CameraFollower, CatchesUpOnAWalkBeyondItsBoundsAndStopsWhenThePlayerIsGone)
 TEST(CameraFollower, FollowsTheWorldPositionsOfPlayerAndCamera) {
   // The player stands at (5, 1, -4) in the world, the camera at (-3, 9, 1): the camera
   // moves to the dead zone's edge in x and z, at its own world height.
-  testkit::WorldRun run(kParented);
+  testkit::LoadedScene run(kParented);
   ASSERT_TRUE(run);
   expectNear(run.object("/Rig/Player").transform().position(), {5, 1, -4}, "player");
   run.step();
@@ -99,7 +99,7 @@ TEST(CameraFollower, FollowsTheWorldPositionsOfPlayerAndCamera) {
 }
 
 TEST(Follower, SitsOnTheFollowedWorldPosition) {
-  testkit::WorldRun run(kFollowing);
+  testkit::LoadedScene run(kFollowing);
   run.object("/Player").transform().setPosition({1, 2, 3});
   run.step();
   EXPECT_EQ(run.object("/Shadow").transform().position(), (Vector3{1, 2, 3}));
@@ -109,15 +109,15 @@ TEST(Follower, SitsOnTheFollowedWorldPosition) {
 }
 
 TEST(Follower, CopiesTheWorldPositionAcrossParents) {
-  testkit::WorldRun run(kParented);
+  testkit::LoadedScene run(kParented);
   run.step();
   expectNear(run.object("/Crane/Shadow").transform().position(), {5, 1, -4}, "shadow");
 }
 
 TEST(CalculateVelocity, MeasuresTheLastFrameAndKeepsItWhileTimeStands) {
-  testkit::WorldRun run(kFollowing);
+  testkit::LoadedScene run(kFollowing);
   run.step();  // starts at the origin
-  auto& meter = run.get<CalculateVelocity>("/Meter");
+  auto& meter = run.component<CalculateVelocity>("/Meter");
   for (int i = 1; i <= 3; ++i) {
     run.object("/Meter").transform().setPosition({0.1f * i, 0, -0.05f * i});
     run.step();
@@ -136,9 +136,9 @@ TEST(CalculateVelocity, MeasuresTheLastFrameAndKeepsItWhileTimeStands) {
 
 TEST(CalculateVelocity, MeasuresWorldMotion) {
   // 0.1 along the parent's x each frame is 0.2 along the world's -z: 12 units a second.
-  testkit::WorldRun run(kParented);
+  testkit::LoadedScene run(kParented);
   run.step();
-  auto& meter = run.get<CalculateVelocity>("/Rig/Meter");
+  auto& meter = run.component<CalculateVelocity>("/Rig/Meter");
   for (int i = 1; i <= 3; ++i) {
     run.object("/Rig/Meter").transform().setLocalPosition({0.1f * i, 0, 0});
     run.step();
@@ -149,9 +149,9 @@ TEST(CalculateVelocity, MeasuresWorldMotion) {
 }
 
 TEST(Rotate, TurnsAHundredDegreesPerSecondAboutTheVerticalAxis) {
-  testkit::WorldRun run(kFollowing);
+  testkit::LoadedScene run(kFollowing);
   run.step(150);  // 2.5 seconds
-  auto& spinner = run.get<Rotate>("/Spinner");
+  auto& spinner = run.component<Rotate>("/Spinner");
   EXPECT_NEAR(spinner.angles().y, 30 + 250, 1e-2f);
   EXPECT_NEAR(run.object("/Spinner").transform().eulerAngles().y, 280, 1e-2f);
   run.step(150);
@@ -162,10 +162,10 @@ TEST(Rotate, TurnsAHundredDegreesPerSecondAboutTheVerticalAxis) {
 TEST(Rotate, TurnsInScaledGameTimeFromItsWorldAngles) {
   // Under a parent turned 90 degrees the spinner starts at 120 in the world; at half speed
   // 2.5 seconds turn it by 125.
-  testkit::WorldRun run(kParented);
+  testkit::LoadedScene run(kParented);
   run.scene->time().setTimeScale(0.5f);
   run.step(150);  // 2.5 seconds, at half speed
-  auto& spinner = run.get<Rotate>("/Rig/Spinner");
+  auto& spinner = run.component<Rotate>("/Rig/Spinner");
   EXPECT_NEAR(spinner.angles().y, 120 + 125, 1e-2f);
   EXPECT_NEAR(run.object("/Rig/Spinner").transform().eulerAngles().y, 245, 1e-2f);
 }

@@ -34,31 +34,31 @@ TEST(MapClicker2, MapsThePointerInTheRectangleOntoTheGroundAndLogsTheDestination
       {{1450, 875}, "(-5.0, 0.0, 5.0)", {-5, 0, 5}},
   };
   for (const Case& c : cases) {
-    testkit::WorldRun run(kMapScene);
+    testkit::LoadedScene run(kMapScene);
     run.step();
     ScopedLogCapture log;
     run.scene->input().setMousePosition(c.pointer);
-    run.get<MapClicker>("/Canvas/Map").click2(PointerEventData{});
+    run.component<MapClicker>("/Canvas/Map").click2(PointerEventData{});
     EXPECT_EQ(log->texts(), std::vector<std::string>{c.logged});
     run.step();
     // The agent heads for the nearest point of the mesh, a little inside its edge.
-    Vector3 heading = run.get<NavMeshAgent>("/Player").destination();
+    Vector3 heading = run.component<NavMeshAgent>("/Player").destination();
     EXPECT_NEAR(heading.x, c.destination.x, 0.4f) << c.logged;
     EXPECT_NEAR(heading.z, c.destination.z, 0.4f) << c.logged;
   }
 }
 
 TEST(MapClicker2, WithoutItsRectangleOrGroundItWarnsAndSendsNobody) {
-  testkit::WorldRun run(testkit::groundScene(R"(
+  testkit::LoadedScene run(testkit::groundScene(R"(
     {"name": "Player", "components": [{"type": "NavMeshAgent"}]},
     {"name": "Clicker", "components": [{"type": "MapClicker", "navPlayer": "/Player"}]})"));
   run.step();
   ScopedLogCapture log;
   run.scene->input().setMousePosition({1500, 850});
-  run.get<MapClicker>("/Clicker").click2(PointerEventData{});
+  run.component<MapClicker>("/Clicker").click2(PointerEventData{});
   ASSERT_EQ(log->entries.size(), 1u);
   EXPECT_EQ(log->entries[0].level, LogLevel::Warning);
-  EXPECT_FALSE(run.get<NavMeshAgent>("/Player").pathPending());
+  EXPECT_FALSE(run.component<NavMeshAgent>("/Player").pathPending());
 }
 
 }  // namespace

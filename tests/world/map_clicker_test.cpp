@@ -15,7 +15,7 @@
 namespace adv {
 namespace {
 
-using testkit::WorldRun;
+using testkit::LoadedScene;
 
 // A state machine that logs `said` each time it receives "quit".
 std::string saysOnQuit(const std::string& said) {
@@ -61,12 +61,12 @@ size_t count(const CaptureSink& log, std::string_view text) {
                        [&](const LogEntry& e) { return e.text == text; });
 }
 
-struct ClickRun : WorldRun {
-  explicit ClickRun(int width = 1600, int height = 900) : WorldRun(clickScene(width, height)) {
+struct ClickRun : LoadedScene {
+  explicit ClickRun(int width = 1600, int height = 900) : LoadedScene(clickScene(width, height)) {
     step();
   }
-  MapClicker& clicker() { return get<MapClicker>("/Clicker"); }
-  NavMeshAgent& agent() { return get<NavMeshAgent>("/Rig/Player"); }
+  MapClicker& clicker() { return component<MapClicker>("/Clicker"); }
+  NavMeshAgent& agent() { return component<NavMeshAgent>("/Rig/Player"); }
   // Clicks at a pixel of the screen, between frames.
   void clickAt(float x, float y) {
     scene->input().setMousePosition({x, y});
@@ -191,14 +191,14 @@ TEST(MapClicker, TheDisplayRatioIsTheMainCamerasAndThePixelSizeTheClickCamerasOw
   // door under its pixel (480, 585)). Corrected with the main camera's 4:3 and this
   // camera's size, the pointer (367.5, 551.25) reaches the door; with the click camera's
   // own 2:3 it would land at z = 6, with the main camera's size at x = -0.2.
-  WorldRun run(clickScene(1200, 900, R"(
+  LoadedScene run(clickScene(1200, 900, R"(
     {"name": "Side", "position": [0, 20, 0], "rotation": [90, 0, 0],
      "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 10,
                      "rect": {"x": 0, "y": 0, "width": 0.5, "height": 1}}]})"));
   ASSERT_TRUE(run);
   run.step();
-  auto& clicker = run.get<MapClicker>("/Clicker");
-  clicker.theCamera = &run.get<Camera>("/Side");
+  auto& clicker = run.component<MapClicker>("/Clicker");
+  clicker.theCamera = &run.component<Camera>("/Side");
   run.scene->input().setMousePosition({367.5f, 551.25f});
   clicker.click();
   EXPECT_EQ(clicker.clickObject.get(), &run.object("/Porch/Door"));
@@ -225,7 +225,7 @@ TEST(MapClicker, ArrivalCountsADistanceEqualToTheEnterDistance) {
 
 TEST(MapClicker, ASwitchedOffAgentIgnoresClicksForWalking) {
   ClickRun run;
-  auto& switcher = run.get<EnableNavMeshAgent>("/Rig/Player");
+  auto& switcher = run.component<EnableNavMeshAgent>("/Rig/Player");
   run.clickWorld(2, -1);
   run.step();
   EXPECT_NEAR(switcher.getDestination().x, 2, 1e-3f);
@@ -241,16 +241,16 @@ TEST(MapClicker, ASwitchedOffAgentIgnoresClicksForWalking) {
 }
 
 TEST(MapClicker, GetDestinationWithoutAnAgentIsZero) {
-  WorldRun run(testkit::groundScene(
+  LoadedScene run(testkit::groundScene(
       R"({"name": "Lone", "position": [3, 0, 3], "components": [{"type": "EnableNavMeshAgent"}]})"));
   run.step();
-  auto& lone = run.get<EnableNavMeshAgent>("/Lone");
+  auto& lone = run.component<EnableNavMeshAgent>("/Lone");
   EXPECT_EQ(lone.getDestination(), Vector3{});
   lone.disable();  // does nothing, and does not fail
 }
 
 TEST(MapClicker, ClickThroughTheFullScreenPlayAreaAsContentBindsIt) {
-  WorldRun run(clickScene(1600, 900, R"(
+  LoadedScene run(clickScene(1600, 900, R"(
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "PlayArea",
        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -268,7 +268,7 @@ TEST(MapClicker, ClickThroughTheFullScreenPlayAreaAsContentBindsIt) {
       run.scene->input().releaseMouse(0);
     run.scene->runFrameBody();
   }
-  EXPECT_EQ(run.get<MapClicker>("/Clicker").clickObject.get(), &run.object("/Porch/Door"));
+  EXPECT_EQ(run.component<MapClicker>("/Clicker").clickObject.get(), &run.object("/Porch/Door"));
 }
 
 }  // namespace

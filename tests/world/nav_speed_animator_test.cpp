@@ -53,12 +53,12 @@ const std::string kWalker = testkit::groundScene(R"(
         "states": [{"name": "Idle"}]}},
      {"type": "NavSpeedAnimator", "animator": "/Player"}]})");
 
-struct Walker : testkit::WorldRun {
-  Walker() : WorldRun(kWalker) { step(); }
-  NavMeshAgent& agent() { return get<NavMeshAgent>("/Player"); }
-  Animator& animator() { return get<Animator>("/Player"); }
-  AudioSource& steps() { return get<AudioSource>("/Player"); }
-  NavSpeedAnimator& walk() { return get<NavSpeedAnimator>("/Player"); }
+struct Walker : testkit::LoadedScene {
+  Walker() : LoadedScene(kWalker) { step(); }
+  NavMeshAgent& agent() { return component<NavMeshAgent>("/Player"); }
+  Animator& animator() { return component<Animator>("/Player"); }
+  AudioSource& steps() { return component<AudioSource>("/Player"); }
+  NavSpeedAnimator& walk() { return component<NavSpeedAnimator>("/Player"); }
 };
 
 TEST(NavSpeedAnimator, WalkingFeedsSpeedFacingAndFootstepsAndStandingKeepsTheFacing) {
@@ -111,7 +111,7 @@ TEST(NavSpeedAnimator, AForcedFacingFreezesTheUpdatesUntilContentSwitchesThemOn)
   EXPECT_EQ(w.animator().getFloat("speed"), speedThen);
   EXPECT_TRUE(w.steps().isPlaying());  // left as it was
 
-  ASSERT_TRUE(testkit::worldTypes().setField(w.walk(), "on", Value(true)));
+  ASSERT_TRUE(testkit::allTypes().setField(w.walk(), "on", Value(true)));
   w.step();
   EXPECT_EQ(w.animator().getFloat("speed"), 0);
   EXPECT_FALSE(w.steps().isPlaying());
@@ -127,7 +127,7 @@ TEST(NavSpeedAnimator, StopBringsTheWalkerToRestWhereItStands) {
   w.step(30);
   const float x = w.agent().transform().position().x;
   ASSERT_GT(x, 1);
-  ASSERT_TRUE(testkit::worldTypes().call(w.walk(), "stop", {}));
+  ASSERT_TRUE(testkit::allTypes().call(w.walk(), "stop", {}));
   w.step(120);
   EXPECT_NEAR(w.agent().transform().position().x, x, 0.3f);
   EXPECT_EQ(w.walk().speed(), 0);
@@ -140,13 +140,13 @@ TEST(NavSpeedAnimator, StopTakesTheWorldPositionInsideAParent) {
                 R"({"name": "Rig", "position": [1, 0, -2], "rotation": [0, 90, 0],
                     "scale": [2, 2, 2], "children": [)");
   scene.replace(scene.find(R"("animator": "/Player"}]})"), 24, R"("animator": "/Rig/Player"}]}]})");
-  testkit::WorldRun w(scene);
+  testkit::LoadedScene w(scene);
   ASSERT_TRUE(w);
   w.step();
-  auto& agent = w.get<NavMeshAgent>("/Rig/Player");
+  auto& agent = w.component<NavMeshAgent>("/Rig/Player");
   ASSERT_TRUE(agent.setDestination({6, 0, 0}));
   w.step(30);
-  ASSERT_TRUE(testkit::worldTypes().call(w.get<NavSpeedAnimator>("/Rig/Player"), "stop", {}));
+  ASSERT_TRUE(testkit::allTypes().call(w.component<NavSpeedAnimator>("/Rig/Player"), "stop", {}));
   const Vector3 at = w.object("/Rig/Player").transform().position();
   ASSERT_GT(at.x, 2);
   EXPECT_NEAR(agent.destination().x, at.x, 1e-3f);

@@ -1,28 +1,13 @@
 #pragma once
-// Scenes for the world components, loaded through the real loader with every gameplay type:
-// a 20 x 20 walkable ground (navigation mesh and collider on layer 8) seen straight down by
-// an orthographic main camera, so that the world point (x, z) lies under the screen pixel
+// Scenes for the world components, run through testkit::LoadedScene with every type: a
+// 20 x 20 walkable ground (navigation mesh and collider on layer 8) seen straight down by an
+// orthographic main camera, so that the world point (x, z) lies under the screen pixel
 // (centre x + 45 x, centre y + 45 z) at a screen height of 900.
-#include <memory>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "gameplay_types.h"
-#include "platform/content/scene_loader.h"
-#include "platform/reflect/type_registry.h"
-#include "platform/scene/scene.h"
+#include "tests/support/loaded_scene.h"
 
 namespace adv::testkit {
-
-inline const TypeRegistry& worldTypes() {
-  static const TypeRegistry types = [] {
-    TypeRegistry t;
-    registerAllTypes(t);
-    return t;
-  }();
-  return types;
-}
 
 // The ground, the camera and `objects` (more objects as JSON, comma-separated).
 inline std::string groundScene(const std::string& objects, int width = 1600, int height = 900) {
@@ -39,26 +24,5 @@ inline std::string groundScene(const std::string& objects, int width = 1600, int
        "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 10}]})" +
          (objects.empty() ? "" : ",\n" + objects) + "]}";
 }
-
-struct WorldRun {
-  explicit WorldRun(const std::string& json) {
-    auto loaded = loadSceneText(json, "world.json", worldTypes());
-    EXPECT_TRUE(loaded) << loaded.error();
-    if (loaded) scene = std::move(loaded.value());
-  }
-  explicit operator bool() const { return scene != nullptr; }
-
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i, ++frame) scene->runFrame(frame, frame / 60.0, 1 / 60.0);
-  }
-  SceneObject& object(const char* path) { return *scene->findByPath(path); }
-  template <class T>
-  T& get(const char* path) {
-    return *object(path).getComponent<T>();
-  }
-
-  std::unique_ptr<Scene> scene;
-  int frame = 0;
-};
 
 }  // namespace adv::testkit

@@ -4,7 +4,6 @@
 #include "platform/fsm/actions/event_actions.h"
 #include "platform/fsm/actions/event_property_actions.h"
 #include "platform/fsm/actions/get_event_info.h"
-#include "platform/fsm/actions/get_pointer_event_info.h"
 #include "platform/fsm/actions/log_action.h"
 #include "platform/fsm/actions/logic_actions.h"
 #include "platform/fsm/actions/object_actions.h"
@@ -42,7 +41,6 @@ void registerStandardActions(TypeRegistry& registry) {
   registry.add<SetEventProperties>();
   registry.add<GetEventProperties>();
   registry.add<GetEventInfo>();
-  registry.add<GetPointerEventInfo>();
 
   registry.add<Log>();
 }

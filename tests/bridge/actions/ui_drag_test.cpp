@@ -7,7 +7,7 @@
 namespace adv {
 namespace {
 
-using testkit::BridgeScene;
+using testkit::LoadedScene;
 
 // Two tagged pieces on an overlay canvas, "Top" drawn over "Under" where they overlap
 // (x 150..250), and a state machine running UiDrag on them.
@@ -40,16 +40,16 @@ class StepProbe : public Component {
   }
 };
 
-struct DragRun : BridgeScene {
+struct DragRun : LoadedScene {
   explicit DragRun(const std::string& params, bool paused = false)
-      : BridgeScene(dragScene(params, paused)) {}
+      : LoadedScene(dragScene(params, paused)) {}
   // A frame `seconds` long with the button held at `at`.
   void hold(Vector2 at, double seconds) {
     clock += seconds;
-    scene().beginFrame(next++, clock, seconds);
-    scene().input().setMousePosition(at);
-    scene().input().pressMouse(0);
-    scene().runFrameBody();
+    scene->beginFrame(frame++, clock, seconds);
+    scene->input().setMousePosition(at);
+    scene->input().pressMouse(0);
+    scene->runFrameBody();
   }
   double clock = 0;
 };
@@ -88,7 +88,7 @@ TEST(UiDrag, MovesOnlyTheTopmostTaggedElementUnlessPaused) {
   };
   for (const Case& c : cases) {
     DragRun run(c.params, c.paused);
-    run.frame();
+    run.step();
     run.hold({240, 210}, 1.0 / 60);
     run.hold({240, 210}, 1.0 / 60);
     EXPECT_EQ(run.object("/Canvas/Top").transform().position().x, c.topAfter.x) << c.params;

@@ -4,8 +4,7 @@
 
 #include "platform/content/json_text.h"
 #include "platform/content/scene_loader.h"
-#include "platform/log/register_log_types.h"
-#include "platform/log/timed_log.h"
+#include "platform/debug/timed_log.h"
 #include "tests/platform/content/content_probe.h"
 
 namespace adv::testing {
@@ -13,7 +12,7 @@ namespace {
 
 TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
   TypeRegistry types;
-  registerLogTypes(types);
+  types.add<TimedLog>();
   registerProbe(types);
   types.addSceneSection(
       "notes", [](const nlohmann::json&, ContentContext&) -> Result<void> { return {}; },

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "platform/content/content_context.h"
-#include "platform/log/register_log_types.h"
-#include "platform/log/timed_log.h"
+#include "platform/debug/timed_log.h"
 #include "platform/scene/layer_table.h"
 #include "tests/platform/content/content_probe.h"
 
@@ -23,7 +22,7 @@ class SceneLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     registerProbe(types);
-    registerLogTypes(types);
+    types.add<TimedLog>();
     types.add<NoopAction>();
     // A section that records what exists when it runs: objects yes, field values not yet.
     types.addSceneSection(

@@ -1,12 +1,10 @@
-// Reading what an event carried (GetEventInfo) and the last pointer event
-// (GetPointerEventInfo).
+// Reading what an event carried (GetEventInfo).
 #include <gtest/gtest.h>
 
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_events.h"
 #include "platform/fsm/fsm_runtime.h"
 #include "platform/log/log.h"
-#include "platform/ui/pointer_event_data.h"
 #include "tests/platform/fsm/fsm_content_kit.h"
 #include "tests/platform/fsm/fsm_test_kit.h"
 
@@ -59,48 +57,6 @@ TEST(GetEventInfo, ReadsTheNameSenderAndDataOfTheEventThatLedIn) {
   EXPECT_EQ(variable(reader, "bellName"), Value(u"Bell"));
   EXPECT_EQ(variable(reader, "count"), Value(3.0f));
   EXPECT_EQ(variable(reader, "missing"), Value(-1));  // not in the record: left alone
-}
-
-TEST(GetPointerEventInfo, ReadsTheLastPointerEventAndWarnsWithoutOne) {
-  constexpr std::string_view scene = R"({"objects": [{"name": "Pad", "components": [
-    {"type": "Fsm", "start": "Idle",
-     "variables": {"at": {"vector2": [0, 0]}, "moved": {"vector2": [0, 0]},
-                   "pressed": {"vector2": [0, 0]}, "button": {"int": -9}, "id": {"int": -9},
-                   "clicks": {"int": -9}},
-     "states": {"Idle": {"transitions": {"read": "Read"}},
-                "Read": {"actions": [{"type": "GetPointerEventInfo", "position": {"var": "at"},
-                  "delta": {"var": "moved"}, "pressPosition": {"var": "pressed"},
-                  "button": {"var": "button"}, "pointerId": {"var": "id"},
-                  "clickCount": {"var": "clicks"}}],
-                         "transitions": {"FINISHED": "Idle"}}}}]}]})";
-  auto loaded = loadScene(scene);
-  ASSERT_TRUE(loaded) << loaded.error();
-  runFrames(**loaded, 0, 0);
-  Fsm& pad = *(*loaded)->find("Pad")->getComponent<Fsm>();
-
-  ScopedLogCapture log;
-  fsmRuntime().lastPointerEvent.reset();
-  pad.sendEvent("read");
-  EXPECT_EQ(log->texts(), std::vector<std::string>{
-                              "[/Pad#Fsm:FSM] Read / GetPointerEventInfo: no pointer event yet"});
-  EXPECT_EQ(variable(pad, "id"), Value(-9));
-
-  auto event = std::make_shared<PointerEventData>();
-  event->position = {120, 45};
-  event->delta = {3, -2};
-  event->pressPosition = {100, 40};
-  event->button = PointerButton::Right;
-  event->pointerId = PointerEventData::kMouseRightId;
-  event->clickCount = 2;
-  fsmRuntime().lastPointerEvent = event;
-  pad.sendEvent("read");
-  fsmRuntime().lastPointerEvent.reset();
-  EXPECT_EQ(variable(pad, "at"), Value(Vector2{120, 45}));
-  EXPECT_EQ(variable(pad, "moved"), Value(Vector2{3, -2}));
-  EXPECT_EQ(variable(pad, "pressed"), Value(Vector2{100, 40}));
-  EXPECT_EQ(variable(pad, "button"), Value(1));
-  EXPECT_EQ(variable(pad, "id"), Value(-2));
-  EXPECT_EQ(variable(pad, "clicks"), Value(2));
 }
 
 }  // namespace

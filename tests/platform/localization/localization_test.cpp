@@ -29,7 +29,7 @@ TEST(Localization, SwitchingTheLanguageUpdatesLocalizedTextsAndStoresIt) {
   PlayerPrefsScope store;
   ScopedLogCapture log;
   SettingsScene room(kRoom);
-  room.frames(1);
+  room.step(1);
   EXPECT_EQ(shown(room, "/DoorLabel"), u"A door");
   EXPECT_TRUE(room.localization().setCurrentLanguage("Chinese"));
   EXPECT_EQ(shown(room, "/DoorLabel"), u"一扇门");

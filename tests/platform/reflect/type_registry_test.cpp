@@ -120,7 +120,7 @@ TEST_F(Registry, BadAccessIsAnErrorAndChangesNothing) {
        "argument 0 of turn: expected int, got float"},
       {"throwing operation", [&] { return callError("jam", {}); }, "Dial.jam failed: jammed"},
       {"throwing something odd", [&] { return callError("jamOddly", {}); },
-       "Dial.jamOddly failed: unknown error"},
+       "Dial.jamOddly failed with an unknown error"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.attempt(), c.error) << c.what;

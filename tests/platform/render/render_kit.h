@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "gameplay_types.h"
+#include "apps/gameplay_types.h"
 #include "platform/content/scene_loader.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/render/frame_renderer.h"

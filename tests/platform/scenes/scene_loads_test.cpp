@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay_types.h"
+#include "apps/gameplay_types.h"
 #include "platform/content/scene_dump.h"
 #include "platform/content/scene_loader.h"
 #include "platform/fsm/fsm.h"

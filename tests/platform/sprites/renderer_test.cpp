@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/scene_loader.h"
+#include "platform/geometry/mesh_filter.h"
+#include "platform/physics/box_collider.h"
 #include "platform/graphics/texture_store.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
 #include "platform/scene/scene.h"
-#include "platform/sprites/mesh_filter.h"
 #include "platform/sprites/mesh_renderer.h"
 #include "platform/sprites/particle_system.h"
 #include "platform/sprites/sprite_library.h"
@@ -80,12 +81,17 @@ TEST(SpriteRenderer, WithoutASpriteTheBoundsAreAnEmptyBoxAtTheObject) {
   EXPECT_EQ(o->addComponent<MeshRenderer>()->bounds(), Bounds({1, 2, 3}, {}));
 }
 
-TEST(MeshRenderer, BoundsOfTheMeshFilterElseOfTheCollider) {
+TEST(MeshRenderer, BoundsOfTheMeshFilterElseOfTheMeshColliderElseOfTheBoxCollider) {
   Scene scene;
   SceneObject* ground = scene.createObject("Ground");
   ground->transform().setPosition({0, -1, 0});
   ground->transform().setLocalScale({2, 1, 2});
   auto* renderer = ground->addComponent<MeshRenderer>();
+  auto* box = ground->addComponent<BoxCollider>();
+  box->size = {1, 2, 3};
+  box->center = {1, 0, 0};
+  expectBounds(renderer->bounds(), {1, -2, -3}, {3, 0, 3}, "box collider");
+  // The mesh collider wins though the box collider comes first.
   ground->addComponent<MeshCollider>()->setBox({10, 0.5f, 6});
   expectBounds(renderer->bounds(), {-10, -1.25f, -6}, {10, -0.75f, 6}, "collider box");
   auto* filter = ground->addComponent<MeshFilter>();

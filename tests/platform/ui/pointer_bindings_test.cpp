@@ -3,10 +3,10 @@
 // a call whose target has gone.
 #include <gtest/gtest.h>
 
+#include "platform/content/call_list.h"
 #include "platform/content/content_context.h"
 #include "platform/content/scene_loader.h"
 #include "platform/log/log.h"
-#include "platform/reflect/call_list.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
 #include "platform/ui/pointer_event_bindings.h"
@@ -94,7 +94,7 @@ TEST(PointerBindings, BoundCallsRunOnTheEventsOfElementsAndSceneObjects) {
   // The bindings read back as content writes them.
   auto* bindings = s.scene().findByPath("/Canvas/Coin")->getComponent<PointerEventBindings>();
   FieldType callList = ValueCodec<CallList>::type();
-  auto saved = valueToJson(ValueCodec<CallList>::to(bindings->onClickCalls), &callList);
+  auto saved = valueToJson(ValueCodec<CallList>::to(bindings->callsFor(PointerEventKind::Click)), &callList);
   EXPECT_EQ(saved.dump(), R"([{"args":[2],"method":"add","target":"/Score#Tally"},)"
                           R"({"args":[5],"method":"add","target":"/Bonus#Tally"},)"
                           R"({"args":[3],"method":"setWeight","target":"/Score#Tally"}])");

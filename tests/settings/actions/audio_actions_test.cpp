@@ -28,7 +28,7 @@ std::string speakerScene(const std::string& action, const std::string& variables
 }
 
 struct Speaker {
-  explicit Speaker(const std::string& json) : s(json) { s.frames(30); }
+  explicit Speaker(const std::string& json) : s(json) { s.step(30); }
   static constexpr float kPlayed = 29 / 60.0f;  // where the song is when "go" comes
   void go() { s.component<Fsm>("/Speaker").sendEvent("go"); }
   AudioSource& source() { return s.component<AudioSource>("/Speaker"); }
@@ -90,7 +90,7 @@ TEST(VolumeActions, ReadTheSourceAndTheMasterVolume) {
   EXPECT_EQ(vars.find("source")->value(), Value(0.5f));
   EXPECT_EQ(vars.find("master")->value(), Value(0.25f));
   speaker.source().setVolume(0.9f);
-  speaker.s.frames(1);
+  speaker.s.step(1);
   EXPECT_EQ(vars.find("source")->value(), Value(0.9f)) << "every frame";
   EXPECT_EQ(speaker.state(), "Act");
 }

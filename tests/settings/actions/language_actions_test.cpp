@@ -27,7 +27,7 @@ std::string languageScene(const std::string& actions) {
 }
 
 struct Flow {
-  explicit Flow(const std::string& actions) : s(languageScene(actions)) { s.frames(1); }
+  explicit Flow(const std::string& actions) : s(languageScene(actions)) { s.step(1); }
   Value var(const std::string& name) {
     return s.component<Fsm>("/Flow").variables().find(name)->value();
   }

@@ -26,7 +26,7 @@ struct ActionScene {
                                     variables + R"(},
           "states": {"Idle": {}, "Go": {"actions": [)" + action + R"(]}, "yes": {}, "no": {}},
           "globalTransitions": {"go": "Go", "back": "Idle", "yes": "yes", "no": "no"}}]}]})",
-                                "actions.json", testkit::worldTypes());
+                                "actions.json", testkit::allTypes());
     EXPECT_TRUE(loaded) << loaded.error();
     if (!loaded) return;
     scene = std::move(loaded.value());

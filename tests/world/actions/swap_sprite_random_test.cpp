@@ -26,7 +26,7 @@ struct ChestScene {
           {"type": "Fsm", "start": "Idle", "states": {"Idle": {},
              "Swap": {"actions": [{"type": "SwapSpriteRandom", "sprites": ["a", "b", "c"], )" +
             params + R"(}]}}, "globalTransitions": {"click": "Swap", "back": "Idle"}}]}]})",
-        ADVENTURE_SOURCE_DIR "/content/demo/chest.json", testkit::worldTypes());  // finds chest.png
+        ADVENTURE_SOURCE_DIR "/content/demo/chest.json", testkit::allTypes());  // finds chest.png
     EXPECT_TRUE(loaded) << loaded.error();
     if (!loaded) return;
     scene = std::move(loaded.value());

@@ -8,13 +8,13 @@
 
 #include "platform/log/log.h"
 #include "platform/sprites/sprite_renderer.h"
-#include "tests/world/depth/world_scene.h"
+#include "tests/support/loaded_scene.h"
 #include "world/depth/arrange_sort.h"
 
 namespace adv {
 namespace {
 
-using testing::WorldScene;
+using testkit::LoadedScene;
 
 std::string spriteScene(float z, int order, bool everyFrame) {
   return R"({"objects": [{"name": "Prop", "position": [0, 0, )" + std::to_string(z) +
@@ -42,7 +42,7 @@ TEST(ArrangeSort, OrderIsTheCeilingOfMinusTenTimesDepthPlusTheStartingOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("z " + std::to_string(c.z) + ", order " + std::to_string(c.originOrder));
-    WorldScene w(spriteScene(c.z, c.originOrder, false));
+    LoadedScene w(spriteScene(c.z, c.originOrder, false));
     w.step();
     EXPECT_EQ(w.component<SpriteRenderer>("/Prop").sortingOrder, c.order);
   }
@@ -50,7 +50,7 @@ TEST(ArrangeSort, OrderIsTheCeilingOfMinusTenTimesDepthPlusTheStartingOrder) {
 
 TEST(ArrangeSort, DepthIsTheWorldDepth) {
   // Local x 0.3 inside a parent at z 1, turned a quarter about y and scaled 2: world z 0.4.
-  WorldScene w(R"({"objects": [{"name": "Stage", "position": [2, 1, 1], "rotation": [0, 90, 0],
+  LoadedScene w(R"({"objects": [{"name": "Stage", "position": [2, 1, 1], "rotation": [0, 90, 0],
     "scale": [2, 2, 2], "children": [{"name": "Prop", "position": [0.3, 0, 0],
       "components": [{"type": "SpriteRenderer", "sortingOrder": 1}, {"type": "ArrangeSort"}]}]}]})");
   w.step();
@@ -66,7 +66,7 @@ TEST(ArrangeSort, FarOrInvalidDepthsStayWithinAnInt) {
   EXPECT_EQ(ArrangeSort::orderForDepth(300000000.0f, INT_MIN), INT_MIN);
 
   // A depth that is not a number leaves the sprite's order alone.
-  WorldScene w(spriteScene(0, 7, true));
+  LoadedScene w(spriteScene(0, 7, true));
   w.step();
   w.object("/Prop").transform().setPosition({0, 0, std::nanf("")});
   w.step();
@@ -76,7 +76,7 @@ TEST(ArrangeSort, FarOrInvalidDepthsStayWithinAnInt) {
 TEST(ArrangeSort, EveryFrameFollowsTheDepthFromTheStartingOrder) {
   for (bool everyFrame : {false, true}) {
     SCOPED_TRACE(everyFrame ? "every frame" : "once");
-    WorldScene w(spriteScene(0.0f, 2, everyFrame));
+    LoadedScene w(spriteScene(0.0f, 2, everyFrame));
     w.step();
     auto& sprite = w.component<SpriteRenderer>("/Prop");
     EXPECT_EQ(sprite.sortingOrder, 2);
@@ -88,7 +88,7 @@ TEST(ArrangeSort, EveryFrameFollowsTheDepthFromTheStartingOrder) {
 
 TEST(ArrangeSort, WithoutASpriteNothingHappens) {
   ScopedLogCapture log;
-  WorldScene w(R"({"objects": [{"name": "Prop", "position": [0, 0, 1],
+  LoadedScene w(R"({"objects": [{"name": "Prop", "position": [0, 0, 1],
                                "components": [{"type": "ArrangeSort", "everyFrame": true}]}]})");
   w.step(2);
   EXPECT_TRUE(log->entries.empty());

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "platform/core/random.h"
-#include "tests/world/depth/world_scene.h"
+#include "tests/support/loaded_scene.h"
 #include "world/depth/height_order.h"
 #include "world/depth/scene_object_sort_layer_arrangement.h"
 
 namespace adv {
 namespace {
 
-using testing::WorldScene;
+using testkit::LoadedScene;
 
 // Children of "/Panel", named A, B, C, ... in file order, at the given heights; the
 // arrangement sits on "/Sorter" and is given the children listed in `registered`.
@@ -49,7 +49,7 @@ struct SiblingScene {
     return out;
   }
 
-  WorldScene w;
+  LoadedScene w;
   SceneObjectSortLayerArrangement* sorter;
 };
 
@@ -114,7 +114,7 @@ TEST(SiblingOrder, DestroyedEntriesAreDroppedAndDuplicatesRefused) {
 }
 
 TEST(SiblingOrder, ContentRegistersThroughTheOperations) {
-  WorldScene w(R"({"objects": [
+  LoadedScene w(R"({"objects": [
     {"name": "Sorter", "components": [{"type": "SceneObjectSortLayerArrangement",
                                        "inViewObjects": ["/Panel/Low", "/Panel/High"]}]},
     {"name": "Panel", "children": [{"name": "Low", "position": [0, -1, 0]},
@@ -123,7 +123,7 @@ TEST(SiblingOrder, ContentRegistersThroughTheOperations) {
   EXPECT_EQ(w.object("/Panel").child(0)->name(), "High");
   auto& sorter = w.component<SceneObjectSortLayerArrangement>("/Sorter");
   std::vector<Value> args{Value(&w.object("/Panel/Low"))};
-  ASSERT_TRUE(testing::allTypes().call(sorter, "remove", args));
+  ASSERT_TRUE(testkit::allTypes().call(sorter, "remove", args));
   EXPECT_EQ(sorter.inViewObjects.size(), 1u);
 }
 

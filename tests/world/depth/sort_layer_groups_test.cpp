@@ -7,14 +7,14 @@
 
 #include "platform/sprites/particle_system.h"
 #include "platform/sprites/sprite_renderer.h"
-#include "tests/world/depth/world_scene.h"
+#include "tests/support/loaded_scene.h"
 #include "world/depth/scene_object_sort_layer_arrangement_sprite.h"
 #include "world/depth/sort_layer_marker.h"
 
 namespace adv {
 namespace {
 
-using testing::WorldScene;
+using testkit::LoadedScene;
 
 // One group per height: "/G<i>" carries the marker, its child "Sprite" a sprite tagged
 // "layer". The arrangement comes first unless `sorterLast`.
@@ -31,18 +31,18 @@ std::string groupsScene(const std::vector<float>& heights, float distance = 0.01
   return R"({"sortingLayers": ["Default", "g0", "g1", "g2", "g3"], "objects": [)" + objects + "]}";
 }
 
-std::string layerOf(WorldScene& w, size_t group) {
+std::string layerOf(LoadedScene& w, size_t group) {
   return w.component<SpriteRenderer>("/G" + std::to_string(group) + "/Sprite").sortingLayerName;
 }
 
-std::vector<std::string> layersOf(WorldScene& w, size_t groups) {
+std::vector<std::string> layersOf(LoadedScene& w, size_t groups) {
   std::vector<std::string> out;
   for (size_t i = 0; i < groups; ++i) out.push_back(layerOf(w, i));
   return out;
 }
 
 // The registered groups in the arrangement's order, as group numbers ("201").
-std::string listedOrder(WorldScene& w) {
+std::string listedOrder(LoadedScene& w) {
   std::string out;
   for (auto& o : w.component<SceneObjectSortLayerArrangementSprite>("/Sorter").inViewObjects)
     out += o->name().substr(1);
@@ -81,7 +81,7 @@ TEST(SortLayerGroups, ALayerBeginsWhereTheHeightDropsByAtLeastTheDistance) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    WorldScene w(groupsScene(c.heights, c.distance));
+    LoadedScene w(groupsScene(c.heights, c.distance));
     w.step(2);
     EXPECT_EQ(layersOf(w, c.heights.size()), c.layers);
     EXPECT_EQ(listedOrder(w), c.order);
@@ -92,7 +92,7 @@ TEST(SortLayerGroups, ALayerBeginsWhereTheHeightDropsByAtLeastTheDistance) {
 }
 
 TEST(SortLayerGroups, GroupsFollowTheirHeightFrameByFrame) {
-  WorldScene w(groupsScene({2.0f, 1.0f, 0.0f}));
+  LoadedScene w(groupsScene({2.0f, 1.0f, 0.0f}));
   w.step(2);
   w.object("/G0").transform().setPosition({0, -1, 0});
   w.step();
@@ -104,7 +104,7 @@ TEST(SortLayerGroups, GroupsFollowTheirHeightFrameByFrame) {
 TEST(SortLayerGroups, HeightIsTheWorldHeight) {
   // Inside a shelf moved up, turned and scaled by -0.5 in y, the group at local y 2 stands
   // at world y 2 and the one at local y -3 at 4.5: above the root group at 3.
-  WorldScene w(R"({"sortingLayers": ["Default", "g0", "g1", "g2"], "objects": [
+  LoadedScene w(R"({"sortingLayers": ["Default", "g0", "g1", "g2"], "objects": [
     {"name": "Sorter", "components": [{"type": "SceneObjectSortLayerArrangementSprite"}]},
     {"name": "Root", "position": [0, 3, 0], "components": [{"type": "SortLayerMarker"}],
      "children": [{"name": "Sprite", "tag": "layer", "components": [{"type": "SpriteRenderer"}]}]},
@@ -127,7 +127,7 @@ TEST(SortLayerGroups, CollectsTaggedDescendantsInPreOrderAndItselfLast) {
   //                              > B (untagged, inactive) > B1 (layer, sprite and particles)
   //                              > C (layer, inactive, particle system without a renderer)
   //                              > D (layer, nothing to draw)
-  WorldScene w(R"({"objects": [
+  LoadedScene w(R"({"objects": [
     {"name": "Sorter", "components": [{"type": "SceneObjectSortLayerArrangementSprite"}]},
     {"name": "Root", "tag": "layer", "components": [{"type": "SortLayerMarker"},
                                                     {"type": "SpriteRenderer"}],
@@ -167,7 +167,7 @@ TEST(SortLayerGroups, CollectsTaggedDescendantsInPreOrderAndItselfLast) {
 }
 
 TEST(SortLayerGroups, RecollectingPicksUpLaterSpritesAndSkipsDestroyedOnes) {
-  WorldScene w(groupsScene({1.0f}));
+  LoadedScene w(groupsScene({1.0f}));
   w.step(2);
   SceneObject& group = w.object("/G0");
   SceneObject* late = w.scene->createObject("Late", &group);
@@ -192,7 +192,7 @@ TEST(SortLayerGroups, RecollectingPicksUpLaterSpritesAndSkipsDestroyedOnes) {
 
 TEST(SortLayerGroups, AMarkerWaitsForAnArrangementAndAGoneGroupKeepsItsLastLayer) {
   // No arrangement yet: the markers run but register nowhere.
-  WorldScene w(R"({"objects": [
+  LoadedScene w(R"({"objects": [
     {"name": "G0", "position": [0, 1, 0], "components": [{"type": "SortLayerMarker"}],
      "children": [{"name": "Sprite", "tag": "layer", "components": [{"type": "SpriteRenderer"}]}]},
     {"name": "G1", "position": [0, 2, 0], "components": [{"type": "SortLayerMarker"}],
@@ -220,7 +220,7 @@ TEST(SortLayerGroups, AMarkerWaitsForAnArrangementAndAGoneGroupKeepsItsLastLayer
 }
 
 TEST(SortLayerGroups, OnlyTheLastCreatedArrangementReceivesMarkers) {
-  WorldScene w(R"({"objects": [
+  LoadedScene w(R"({"objects": [
     {"name": "First", "components": [{"type": "SceneObjectSortLayerArrangementSprite"}]},
     {"name": "Second", "components": [{"type": "SceneObjectSortLayerArrangementSprite"}]},
     {"name": "G0", "components": [{"type": "SortLayerMarker"}]}]})");
@@ -235,7 +235,7 @@ TEST(SortLayerGroups, OnlyTheLastCreatedArrangementReceivesMarkers) {
 }
 
 TEST(SortLayerGroups, AddAndRemoveKeepTheListFreeOfDuplicates) {
-  WorldScene w(groupsScene({1.0f, 0.0f}));
+  LoadedScene w(groupsScene({1.0f, 0.0f}));
   w.step(2);
   auto& sorter = w.component<SceneObjectSortLayerArrangementSprite>("/Sorter");
   SceneObject* g0 = &w.object("/G0");

@@ -7,13 +7,13 @@
 #include "platform/camera/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/image.h"
-#include "tests/world/depth/world_scene.h"
+#include "tests/support/loaded_scene.h"
 #include "world/probes/enter_hint.h"
 
 namespace adv {
 namespace {
 
-using testing::WorldScene;
+using testkit::LoadedScene;
 
 // An orthographic main camera 10 units high looking down +z at the origin: 90 pixels a unit
 // vertically, the screen's centre on x = 0. A door (tagged "up", x 2.5 to 3.5), a patch of
@@ -36,7 +36,7 @@ std::string hoverScene(int width, int height) {
 }
 
 TEST(EnterHint, LightsOverInteractiveObjectsAndKeepsItsStateOverNothing) {
-  WorldScene w(hoverScene(1600, 900));
+  LoadedScene w(hoverScene(1600, 900));
   auto& pic = w.component<Image>("/Pic");
   struct Move {
     const char* over;
@@ -50,15 +50,15 @@ TEST(EnterHint, LightsOverInteractiveObjectsAndKeepsItsStateOverNothing) {
   };
   for (const auto& m : moves) {
     SCOPED_TRACE(std::string(m.over) + " at " + std::to_string(m.x));
-    w.pointAt({m.x, 450});
+    w.mouseTo({m.x, 450});
     EXPECT_EQ(pic.enabled(), m.lit);
   }
 }
 
 TEST(EnterHint, FollowsTheRawPointerAtDepthNinetyFive) {
-  WorldScene w(hoverScene(1200, 900));
+  LoadedScene w(hoverScene(1200, 900));
   SceneObject& hint = w.object("/Hint");
-  w.pointAt({802.5f, 540});
+  w.mouseTo({802.5f, 540});
   Vector3 at = hint.transform().position();
   EXPECT_NEAR(at.x, 2.25f, 1e-4f);
   EXPECT_NEAR(at.y, 1.0f, 1e-4f);
@@ -70,7 +70,7 @@ TEST(EnterHint, FollowsTheRawPointerAtDepthNinetyFive) {
   rig->transform().setEulerAngles({0, 0, 90});
   rig->transform().setLocalScale({3, 3, 3});
   hint.setParent(rig);
-  w.pointAt({802.5f, 540});
+  w.mouseTo({802.5f, 540});
   at = hint.transform().position();
   EXPECT_NEAR(at.x, 2.25f, 1e-3f);
   EXPECT_NEAR(at.y, 1.0f, 1e-3f);
@@ -78,9 +78,9 @@ TEST(EnterHint, FollowsTheRawPointerAtDepthNinetyFive) {
 }
 
 TEST(EnterHint, CastsOnlyAgainstItsLayers) {
-  WorldScene w(hoverScene(1600, 900));
+  LoadedScene w(hoverScene(1600, 900));
   w.component<EnterHint>("/Hint").layerMask = ~1u;  // everything but "Default"
-  w.pointAt({1070, 450});                           // over the door
+  w.mouseTo({1070, 450});                           // over the door
   EXPECT_FALSE(w.component<EnterHint>("/Hint").lastHit().has_value());
   EXPECT_FALSE(w.component<Image>("/Pic").enabled());
 }
@@ -102,9 +102,9 @@ TEST(EnterHint, CastsThroughTheAspectCorrectedPointer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("width " + std::to_string(c.width));
-    WorldScene w(hoverScene(c.width, 900));
+    LoadedScene w(hoverScene(c.width, 900));
     w.component<Image>("/Pic").setEnabled(!c.lit);
-    w.pointAt({c.x, 450});
+    w.mouseTo({c.x, 450});
     auto& hint = w.component<EnterHint>("/Hint");
     EXPECT_NEAR(hint.lastRay().origin.x, c.rayX, 1e-3f);
     ASSERT_TRUE(hint.lastHit().has_value());
@@ -122,19 +122,19 @@ TEST(EnterHint, TheDisplayRatioIsTheMainCamerasAndThePixelSizeTheHoverCamerasOwn
        "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 5,
                        "rect": {"x": 0, "y": 0, "width": 0.5, "height": 1}}]},
       )");
-  WorldScene w(scene);
+  LoadedScene w(scene);
   w.component<EnterHint>("/Hint").theCamera = &w.component<Camera>("/Eye");
-  w.pointAt({401.25f, 470.25f});
+  w.mouseTo({401.25f, 470.25f});
   EXPECT_TRUE(w.component<Image>("/Pic").enabled());
 }
 
 TEST(EnterHint, WithoutItsCamerasItDoesNothingAndDoesNotFail) {
-  WorldScene w(R"({"objects": [
+  LoadedScene w(R"({"objects": [
       {"name": "Door", "tag": "up", "components": [{"type": "BoxCollider"}]},
       {"name": "Pic", "components": [{"type": "Image", "enabled": false}]},
       {"name": "Hint", "position": [1, 2, 3],
        "components": [{"type": "EnterHint", "pic": "/Pic"}]}]})");
-  w.pointAt({800, 450});
+  w.mouseTo({800, 450});
   EXPECT_FALSE(w.component<Image>("/Pic").enabled());
   EXPECT_EQ(w.object("/Hint").transform().position(), (Vector3{1, 2, 3}));
 }
@@ -169,7 +169,7 @@ TEST(LayerMaskField, TakesANumberLayerNamesOrEverything) {
     std::string scene = std::string(R"({"layers": {"Ground": 8}, "objects": [
       {"name": "Hint", "components": [{"type": "EnterHint", "layerMask": )") +
                         c.mask + "}]}]}";
-    auto loaded = loadSceneText(scene, "mask.json", testing::allTypes());
+    auto loaded = loadSceneText(scene, "mask.json", testkit::allTypes());
     if (c.error) {
       ASSERT_FALSE(loaded) << c.mask;
       EXPECT_NE(loaded.error().find(c.error), std::string::npos) << loaded.error();

@@ -7,13 +7,13 @@
 #include "platform/debug/debug_lines.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_mesh_agent.h"
-#include "tests/world/depth/world_scene.h"
+#include "tests/support/loaded_scene.h"
 #include "world/probes/ray_test.h"
 
 namespace adv {
 namespace {
 
-using testing::WorldScene;
+using testkit::LoadedScene;
 
 // A camera looking down +z through (3, 0); a wall whose near face is at z = 2 fills the
 // screen's centre, behind a pane on the "Ignore Raycast" layer that the probe sees through;
@@ -38,8 +38,8 @@ void press(Input& input) {
 
 TEST(RayTest, APressSendsThePlayerToTheHitMinusOriginAndLogsBoth) {
   ScopedLogCapture log;
-  WorldScene w(kProbeScene);
-  w.pointAt({800, 450});  // hovering casts, but moves nobody
+  LoadedScene w(kProbeScene);
+  w.mouseTo({800, 450});  // hovering casts, but moves nobody
   EXPECT_TRUE(log->entries.empty());
 
   w.stepWith(press);
@@ -59,7 +59,7 @@ TEST(RayTest, APressSendsThePlayerToTheHitMinusOriginAndLogsBoth) {
 
 TEST(RayTest, OnlyThePressFrameCounts) {
   ScopedLogCapture log;
-  WorldScene w(kProbeScene);
+  LoadedScene w(kProbeScene);
   w.stepWith(press);
   w.step(5);  // still held
   EXPECT_EQ(log->entries.size(), 1u);
@@ -71,7 +71,7 @@ TEST(RayTest, OnlyThePressFrameCounts) {
 TEST(RayTest, AMissOrAPlayerWithoutAnAgentMovesNobody) {
   ScopedLogCapture log;
   {
-    WorldScene w(kProbeScene);
+    LoadedScene w(kProbeScene);
     w.stepWith([](Input& input) {
       input.setMousePosition({100, 100});  // past the wall
       input.pressMouse(0);
@@ -81,7 +81,7 @@ TEST(RayTest, AMissOrAPlayerWithoutAnAgentMovesNobody) {
   {
     std::string scene = kProbeScene;
     scene.replace(scene.find(R"("navPlayer": "/Player")"), 22, R"("navPlayer": "/Wall")");
-    WorldScene w(scene);
+    LoadedScene w(scene);
     w.stepWith(press);
     EXPECT_TRUE(w.component<RayTest>("/Probe").lastHit().has_value());
   }

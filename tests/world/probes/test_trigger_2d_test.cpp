@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/log/log.h"
-#include "tests/world/depth/world_scene.h"
+#include "tests/support/loaded_scene.h"
 
 namespace adv {
 namespace {
 
-using testing::WorldScene;
+using testkit::LoadedScene;
 
 // A static target carrying the listener, and a weightless body with the given tag far away,
 // moved onto the target by hand.
@@ -41,7 +41,7 @@ TEST(TestTrigger2d, LogsEveryContactAndVanishesOnAShaver) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.tag) + (c.trigger ? " trigger" : " collision"));
     ScopedLogCapture log;
-    WorldScene w(contactScene(c.tag, c.trigger));
+    LoadedScene w(contactScene(c.tag, c.trigger));
     w.step(3);
     EXPECT_TRUE(log->entries.empty());
     w.object("/Other").transform().setPosition({0.5f, 0, 0});

@@ -1,13 +1,12 @@
-#include "platform/reflect/call_list.h"
-
-#include <exception>
-#include <span>
+#include "platform/content/call_list.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/nearest_name.h"
+#include "platform/binding/binder.h"
+#include "platform/binding/reference_path.h"
 #include "platform/content/content_context.h"
-#include "platform/content/reference_path.h"
+#include "platform/core/wording.h"
+#include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene_object.h"
 
@@ -16,63 +15,32 @@ namespace {
 
 using nlohmann::json;
 
-std::string inQuotes(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
-
-// Checks the method and converts the arguments to its parameter kinds; `where` prefixes
-// errors. While a scene file loads (`content` given) an argument is read as the file wrote
-// it, as a field of the parameter's kind reads it; otherwise it must be of that kind.
-Result<void> bindCall(BoundCall& call, std::span<const Value> args, const TypeRegistry& types,
-                      ContentContext* content, const std::string& where) {
-  Component* c = call.target.get();
-  const TypeInfo* type = types.typeOf(*c);
-  if (!type)
-    return fail(where + call.targetPath + " is of the unregistered type " +
-                std::string(c->typeName()));
-  const OperationInfo* op = type->operation(call.method);
-  if (!op)
-    return fail(where + type->name + " has no operation " + inQuotes(call.method) +
-                nameHint(call.method, type->operationNames()));
-  if (!op->accepts(args.size()))
-    return fail(where + type->name + "." + op->name + " takes " + op->argumentCountText() +
-                ", got " + std::to_string(args.size()));
-  call.args.clear();
-  for (size_t i = 0; i < args.size(); ++i) {
-    const ParamInfo& param = op->params[i];
-    std::string at = where + "argument " + std::to_string(i) + " (" + param.name + "): ";
-    if (content) {
-      auto v = content->valueFromJson(valueToJson(args[i]), param.type);
-      if (!v) return fail(at + v.error());
-      call.args.push_back(std::move(*v));
-      continue;
-    }
-    Value v = args[i];
-    float f;
-    if (param.type.kind == ValueKind::Float && v.asFloat(f)) v = Value(f);
-    bool fits = v.kind() == param.type.kind ||
-                (param.type.kind == ValueKind::Component && v.isNone()) ||
-                (param.type.kind == ValueKind::Object && v.isNone());
-    if (!fits)
-      return fail(at + "expected " + param.type.describe() + ", got " +
-                  std::string(kindName(v.kind())));
-    call.args.push_back(std::move(v));
-  }
-  return {};
-}
-
 // Whether a call given no arguments takes the notification's value: its operation takes
 // exactly one.
-bool takesValue(const BoundCall& call, const TypeRegistry& types) {
-  const TypeInfo* type = types.typeOf(*call.target.get());
-  const OperationInfo* op = type ? type->operation(call.method) : nullptr;
-  return op && op->params.size() == 1;
-}
+bool takesValue(const BoundOperation& bound) { return bound.operation->params.size() == 1; }
 
 const Value* recordField(const ValueRecord& r, std::string_view name) {
   for (auto& [n, v] : r.fields)
     if (n == name) return &v;
   return nullptr;
+}
+
+// Binds the call's operation on its target and converts the arguments to its parameter
+// kinds; `where` prefixes errors. While a scene file loads (`content` given) an argument is
+// read as the file wrote it, as a field of the parameter's kind reads it; otherwise it must
+// already be of that kind.
+Result<void> bindArgs(BoundCall& call, const BoundOperation& bound, const std::vector<Value>& args,
+                      ContentContext* content, const std::string& where) {
+  ArgumentReader read = valueArguments(args);
+  if (content)
+    read = [&](size_t i, const FieldType& type) {
+      return content->valueFromJson(valueToJson(args[i]), type);
+    };
+  auto values = bindArguments(bound, args.size(), read);
+  if (!values) return fail(where + values.error());
+  call.target = bound.target;
+  call.args = std::move(*values);
+  return {};
 }
 
 Result<BoundCall> callFromValue(const Value& v, const BindingContext& context,
@@ -96,29 +64,25 @@ Result<BoundCall> callFromValue(const Value& v, const BindingContext& context,
     return fail(where + "\"args\" must be an array, got " + std::string(kindName(args->kind())));
   if (!context.types) return fail(where + "no registered types to bind to");
   const TypeRegistry& types = *context.types;
+  Result<BoundOperation> bound = fail("");
   if (target && target->kind() == ValueKind::Component && target->asComponent()) {
     Component* c = target->asComponent();
-    call.target = c;
     call.targetPath = c->sceneObject().path() + referenceTo(*c);
+    bound = bindOperation(*c, types, call.targetPath, call.method);
   } else if (target && target->kind() == ValueKind::Object && target->asObject()) {
     SceneObject* o = target->asObject();
     call.targetPath = o->path();
-    for (auto& c : o->components())
-      if (const TypeInfo* t = types.typeOf(*c); t && t->operation(call.method)) {
-        call.target = c.get();
-        break;
-      }
-    if (!call.target)
-      return fail(where + call.targetPath + " has no component with an operation " +
-                  inQuotes(call.method));
+    bound = bindOperation(*o, types, call.targetPath, call.method);
   } else {
     return fail(where + "\"target\" must name a component or an object");
   }
-  if (argList->items.empty() && takesValue(call, types)) {
+  if (!bound) return fail(where + bound.error());
+  if (argList->items.empty() && takesValue(*bound)) {
+    call.target = bound->target;
     call.takesValue = true;
     return call;
   }
-  if (auto b = bindCall(call, argList->items, types, context.content, where); !b)
+  if (auto b = bindArgs(call, *bound, argList->items, context.content, where); !b)
     return fail(b.error());
   return call;
 }
@@ -166,7 +130,9 @@ Result<void> CallList::add(Component& target, std::string method, std::vector<Va
   call.target = &target;
   call.targetPath = target.sceneObject().path() + referenceTo(target);
   call.method = std::move(method);
-  if (auto r = bindCall(call, args, types, nullptr, ""); !r) return r;
+  auto bound = bindOperation(target, types, call.targetPath, call.method);
+  if (!bound) return fail(bound.error());
+  if (auto r = bindArgs(call, *bound, args, nullptr, ""); !r) return r;
   types_ = &types;
   calls_.push_back(std::move(call));
   return {};
@@ -183,27 +149,26 @@ void CallList::invoke(std::string_view owner, const Value& value) const {
   const TypeRegistry* types = types_;
   for (size_t i = 0; i < calls.size(); ++i) {
     const BoundCall& call = calls[i];
-    auto report = [&](std::string_view what) {
-      engineLog().errorf("{}: call {} ({}.{}): {}", owner, i, call.targetPath, call.method, what);
+    auto describe = [&] {
+      return fmt::format("{}: call {} ({}.{})", owner, i, call.targetPath, call.method);
     };
     Component* c = call.target.get();
     if (!c) {
-      report("the target no longer exists");
+      engineLog().error(describe() + ": the target no longer exists");
       continue;
     }
-    try {
-      if (call.takesValue && value.isNone()) {
-        report("the operation takes one argument and this notification carries no value");
-        continue;
-      }
-      auto r = call.takesValue ? types->call(*c, call.method, std::span<const Value>(&value, 1))
-                               : types->call(*c, call.method, call.args);
-      if (!r) report(r.error());
-    } catch (const std::exception& e) {
-      report(std::string("failed: ") + e.what());
-    } catch (...) {
-      report("failed with an unknown error");
+    if (call.takesValue && value.isNone()) {
+      engineLog().error(describe() +
+                        ": the operation takes one argument and this notification carries no value");
+      continue;
     }
+    guardCallback(
+        [&] {
+          auto r = call.takesValue ? types->call(*c, call.method, std::span<const Value>(&value, 1))
+                                   : types->call(*c, call.method, call.args);
+          if (!r) engineLog().error(describe() + ": " + r.error());
+        },
+        describe);
   }
 }
 

@@ -1,10 +1,10 @@
-#include "platform/fsm/actions/get_pointer_event_info.h"
+#include "bridge/actions/get_pointer_event_info.h"
 
 #include "platform/fsm/action_builder.h"
 #include "platform/fsm/fsm_runtime.h"
 #include "platform/ui/pointer_event_data.h"
 
-namespace adv::actions {
+namespace adv {
 
 void GetPointerEventInfo::reflect(TypeBuilder<GetPointerEventInfo>& type) {
   type.summary(
@@ -30,4 +30,4 @@ void GetPointerEventInfo::onEnter() {
   clickCount.set(event->clickCount);
 }
 
-}  // namespace adv::actions
+}  // namespace adv

@@ -1,4 +1,4 @@
-#include "platform/content/reference_path.h"
+#include "platform/binding/reference_path.h"
 
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"

@@ -6,7 +6,7 @@
 // as null are not written. Warns when there has been no pointer event. Finishes on entering.
 #include "platform/fsm/action.h"
 
-namespace adv::actions {
+namespace adv {
 
 class GetPointerEventInfo : public Action {
   ADV_ACTION(GetPointerEventInfo)
@@ -22,4 +22,4 @@ class GetPointerEventInfo : public Action {
   void onEnter() override;
 };
 
-}  // namespace adv::actions
+}  // namespace adv

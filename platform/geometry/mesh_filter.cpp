@@ -1,4 +1,4 @@
-#include "platform/sprites/mesh_filter.h"
+#include "platform/geometry/mesh_filter.h"
 
 #include "platform/reflect/type_registry.h"
 

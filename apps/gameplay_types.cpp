@@ -1,4 +1,4 @@
-#include "gameplay_types.h"
+#include "apps/gameplay_types.h"
 
 #include "bridge/register_bridge_types.h"
 #include "platform/reflect/type_registry.h"

@@ -1,4 +1,4 @@
-#include "platform/log/timed_log.h"
+#include "platform/debug/timed_log.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/sprites/mesh.h"
+#include "platform/geometry/mesh.h"
 
 #include <cmath>
 

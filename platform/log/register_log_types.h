@@ -1,8 +1,0 @@
-#pragma once
-
-namespace adv {
-
-class TypeRegistry;
-void registerLogTypes(TypeRegistry& registry);
-
-}  // namespace adv
