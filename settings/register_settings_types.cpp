@@ -8,7 +8,7 @@
 #include "settings/capture_frame.h"
 #include "settings/lock_frame.h"
 #include "settings/lock_frame_rate.h"
-#include "settings/scale_baseon_aspect.h"
+#include "settings/scale_by_screen_ratio.h"
 #include "settings/set_cursor.h"
 #include "settings/single_touch.h"
 #include "settings/switch_cursor.h"

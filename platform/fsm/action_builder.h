@@ -59,7 +59,7 @@ FieldInfo actionField(std::string name, M C::*member, bool variableOnly) {
       if (!ac) return notInStateMachine(n);
       return loadParam(static_cast<T&>(o).*member, json, *ac, variableOnly);
     };
-  } else if constexpr (IsParamList<M>::value) {
+  } else {  // a list of parameters (plain members go through FieldBinding's default)
     using P = typename M::value_type;
     f.type = FieldType{ValueKind::Array};
     f.type.element = std::make_shared<FieldType>(P::fieldType());
@@ -89,14 +89,6 @@ FieldInfo actionField(std::string name, M C::*member, bool variableOnly) {
           return fail("item " + std::to_string(i) + ": " + r.error());
       static_cast<T&>(o).*member = std::move(list);
       return {};
-    };
-  } else {
-    f.type = ValueCodec<M>::type();
-    f.get = [member](const Object& o) {
-      return ValueCodec<M>::to(static_cast<const T&>(o).*member);
-    };
-    f.set = [member](Object& o, const Value& v, const BindingContext& c) {
-      return decodeValue(v, static_cast<T&>(o).*member, c);
     };
   }
   return f;

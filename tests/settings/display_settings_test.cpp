@@ -1,4 +1,4 @@
-#include "settings/scale_baseon_aspect.h"
+#include "settings/scale_by_screen_ratio.h"
 
 #include "platform/scene/transform.h"
 #include "tests/settings/settings_scene_kit.h"

@@ -1,4 +1,4 @@
-#include "settings/scale_baseon_aspect.h"
+#include "settings/scale_by_screen_ratio.h"
 
 #include "platform/camera/camera.h"
 #include "platform/camera/main_camera.h"
