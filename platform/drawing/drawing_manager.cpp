@@ -243,15 +243,11 @@ void DrawingManager::fillAt(Vector2 at) {
   }
   int tolerance = static_cast<int>(std::lround(std::clamp(fillTolerance, 0.0f, 1.0f) * 255));
   findFillRegion(canvas_->pixels(), width_, height_, x, y, tolerance, fillScratch_, fillRegion_);
-  Paint paint = currentPaint();
   history_.begin(*canvas_);
-  auto pixels = canvas_->pixels();
-  for (const PixelSpan& s : fillRegion_.spans) {
+  for (const PixelSpan& s : fillRegion_.spans)
     history_.saveBefore(*canvas_, {s.x0, s.y, s.x1 - s.x0 + 1, 1});
-    for (int px = s.x0; px <= s.x1; ++px) pixels[canvas_->index(px, s.y)] = paintWord(paint, px, s.y);
-  }
   history_.commit();
-  canvas_->markDirty(fillRegion_.area);
+  paintRegion(*canvas_, fillRegion_, currentPaint());
   upload(fillRegion_.area);
 }
 

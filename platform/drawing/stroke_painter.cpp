@@ -1,5 +1,6 @@
 #include "platform/drawing/stroke_painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -54,6 +55,19 @@ uint32_t paintWord(const Paint& paint, int x, int y) {
     return 0;
   }
   return p.pixel(x, y);
+}
+
+void paintRegion(DrawingCanvas& canvas, const FillRegion& region, const Paint& paint) {
+  auto pixels = canvas.pixels();
+  if (!paint.picture) {
+    const uint32_t word = paintWord(paint, 0, 0);
+    for (const PixelSpan& s : region.spans)
+      std::fill(&pixels[canvas.index(s.x0, s.y)], &pixels[canvas.index(s.x1, s.y)] + 1, word);
+  } else {
+    for (const PixelSpan& s : region.spans)
+      for (int x = s.x0; x <= s.x1; ++x) pixels[canvas.index(x, s.y)] = paintWord(paint, x, s.y);
+  }
+  canvas.markDirty(region.area);
 }
 
 }  // namespace adv

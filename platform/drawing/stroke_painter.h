@@ -3,6 +3,7 @@
 // the next (a dot when both are the same), round caps and joins, `width` pixels across,
 // antialiased or with hard edges, in a paint.
 #include "platform/drawing/drawing_canvas.h"
+#include "platform/drawing/flood_fill.h"
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 
@@ -30,5 +31,8 @@ void paintStroke(DrawingCanvas& canvas, Vector2 a, Vector2 b, const StrokeStyle&
 
 // The colour of `paint` at pixel (x, y), as a canvas word (for fills).
 uint32_t paintWord(const Paint& paint, int x, int y);
+
+// Lays `paint` on every pixel of a fill region, as it is (no blending).
+void paintRegion(DrawingCanvas& canvas, const FillRegion& region, const Paint& paint);
 
 }  // namespace adv
