@@ -30,6 +30,13 @@ bool finite(Vector2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+// Positions far beyond the drawing (a pointer dragged off to the side of a tiny element)
+// draw the same as at this distance, and stay inside what Cairo's fixed point can hold.
+Vector2 withinReach(Vector2 v) {
+  constexpr float kFar = 1e5f;
+  return {std::clamp(v.x, -kFar, kFar), std::clamp(v.y, -kFar, kFar)};
+}
+
 }  // namespace
 
 void DrawingManager::warn(std::string_view what) const {
@@ -51,8 +58,12 @@ Result<void> DrawingManager::setHeight(int h) {
 }
 
 void DrawingManager::onCreate() {
-  history_.setBounds(undoSteps, static_cast<size_t>(std::max(0, undoKilobytes)) * 1024);
+  applyHistoryBounds();
   if (makeDrawing()) show();
+}
+
+void DrawingManager::applyHistoryBounds() {
+  history_.setBounds(undoSteps, static_cast<size_t>(std::max(0, undoKilobytes)) * 1024);
 }
 
 bool DrawingManager::makeDrawing() {
@@ -128,7 +139,7 @@ std::optional<Vector2> DrawingManager::drawingPosition(Vector2 screenPoint) cons
     at = {local.x * pixelsPerUnit + width_ * 0.5f, local.y * pixelsPerUnit + height_ * 0.5f};
   }
   if (!finite(at)) return std::nullopt;
-  return at;
+  return withinReach(at);
 }
 
 void DrawingManager::selectTool(DrawingTool* tool) {
@@ -195,14 +206,18 @@ void DrawingManager::press(Vector2 at) {
     return;
   }
   if (!finite(at)) return;
+  at = withinReach(at);
   if (tool->kind == DrawingToolKind::Filler) {
     fillAt(at);
     return;
   }
-  strokeStyle_ = {thickness_, tool->kind != DrawingToolKind::Pencil};
+  // A line wider than the drawing's diagonal covers it all: wider ones draw the same.
+  float widest = 2 * std::hypot(static_cast<float>(width_), static_cast<float>(height_));
+  strokeStyle_ = {std::min(thickness_, widest), tool->kind != DrawingToolKind::Pencil};
   strokePaint_ = currentPaint();
   strokeContent_ = strokePaint_.tiled ? tool->content : Ref<ToolContent>();
   stroking_ = true;
+  applyHistoryBounds();
   history_.begin(*canvas_);
   last_ = at;
   paintPiece(at, at);
@@ -210,6 +225,7 @@ void DrawingManager::press(Vector2 at) {
 
 void DrawingManager::dragTo(Vector2 at) {
   if (!stroking_ || !finite(at)) return;
+  at = withinReach(at);
   if (strokePaint_.tiled && !strokeContent_) {  // its pattern went with its content
     release();
     return;
@@ -243,6 +259,7 @@ void DrawingManager::fillAt(Vector2 at) {
   }
   int tolerance = static_cast<int>(std::lround(std::clamp(fillTolerance, 0.0f, 1.0f) * 255));
   findFillRegion(canvas_->pixels(), width_, height_, x, y, tolerance, fillScratch_, fillRegion_);
+  applyHistoryBounds();
   history_.begin(*canvas_);
   for (const PixelSpan& s : fillRegion_.spans)
     history_.saveBefore(*canvas_, {s.x0, s.y, s.x1 - s.x0 + 1, 1});

@@ -91,6 +91,7 @@ class DrawingManager : public Component,
  private:
   void warn(std::string_view what) const;
   bool makeDrawing();
+  void applyHistoryBounds();
   void show();
   void paintPiece(Vector2 from, Vector2 to);
   void fillAt(Vector2 at);
