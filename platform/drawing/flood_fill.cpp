@@ -29,7 +29,9 @@ void findFillRegion(std::span<const uint32_t> pixels, int width, int height, int
   scratch.visited.assign(count, 0);
   scratch.stack.clear();
   const uint32_t seed = pixels[static_cast<size_t>(seedY) * width + seedX];
-  auto fits = [&](size_t i) { return !scratch.visited[i] && within(pixels[i], seed, tolerance); };
+  uint8_t* const visited = scratch.visited.data();
+  const uint32_t* const words = pixels.data();
+  auto fits = [=](size_t i) { return !visited[i] && within(words[i], seed, tolerance); };
 
   int minX = seedX, maxX = seedX, minY = seedY, maxY = seedY;
   scratch.stack.push_back({seedY, seedX, seedX});
@@ -43,7 +45,7 @@ void findFillRegion(std::span<const uint32_t> pixels, int width, int height, int
       int x0 = x, x1 = x;
       while (x0 > 0 && fits(row + x0 - 1)) --x0;
       while (x1 + 1 < width && fits(row + x1 + 1)) ++x1;
-      std::memset(&scratch.visited[row + x0], 1, static_cast<size_t>(x1 - x0 + 1));
+      std::memset(visited + row + x0, 1, static_cast<size_t>(x1 - x0 + 1));
       out.spans.push_back({look.y, x0, x1});
       out.pixels += x1 - x0 + 1;
       minX = std::min(minX, x0);
