@@ -147,6 +147,7 @@ TEST(UIEraserTexture, FastStrokesLeaveNoGapAndEraseOnlyTheSweptBrush) {
       {"straight from the centre", {{0, 0}, {40, 0}}},
       {"straight down", {{-30.5f, 40.5f}, {-30.5f, -45.5f}}},
       {"diagonal", {{-40.5f, -40.5f}, {35.5f, 30.5f}}},
+      {"diagonal through pixel corners", {{-40, -40}, {30, 30}}},
       {"steep diagonal back", {{20.3f, -45.1f}, {-10.7f, 44.9f}}},
       {"two steps, leaving the cover", {{-30, 10}, {20, -20}, {80, -60}}},
   };
