@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release preset and runs the demo headless, printing its log; the picture of
 # its last frame goes to build/release/demo-last-frame.png, one of the interface screen to
-# build/release/demo-interface.png.
+# build/release/demo-interface.png and one of the scratch-off card to
+# build/release/demo-scratch.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -21,5 +22,9 @@ build/release/adventure run content/demo/opening.json --input content/demo/openi
 build/release/adventure run content/demo/interface.json --input content/demo/interface.steps.json \
   --dump build/release/demo-interface-dump.json \
   --screenshot 100:build/release/demo-interface.png
+# The scratch-off card: four quick strokes scratch the cover off the prize.
+build/release/adventure run content/demo/scratch.json --input content/demo/scratch.steps.json \
+  --screenshot last:build/release/demo-scratch.png
 echo "demo: the last frame is in build/release/demo-last-frame.png," \
-  "the interface screen in build/release/demo-interface.png" >&2
+  "the interface screen in build/release/demo-interface.png," \
+  "the scratch-off card in build/release/demo-scratch.png" >&2
