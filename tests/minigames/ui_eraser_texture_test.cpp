@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,12 @@ Pixels block(int x, int y, int w, int h) {
   for (int i = std::max(x, 0); i < std::min(x + w, 100); ++i)
     for (int j = std::max(y, 0); j < std::min(y + h, 100); ++j) out.insert({i, j});
   return out;
+}
+
+bool warned(CaptureSink& log, std::string_view text) {
+  for (const LogEntry& e : log.entries)
+    if (e.level == LogLevel::Warning && e.text.find(text) != std::string::npos) return true;
+  return false;
 }
 
 // Every pixel the 4-pixel brush covers at some point of the segment, by dense sampling.
@@ -222,10 +229,12 @@ TEST(UIEraserTexture, LocalPointsMapThroughThePivotAndSizeOfTheRectangle) {
 
 TEST(UIEraserTexture, APointerThatMissesTheElementsPlaneErasesNothing) {
   ScratchCard card;
-  // Turned edge-on to the screen: no screen point meets its plane.
+  card.scene.mouseDown(ScratchCard::screen({-40, -40}));
+  // Turned edge-on to the screen mid-stroke: no screen point meets its plane any more.
   card.scene.object("/Canvas/Cover").transform().setLocalEulerAngles({0, 90, 0});
-  card.stroke({{0, 0}, {10, 10}});
-  EXPECT_TRUE(card.erased().empty());
+  card.scene.mouseTo(ScratchCard::screen({10, 10}));
+  card.scene.mouseUp(ScratchCard::screen({10, 10}));
+  EXPECT_EQ(card.erased(), block(10, 10, 4, 4));  // the press frame's stamp alone
 }
 
 TEST(UIEraserTexture, CoversThatCannotBeScratchedWarnAndEraseNothing) {
@@ -244,10 +253,7 @@ TEST(UIEraserTexture, CoversThatCannotBeScratchedWarnAndEraseNothing) {
     ScopedLogCapture log;
     ScratchCard card(c.setup);
     card.stroke({{-10, -10}, {10, 10}});
-    bool warned = false;
-    for (const LogEntry& e : log->entries)
-      warned |= e.level == LogLevel::Warning && e.text.find(c.warning) != std::string::npos;
-    EXPECT_TRUE(warned) << c.name;
+    EXPECT_TRUE(warned(*log, c.warning)) << c.name;
     if (card.eraser().mask()) EXPECT_TRUE(card.erased().empty()) << c.name;
   }
 }
@@ -257,10 +263,7 @@ TEST(UIEraserTexture, ABrushLargerThanTheCoverWarnsAndErasesUpToTheEdges) {
   ScratchCard card({.brush = 1 << 30});
   card.stroke({{-10, -10}});
   EXPECT_EQ(card.erased(), block(40, 40, 100, 100));
-  bool warned = false;
-  for (const LogEntry& e : log->entries)
-    warned |= e.text.find("brushScale 1073741824 is larger than the cover") != std::string::npos;
-  EXPECT_TRUE(warned);
+  EXPECT_TRUE(warned(*log, "brushScale 1073741824 is larger than the cover"));
 }
 
 }  // namespace
