@@ -143,7 +143,10 @@ void UIEraserTexture::onAfterUpdate() {
   uploadChanges();
 }
 
+// A disabled eraser gets no release: its stroke ends here, and what it erased shows.
 void UIEraserTexture::onDisable() {
+  isMove_ = false;
+  start_.reset();
   uploadChanges();
 }
 

@@ -11,11 +11,12 @@
 //
 // A stroke: the press remembers its point (nothing is erased yet); every frame while held,
 // and once more at the release, the square brush of `brushScale` pixels (its lower-left
-// corner on the pointer's pixel) is swept from the previous point to the pointer. A release
-// forgets the point, so the next press starts a new stroke. Local points map to mask pixels
-// through the element's rectangle, so the mask lines up with the drawn cover at any pivot and
-// size. A pointer position that does not meet the element's plane erases nothing and ends
-// the current segment. Changed pixels are uploaded once a frame, only their rectangle.
+// corner on the pointer's pixel) is swept from the previous point to the pointer. A release,
+// or disabling the component, ends the stroke: the next press starts a new one. Local points
+// map to mask pixels through the element's rectangle, so the mask lines up with the drawn
+// cover at any pivot and size. A pointer position that does not meet the element's plane
+// erases nothing and ends the current segment. Changed pixels are uploaded once a frame,
+// only their rectangle.
 //
 // Log lines: "OnPointerDown...(x.x, y.y)" and "OnPointerUp...(x.x, y.y)" with the event's
 // screen position; warnings for a cover that cannot be scratched (no image, no texture, a

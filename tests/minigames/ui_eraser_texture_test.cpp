@@ -237,6 +237,16 @@ TEST(UIEraserTexture, APointerThatMissesTheElementsPlaneErasesNothing) {
   EXPECT_EQ(card.erased(), block(10, 10, 4, 4));  // the press frame's stamp alone
 }
 
+TEST(UIEraserTexture, DisablingTheEraserEndsItsStroke) {
+  ScratchCard card;
+  card.scene.mouseDown(ScratchCard::screen({-40, -40}));
+  card.eraser().setEnabled(false);
+  card.eraser().setEnabled(true);
+  card.scene.mouseTo(ScratchCard::screen({10, 10}));  // held, but no press since
+  EXPECT_FALSE(card.eraser().isScratching());
+  EXPECT_EQ(card.uploadedErased(), block(10, 10, 4, 4));
+}
+
 TEST(UIEraserTexture, CoversThatCannotBeScratchedWarnAndEraseNothing) {
   struct Case {
     const char* name;
