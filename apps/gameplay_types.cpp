@@ -17,10 +17,10 @@ void registerAllTypes(TypeRegistry& registry) {
   registerBridgeTypes(registry);
   registerWidgetTypes(registry);
   registerWorldTypes(registry);
+  registerMinigameTypes(registry);
   registerSettingsTypes(registry);
   registerTextInputTypes(registry);
   registerPublisherTypes(registry);
-  registerMinigameTypes(registry);
 }
 
 }  // namespace adv

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release preset and runs the demo headless, printing its log; the picture of
 # its last frame goes to build/release/demo-last-frame.png, one of the interface screen to
-# build/release/demo-interface.png, one of the colouring page to build/release/demo-colouring.png.
+# build/release/demo-interface.png, and one of each mini-game to build/release/demo-*.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -26,6 +26,8 @@ build/release/adventure run content/demo/interface.json --input content/demo/int
 build/release/adventure run content/demo/colouring.json --input content/demo/colouring.steps.json \
   --dump build/release/demo-colouring-dump.json \
   --screenshot last:build/release/demo-colouring.png
-echo "demo: the last frame is in build/release/demo-last-frame.png," \
-  "the interface screen in build/release/demo-interface.png," \
-  "the colouring page in build/release/demo-colouring.png" >&2
+# The scratch-off card: four quick strokes scratch the cover off the prize.
+build/release/adventure run content/demo/scratch.json --input content/demo/scratch.steps.json \
+  --screenshot last:build/release/demo-scratch.png
+echo "demo: the last frame is in build/release/demo-last-frame.png; the other screens are" \
+  "build/release/demo-*.png" >&2
