@@ -3,6 +3,7 @@
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
 
 namespace adv {
 
@@ -18,6 +19,9 @@ void SwitchWindowed::reflect(TypeBuilder<SwitchWindowed>& type) {
 
 void SwitchWindowed::onCreate() {
   toggle = getComponent<Toggle>();
+  if (!toggle)
+    engineLog().warningf("SwitchWindowed: {} has no Toggle to keep in step with the display",
+                         sceneObject().path());
 }
 
 void SwitchWindowed::onEnable() {

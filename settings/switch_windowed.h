@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a windowed-mode toggle on its own object in step with the display: the toggle is on
-// when the game runs in a window, off in full screen.
+// when the game runs in a window, off in full screen. An object without a Toggle gets a
+// warning when the component is created.
 //
 //   enabled      sets the toggle to the opposite of the full-screen flag, logs the flag
 //                ("True" or "False"), then lets changes through (canChange)

@@ -109,5 +109,15 @@ TEST(SwitchWindowed, ClosingAndReopeningResyncsWithoutFlipping) {
   EXPECT_EQ(log->texts(), (std::vector<std::string>{"True", "False"}));
 }
 
+TEST(SwitchWindowed, WithoutAToggleItWarnsAndStillFlipsWhenCalled) {
+  ScopedLogCapture log;
+  SettingsScene s(R"({"objects": [{"name": "Lone", "components": [{"type": "SwitchWindowed"}]}]})");
+  ASSERT_FALSE(log->entries.empty());
+  EXPECT_EQ(log->entries[0].level, LogLevel::Warning);
+  EXPECT_NE(log->entries[0].text.find("/Lone"), std::string::npos);
+  s.component<SwitchWindowed>("/Lone").changeValue();
+  EXPECT_FALSE(s.scene->screen().fullScreen);
+}
+
 }  // namespace
 }  // namespace adv
