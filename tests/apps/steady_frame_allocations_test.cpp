@@ -9,6 +9,7 @@
 #include "apps/input_script.h"
 #include "bench/alloc_counter.h"
 #include "platform/content/scene_loader.h"
+#include "platform/graphics/cursor.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "tests/world/world_scene_kit.h"
@@ -44,7 +45,9 @@ uint64_t allocationsAfterScript(const char* scene, const char* stepsFile) {
   while (frame <= steps->lastFrame() + 60) runOne();
   uint64_t before = allocationCount();
   for (int i = 0; i < kCountedFrames; ++i) runOne();
-  return allocationCount() - before;
+  uint64_t made = allocationCount() - before;
+  setCursor(nullptr, {}, CursorMode::Auto);  // the room's cursor is the process's: put it back
+  return made;
 }
 
 TEST(SteadyFrameAllocations, DemoRoomAndInterfaceScreenAfterTheirScriptsAllocateNothing) {
