@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release preset and runs the demo headless, printing its log; the picture of
 # its last frame goes to build/release/demo-last-frame.png, one of the interface screen to
-# build/release/demo-interface.png.
+# build/release/demo-interface.png, one of the colouring page to build/release/demo-colouring.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,7 +12,8 @@ if ! { cmake --preset release && cmake --build --preset release --target adventu
   echo "demo: the build failed (log above)" >&2
   exit 1
 fi
-# The three runs share one settings store, as the starts of an installed game do.
+# The opening, the interface screen and the room run again share one settings store, as the
+# starts of an installed game do.
 prefs=build/release/demo-prefs.sqlite
 rm -f "$prefs" "$prefs"-wal "$prefs"-shm
 # The opening signs the player in (its answers script makes the first initialisation fail
@@ -29,5 +30,11 @@ build/release/adventure run content/demo/interface.json --input content/demo/int
   --screenshot 100:build/release/demo-interface.png
 # The room again: the language is stored, so nothing asks for it, and its texts are Chinese.
 build/release/adventure run content/demo/room.json --prefs "$prefs" --frames 30
+# The colouring page: tools and colours picked by toggles, the thickness by the slider;
+# strokes, fills, an undo and a clear, then the page coloured again.
+build/release/adventure run content/demo/colouring.json --input content/demo/colouring.steps.json \
+  --dump build/release/demo-colouring-dump.json \
+  --screenshot last:build/release/demo-colouring.png
 echo "demo: the last frame is in build/release/demo-last-frame.png," \
-  "the interface screen in build/release/demo-interface.png" >&2
+  "the interface screen in build/release/demo-interface.png," \
+  "the colouring page in build/release/demo-colouring.png" >&2

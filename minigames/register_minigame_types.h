@@ -1,0 +1,9 @@
+#pragma once
+
+namespace adv {
+
+class TypeRegistry;
+
+void registerMinigameTypes(TypeRegistry& registry);
+
+}  // namespace adv
