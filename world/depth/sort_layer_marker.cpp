@@ -49,23 +49,45 @@ void SortLayerMarker::getSprites() {
   layers.assign(sortObjects.size(), std::string());
 }
 
-void SortLayerMarker::setSortedLayer(std::string layer) {
+void SortLayerMarker::setSortedLayer(std::string layer) { moveToLayer(layer); }
+
+void SortLayerMarker::moveToLayer(const std::string& layer) {
   size_t i = 0;
-  for (auto& ref : sortObjects) {
+  for (Renderer* renderer : renderers()) {
+    assignLayer(renderer->sortingLayerName, layer);
+    recordLayer(layers, i++, renderer->sortingLayerName);
+  }
+}
+
+const std::vector<Renderer*>& SortLayerMarker::renderers() {
+  if (!rendererListCurrent()) findRenderers();
+  return renderers_;
+}
+
+bool SortLayerMarker::rendererListCurrent() const {
+  if (foundAt_ != SceneObject::structureStamp() || foundFrom_.size() != sortObjects.size())
+    return false;
+  for (size_t k = 0; k < sortObjects.size(); ++k)
+    if (sortObjects[k].handle() != foundFrom_[k]) return false;
+  return true;
+}
+
+// Destroyed entries are skipped; an object may give a sprite renderer and the renderer of
+// its particle system, in that order.
+void SortLayerMarker::findRenderers() {
+  foundFrom_.clear();
+  renderers_.clear();
+  for (const auto& ref : sortObjects) {
+    foundFrom_.push_back(ref.handle());
     SceneObject* o = ref.get();
     if (!o) continue;
-    if (auto* sprite = o->getComponent<SpriteRenderer>()) {
-      assignLayer(sprite->sortingLayerName, layer);
-      recordLayer(layers, i++, sprite->sortingLayerName);
-    }
-    if (auto* particles = o->getComponent<ParticleSystem>()) {
-      // A particle system without a renderer of its own draws nothing to move.
-      if (auto* renderer = particles->renderer()) {
-        assignLayer(renderer->sortingLayerName, layer);
-        recordLayer(layers, i++, renderer->sortingLayerName);
-      }
-    }
+    if (auto* sprite = o->getComponent<SpriteRenderer>()) renderers_.push_back(sprite);
+    // A particle system without a renderer of its own draws nothing to move.
+    if (auto* particles = o->getComponent<ParticleSystem>())
+      if (auto* renderer = particles->renderer()) renderers_.push_back(renderer);
   }
+  foundAt_ = SceneObject::structureStamp();
+  ++renderersFound_;
 }
 
 void SortLayerMarker::onUpdate() {

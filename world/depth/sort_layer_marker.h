@@ -13,6 +13,7 @@ namespace adv {
 
 template <class T>
 class TypeBuilder;
+class Renderer;
 
 class SortLayerMarker : public Component {
   ADV_COMPONENT(SortLayerMarker)
@@ -31,6 +32,13 @@ class SortLayerMarker : public Component {
   void getSprites();
   // Moves every renderer of the group to sorting layer `layer`.
   void setSortedLayer(std::string layer);
+  void moveToLayer(const std::string& layer);
+
+  // The renderers of the group, in the order setSortedLayer writes them (found again first
+  // when sortObjects or any object's components changed since they were found).
+  const std::vector<Renderer*>& renderers();
+  // Counts every time any marker found its renderers anew.
+  static uint64_t renderersFound() { return renderersFound_; }
 
   bool registered() const { return added_; }
 
@@ -40,7 +48,15 @@ class SortLayerMarker : public Component {
   static void reflect(TypeBuilder<SortLayerMarker>& type);
 
  private:
+  bool rendererListCurrent() const;
+  void findRenderers();
+
   bool added_ = false;
+  // The handles of sortObjects and the structure stamp when renderers_ were found.
+  std::vector<Handle> foundFrom_;
+  uint64_t foundAt_ = 0;
+  std::vector<Renderer*> renderers_;
+  static inline uint64_t renderersFound_ = 0;
 };
 
 }  // namespace adv
