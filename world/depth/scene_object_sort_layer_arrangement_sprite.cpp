@@ -49,16 +49,21 @@ void SceneObjectSortLayerArrangementSprite::onUpdate() {
     for (size_t j = 0; j < entryAt_.size(); ++j) entryAt_[j] = moved_[order_.previousPosition(j)];
   }
   numberLayers();
-  // Each group writes only its own renderers unless some are shared: then the memory order
-  // gives the same result as the list order, and touches memory far less at random.
-  const bool listOrder = !sharingKnown_ || shared_;
+  // Unless a renderer is shared, each group writes only its own: then the memory order gives
+  // the same result as the list order, and touches memory far less at random. A group that
+  // found its renderers anew during the writes may share one: the writes are then redone
+  // in list order, which leaves every renderer and read-out as that order alone would.
+  const bool listOrder = shared_;
   writeLayers(listOrder);
-  if (!sharingKnown_ || sharingCheckedAt_ != SortLayerMarker::renderersFound()) {
-    shared_ = renderersShared();
-    sharingKnown_ = true;
-    sharingCheckedAt_ = SortLayerMarker::renderersFound();
+  if (sharingCheckedAt_ != SortLayerMarker::renderersFound()) {
+    checkSharing();
     if (shared_ && !listOrder) writeLayers(true);
   }
+}
+
+void SceneObjectSortLayerArrangementSprite::checkSharing() {
+  shared_ = renderersShared();
+  sharingCheckedAt_ = SortLayerMarker::renderersFound();
 }
 
 void SceneObjectSortLayerArrangementSprite::collect() {
@@ -81,7 +86,9 @@ void SceneObjectSortLayerArrangementSprite::collect() {
     entries_.push_back(listed_[position]);
   }
   collectedAt_ = SceneObject::structureStamp();
-  sharingKnown_ = false;
+  // Finding the groups' renderers here, in memory order, also lays out what they keep in
+  // that order.
+  checkSharing();
 }
 
 void SceneObjectSortLayerArrangementSprite::readHeights() {
@@ -124,15 +131,31 @@ void SceneObjectSortLayerArrangementSprite::writeLayers(bool listOrder) {
       if (const Entry& e = entries_[k]; e.marker) e.marker->moveToLayer(names_[e.layer]);
     return;
   }
-  for (const Entry& e : entries_)
-    if (e.marker) e.marker->moveToLayer(names_[e.layer]);
+  // Each group's reads form a chain (marker, its buffers, its renderers) through memory
+  // that is not in order: the chains of the groups ahead are fetched a step at a time.
+  constexpr size_t kMarkerAhead = 12, kBuffersAhead = 6, kRenderersAhead = 3;
+  const size_t n = entries_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kMarkerAhead < n)
+      if (const SortLayerMarker* m = entries_[i + kMarkerAhead].marker) {
+        __builtin_prefetch(m);
+        __builtin_prefetch(reinterpret_cast<const char*>(m) + 64);
+      }
+    if (i + kBuffersAhead < n)
+      if (const SortLayerMarker* m = entries_[i + kBuffersAhead].marker) m->prefetchBuffers();
+    if (i + kRenderersAhead < n)
+      if (const SortLayerMarker* m = entries_[i + kRenderersAhead].marker) m->prefetchRenderers();
+    if (const Entry& e = entries_[i]; e.marker) e.marker->moveToLayer(names_[e.layer]);
+  }
 }
 
 bool SceneObjectSortLayerArrangementSprite::renderersShared() {
   seen_.clear();
   for (const Entry& e : entries_)
     if (e.marker)
-      for (Renderer* r : e.marker->renderers()) seen_.push_back(r);
+      for (const SortLayerMarker::Found& found : e.marker->renderers())
+        for (const Renderer* r : {found.sprite, found.particles})
+          if (r) seen_.push_back(r);
   std::sort(seen_.begin(), seen_.end(), std::less<const void*>());
   return std::adjacent_find(seen_.begin(), seen_.end()) != seen_.end();
 }

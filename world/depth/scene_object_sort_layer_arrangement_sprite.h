@@ -59,6 +59,7 @@ class SceneObjectSortLayerArrangementSprite : public Component {
   // Whether some renderer belongs to more than one entry: then the order of the writes
   // decides its layer, and they go in list order.
   bool renderersShared();
+  void checkSharing();
 
   ObjectList registered_;
   HeightOrder order_;
@@ -70,7 +71,6 @@ class SceneObjectSortLayerArrangementSprite : public Component {
   std::vector<const void*> seen_;
   uint64_t collectedAt_ = 0;        // the structure stamp when entries_ were collected
   uint64_t sharingCheckedAt_ = 0;   // SortLayerMarker::renderersFound() at the last check
-  bool sharingKnown_ = false;
   bool shared_ = false;
 };
 

@@ -34,9 +34,21 @@ class SortLayerMarker : public Component {
   void setSortedLayer(std::string layer);
   void moveToLayer(const std::string& layer);
 
-  // The renderers of the group, in the order setSortedLayer writes them (found again first
-  // when sortObjects or any object's components changed since they were found).
-  const std::vector<Renderer*>& renderers();
+  // What one entry of sortObjects gives to move: its sprite renderer and the renderer of its
+  // particle system, each none when missing or when the entry is destroyed.
+  struct Found {
+    Handle object;
+    Renderer* sprite;
+    Renderer* particles;
+  };
+  // The renderers of the group by entry (found again first when sortObjects or any object's
+  // components changed since they were found).
+  const std::vector<Found>& renderers();
+  // Ask the processor to fetch ahead what moveToLayer reads, for a caller that moves many
+  // groups: the group's buffers (once the marker itself is at hand), then its first
+  // renderers (once the buffers are).
+  void prefetchBuffers() const;
+  void prefetchRenderers() const;
   // Counts every time any marker found its renderers anew.
   static uint64_t renderersFound() { return renderersFound_; }
 
@@ -52,10 +64,8 @@ class SortLayerMarker : public Component {
   void findRenderers();
 
   bool added_ = false;
-  // The handles of sortObjects and the structure stamp when renderers_ were found.
-  std::vector<Handle> foundFrom_;
-  uint64_t foundAt_ = 0;
-  std::vector<Renderer*> renderers_;
+  std::vector<Found> found_;
+  uint64_t foundAt_ = 0;  // the structure stamp when found_ was filled
   static inline uint64_t renderersFound_ = 0;
 };
 
