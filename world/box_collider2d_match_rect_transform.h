@@ -3,21 +3,23 @@
 // of its interface rectangle (with `_includeChildren`, of the rectangles of its active
 // descendants too), measured in the rectangle's local space, plus `_margin`; the collider's
 // offset is the centre of what was measured. It measures when it first runs, when a
-// property is written and, with `_includeChildren`, every frame. Without a box collider or a
-// rectangle it does nothing.
+// property is written, when a placement of the rectangle finds its size changed (elements
+// of a canvas are placed every frame, at no cost to this component while nothing changes)
+// and, with `_includeChildren`, every frame. Without a box collider or a rectangle it does
+// nothing.
 #include <array>
 
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
+#include "platform/ui/rect_transform.h"
 
 namespace adv {
 
 template <class T>
 class TypeBuilder;
 class BoxCollider2D;
-class RectTransform;
 
-class BoxCollider2dMatchRectTransform : public Component {
+class BoxCollider2dMatchRectTransform : public Component, public RectDimensionsListener {
   ADV_COMPONENT(BoxCollider2dMatchRectTransform)
  public:
   bool IncludeChildren() const { return includeChildren_; }
@@ -33,6 +35,7 @@ class BoxCollider2dMatchRectTransform : public Component {
   void onUpdate() override {
     if (includeChildren_) MatchSize();
   }
+  void onRectTransformDimensionsChange() override { MatchSize(); }
 
  private:
   // Grows [min, max] by the corners of `rect` in this object's local space.

@@ -59,5 +59,29 @@ TEST(BoxCollider2dMatchRectTransform, WritingTheMarginResizesOnlyWhenItChanges) 
   EXPECT_EQ(card.getComponent<BoxCollider2D>()->size, Vector2(54, 54));
 }
 
+TEST(BoxCollider2dMatchRectTransform, FollowsALaterResizeOfItsOwnOrItsParentsRectangle) {
+  auto loaded = loadSceneText(R"({"screen": {"width": 800, "height": 600}, "objects": [
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Panel", "rect": {"sizeDelta": [400, 200]}, "children": [
+          {"name": "Card", "rect": {"anchorMin": [0, 0], "anchorMax": [0.5, 1], "sizeDelta": [0, 0],
+                                    "pivot": [0, 0]},
+           "components": [{"type": "BoxCollider2D"}, {"type": "BoxCollider2dMatchRectTransform"}]}]}]}]})",
+                              "card.json", testkit::allTypes());
+  ASSERT_TRUE(loaded) << loaded.error();
+  Scene& scene = **loaded;
+  int64_t frame = 0;
+  auto sizeAfterAFrame = [&] {
+    scene.runFrame(frame, frame / 60.0, 1 / 60.0);
+    ++frame;
+    return scene.findByPath("/Canvas/Panel/Card")->getComponent<BoxCollider2D>()->size;
+  };
+  EXPECT_EQ(sizeAfterAFrame(), Vector2(200, 200));
+  scene.findByPath("/Canvas/Panel/Card")->getComponent<RectTransform>()->sizeDelta = {20, -50};
+  EXPECT_EQ(sizeAfterAFrame(), Vector2(220, 150));
+  scene.findByPath("/Canvas/Panel")->getComponent<RectTransform>()->sizeDelta = {100, 100};
+  EXPECT_EQ(sizeAfterAFrame(), Vector2(70, 50));
+  EXPECT_EQ(scene.findByPath("/Canvas/Panel/Card")->getComponent<BoxCollider2D>()->offset, Vector2(35, 25));
+}
+
 }  // namespace
 }  // namespace adv
