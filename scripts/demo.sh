@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release preset and runs the demo headless, printing its log; the picture of
 # its last frame goes to build/release/demo-last-frame.png, one of the interface screen to
-# build/release/demo-interface.png.
+# build/release/demo-interface.png, one of the debug overlays to build/release/demo-debug.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -21,5 +21,9 @@ build/release/adventure run content/demo/opening.json --input content/demo/openi
 build/release/adventure run content/demo/interface.json --input content/demo/interface.steps.json \
   --dump build/release/demo-interface-dump.json \
   --screenshot 100:build/release/demo-interface.png
+# The debug overlays: the frame rate and an on-screen log.
+build/release/adventure run content/demo/debug.json --input content/demo/debug.steps.json \
+  --screenshot last:build/release/demo-debug.png
 echo "demo: the last frame is in build/release/demo-last-frame.png," \
-  "the interface screen in build/release/demo-interface.png" >&2
+  "the interface screen in build/release/demo-interface.png," \
+  "the debug overlays in build/release/demo-debug.png" >&2
