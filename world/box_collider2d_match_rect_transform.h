@@ -5,10 +5,12 @@
 // offset is the centre of what was measured. It measures when it first runs, when a
 // property is written, when a placement of the rectangle finds its size changed (elements
 // of a canvas are placed every frame, at no cost to this component while nothing changes)
-// and, with `_includeChildren`, every frame. Without a box collider or a rectangle it does
-// nothing.
+// and, with `_includeChildren`, every frame (a routine that runs only while that is set, so
+// that an element without it costs no frame work). Without a box collider or a rectangle it
+// does nothing.
 #include <array>
 
+#include "platform/loop/routine.h"
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
 #include "platform/ui/rect_transform.h"
@@ -31,16 +33,19 @@ class BoxCollider2dMatchRectTransform : public Component, public RectDimensionsL
   static void reflect(TypeBuilder<BoxCollider2dMatchRectTransform>& type);
 
  protected:
+  void onEnable() override;
   void onStart() override { MatchSize(); }
-  void onUpdate() override {
-    if (includeChildren_) MatchSize();
-  }
   void onRectTransformDimensionsChange() override { MatchSize(); }
 
  private:
   // Grows [min, max] by the corners of `rect` in this object's local space.
   void addRelativeBounds(RectTransform& rect, Vector3& min, Vector3& max);
   void addSubtree(SceneObject& o, Vector3& min, Vector3& max);
+  // Re-measures every frame while `_includeChildren` is set (descendants move unannounced).
+  Routine trackDescendants();
+  void updateTracking();
+
+  uint64_t tracking_ = 0;  // the routine's id; 0: none
 
   bool includeChildren_ = false;
   Vector2 margin_;

@@ -83,5 +83,26 @@ TEST(BoxCollider2dMatchRectTransform, FollowsALaterResizeOfItsOwnOrItsParentsRec
   EXPECT_EQ(scene.findByPath("/Canvas/Panel/Card")->getComponent<BoxCollider2D>()->offset, Vector2(35, 25));
 }
 
+TEST(BoxCollider2dMatchRectTransform, WithChildrenFollowsADescendantMovedWithoutNotice) {
+  testkit::LoadedScene s(R"({"objects": [{"name": "Card", "components": [
+      {"type": "RectTransform", "rect": {"sizeDelta": [200, 100]}}, {"type": "BoxCollider2D"},
+      {"type": "BoxCollider2dMatchRectTransform"}],
+    "children": [{"name": "Tab", "components": [{"type": "RectTransform", "rect": {"sizeDelta": [100, 20]}}]}]}]})");
+  ASSERT_TRUE(s);
+  s.step();
+  auto& match = s.component<BoxCollider2dMatchRectTransform>("/Card");
+  auto& box = s.component<BoxCollider2D>("/Card");
+  auto& tab = s.component<RectTransform>("/Card/Tab");
+  match.setIncludeChildren(true);
+  tab.setAnchoredPosition({100, 0});  // the tab now reaches 50 beyond the card's right edge
+  s.step();
+  EXPECT_EQ(box.size, Vector2(250, 100));
+  match.setIncludeChildren(false);  // back to the card alone, and no more tracking
+  EXPECT_EQ(box.size, Vector2(200, 100));
+  tab.setAnchoredPosition({200, 0});
+  s.step();
+  EXPECT_EQ(box.size, Vector2(200, 100));
+}
+
 }  // namespace
 }  // namespace adv
