@@ -4,7 +4,7 @@
 // (every element hears of its new size and re-measures once).
 #include <benchmark/benchmark.h>
 
-#include "bench/alloc_counter.h"
+#include "bench/measure.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -43,26 +43,13 @@ struct ColliderPanel {
   int64_t frame_ = 0;
 };
 
-void perElement(benchmark::State& state, int elements) {
-  state.counters["time/element"] = benchmark::Counter(
-      elements, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 // range(1): 0 plain elements (the canvas's own placement), 1 with colliders (and the 2-D
 // physics they cost), 2 with colliders that match the rectangles.
 void BM_ColliderMatchSteadyFrame(benchmark::State& state) {
   const auto elements = static_cast<int>(state.range(0));
   ColliderPanel panel(elements, static_cast<int>(state.range(1)));
   for (int i = 0; i < 5; ++i) panel.frame();
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    uint64_t before = allocationCount();
-    panel.frame();
-    allocations += allocationCount() - before;
-  }
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-  perElement(state, elements);
+  measure(state, elements, "allocs/frame", [&] { panel.frame(); });
 }
 BENCHMARK(BM_ColliderMatchSteadyFrame)->Args({1000, 0})->Args({1000, 1})->Args({1000, 2})->Unit(benchmark::kMicrosecond);
 
@@ -71,11 +58,10 @@ void BM_ColliderMatchPanelResizedEveryFrame(benchmark::State& state) {
   ColliderPanel panel(elements, 2);
   for (int i = 0; i < 5; ++i) panel.frame();
   bool wide = false;
-  for (auto _ : state) {
+  measure(state, elements, "allocs/frame", [&] {
     panel.panel->sizeDelta = {(wide = !wide) ? 900.0f : 800.0f, 600};
     panel.frame();
-  }
-  perElement(state, elements);
+  });
 }
 BENCHMARK(BM_ColliderMatchPanelResizedEveryFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
