@@ -2,6 +2,7 @@
 
 #include "bridge/register_bridge_types.h"
 #include "diagnostics/register_diagnostics_types.h"
+#include "minigames/register_minigame_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
 #include "publisher/register_publisher_types.h"
@@ -17,6 +18,7 @@ void registerAllTypes(TypeRegistry& registry) {
   registerBridgeTypes(registry);
   registerWidgetTypes(registry);
   registerWorldTypes(registry);
+  registerMinigameTypes(registry);
   registerSettingsTypes(registry);
   registerTextInputTypes(registry);
   registerPublisherTypes(registry);

@@ -25,6 +25,7 @@
 // When a placement finds the rectangle's size changed since the last one (its own fields or
 // its parent's size), the RectDimensionsListener components on its object hear of it.
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "platform/math/math.h"
@@ -95,6 +96,12 @@ class RectTransform : public Component {
   bool containsScreenPoint(Vector2 screenPoint, Vector3* worldPoint = nullptr);
   // The same without placing the hierarchy first (for callers that have just placed it).
   bool containsScreenPointAsPlaced(Vector2 screenPoint, Vector3* worldPoint = nullptr) const;
+  // Where a point of the screen meets the element's plane, in the element's local space
+  // (the pivot at the origin), inside the rectangle or not; none when the element is
+  // edge-on to the screen or the point is not finite.
+  std::optional<Vector2> screenPointToLocal(Vector2 screenPoint, Vector3* worldPoint = nullptr);
+  std::optional<Vector2> screenPointToLocalAsPlaced(Vector2 screenPoint,
+                                                    Vector3* worldPoint = nullptr) const;
 
   // Writes the placement into the transform (and first adopts a move made to the transform
   // directly). placeInHierarchy does the same for every rectangle and canvas above first.
