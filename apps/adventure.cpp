@@ -104,6 +104,9 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
   run->add_option("--publisher", options.publisher,
                   "Script the account services' answers (default: a healthy device)")
       ->type_name("ANSWERS.json");
+  run->add_option("--coverage", options.coverage,
+                  "Write the state machines' coverage here (JSON); its summary goes to stderr")
+      ->type_name("COVERAGE.json");
 
   std::string typeName;
   CLI::App* types = app.add_subcommand("types", "Lists the registered types, or one type.");
