@@ -9,6 +9,7 @@
 #include "apps/command_line_help.h"
 #include "apps/input_script.h"
 #include "apps/run_command.h"
+#include "apps/test_command.h"
 #include "apps/type_pages.h"
 #include "apps/types_command.h"
 #include "platform/device/device_locale.h"
@@ -108,6 +109,9 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
                   "Write the state machines' coverage here (JSON); its summary goes to stderr")
       ->type_name("COVERAGE.json");
 
+  TestCommandArgs testArgs;
+  CLI::App* test = addTestCommand(app, testArgs);
+
   std::string typeName;
   CLI::App* types = app.add_subcommand("types", "Lists the registered types, or one type.");
   types->add_option("name", typeName, "A type to describe")->type_name("NAME");
@@ -155,6 +159,7 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
   }
 
   try {
+    if (*test) return runTestCommand(testArgs, out, err);
     TypeRegistry registry;
     registerAllTypes(registry);
     if (*types) {

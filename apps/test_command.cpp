@@ -1,0 +1,141 @@
+#include "apps/test_command.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <charconv>
+#include <cmath>
+#include <mutex>
+#include <thread>
+
+#include "apps/child_process.h"
+#include "apps/junit_report.h"
+#include "apps/scene_test_files.h"
+#include "apps/scene_test_run.h"
+
+namespace adv {
+namespace {
+
+constexpr int kMaxJobs = 256;
+
+// Prints each case's lines as soon as every case before it in the list has finished.
+class OrderedPrinter {
+ public:
+  OrderedPrinter(std::vector<SceneTestReport>& reports, std::ostream& out)
+      : reports_(reports), done_(reports.size(), false), out_(out) {}
+
+  void finished(size_t i) {
+    std::lock_guard lock(mutex_);
+    done_[i] = true;
+    for (; next_ < done_.size() && done_[next_]; ++next_) {
+      const SceneTestReport& r = reports_[next_];
+      out_ << (r.passed ? "PASS " : "FAIL ") << r.file << '\n';
+      if (!r.passed) {
+        out_ << "  " << r.failure << '\n';
+        for (auto& d : r.details) out_ << "  " << d << '\n';
+      }
+    }
+    out_.flush();
+  }
+
+ private:
+  std::vector<SceneTestReport>& reports_;
+  std::vector<bool> done_;
+  std::ostream& out_;
+  std::mutex mutex_;
+  size_t next_ = 0;
+};
+
+}  // namespace
+
+CLI::App* addTestCommand(CLI::App& app, TestCommandArgs& args) {
+  CLI::App* test =
+      app.add_subcommand("test", "Runs scene test cases (*.test.json) and checks their results.");
+  test->add_option("places", args.places, "Folders of case files, or case files")
+      ->required()
+      ->type_name("DIR");
+  test->add_option("-j,--jobs", args.jobs, "Cases run at once (default: one per core)")
+      ->type_name("N");
+  test->add_option("--shard", args.shard, "Run only shard I of N of the sorted cases")
+      ->type_name("I/N");
+  test->add_option("--junit", args.junit, "Write the results as JUnit XML here")
+      ->type_name("FILE.xml");
+  test->add_option("--results", args.results,
+                   "Where failing cases keep their log, dump and errors "
+                   "(default: adventure-test-results)")
+      ->type_name("DIR");
+  test->add_option("--timeout", args.timeout, "Seconds a run may take (default 120)")
+      ->type_name("S");
+  return test;
+}
+
+int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream& err) {
+  auto refuse = [&](const std::string& message) {
+    err << "adventure: test: " << message << '\n';
+    return 2;
+  };
+  int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (!args.jobs.empty()) {
+    auto end = args.jobs.data() + args.jobs.size();
+    auto r = std::from_chars(args.jobs.data(), end, jobs);
+    if (r.ec != std::errc() || r.ptr != end || jobs < 1 || jobs > kMaxJobs)
+      return refuse("-j: expected a whole number from 1 to " + std::to_string(kMaxJobs) +
+                    ", got " + args.jobs);
+  }
+  Shard shard;
+  if (!args.shard.empty()) {
+    auto s = parseShard(args.shard);
+    if (!s) return refuse(s.error());
+    shard = *s;
+  }
+  SceneTestSettings settings;
+  settings.resultsFolder = args.results;
+  settings.program = args.program.empty() ? ownProgram() : args.program;
+  if (settings.program.empty()) return refuse("cannot tell which program is running");
+  if (!args.timeout.empty()) {
+    double s = 0;
+    auto end = args.timeout.data() + args.timeout.size();
+    auto r = std::from_chars(args.timeout.data(), end, s);
+    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(s) || s <= 0)
+      return refuse("--timeout: expected a number of seconds above 0, got " + args.timeout);
+    settings.timeoutSeconds = s;
+  }
+  auto found = findSceneTestFiles(args.places);
+  if (!found) return refuse(found.error());
+  if (found->empty()) return refuse("no case files (*.test.json) found");
+  std::vector<std::string> cases = casesOfShard(*found, shard);
+
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<SceneTestReport> reports(cases.size());
+  OrderedPrinter printer(reports, out);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next++) < cases.size();) {
+      try {
+        reports[i] = runSceneTest(cases[i], settings);
+      } catch (const std::exception& e) {
+        reports[i].file = cases[i];
+        reports[i].failure = std::string("internal error: ") + e.what();
+      }
+      printer.finished(i);
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int w = 0; w < std::min<int>(jobs, static_cast<int>(cases.size())); ++w)
+    workers.emplace_back(work);
+  for (auto& w : workers) w.join();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  size_t failed = std::count_if(reports.begin(), reports.end(),
+                                [](const SceneTestReport& r) { return !r.passed; });
+  out << reports.size() - failed << " passed, " << failed << " failed\n";
+  if (!args.junit.empty())
+    if (auto r = writeJunit(args.junit, reports, seconds); !r) {
+      err << "adventure: test: " << r.error() << '\n';
+      return 2;
+    }
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace adv
