@@ -51,7 +51,7 @@ class OrderedPrinter {
 CLI::App* addTestCommand(CLI::App& app, TestCommandArgs& args) {
   CLI::App* test =
       app.add_subcommand("test", "Runs scene test cases (*.test.json) and checks their results.");
-  test->add_option("places", args.places, "Folders of case files, or case files")
+  test->add_option("folders", args.places, "Folders of case files (*.test.json), or case files")
       ->required()
       ->type_name("DIR");
   test->add_option("-j,--jobs", args.jobs, "Cases run at once (default: one per core)")
