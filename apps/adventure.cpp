@@ -1,6 +1,5 @@
 #include "apps/adventure.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <CLI/CLI.hpp>
@@ -8,6 +7,7 @@
 #include "apps/gameplay_types.h"
 #include "apps/command_line_help.h"
 #include "apps/input_script.h"
+#include "apps/parse_whole.h"
 #include "apps/run_command.h"
 #include "apps/test_command.h"
 #include "apps/type_pages.h"
@@ -17,15 +17,6 @@
 
 namespace adv {
 namespace {
-
-// Numbers are taken as text and checked here, so that every bad value gets the same kind
-// of message.
-template <class T>
-bool parseWhole(const std::string& text, T& out) {
-  auto end = text.data() + text.size();
-  auto r = std::from_chars(text.data(), end, out);
-  return r.ec == std::errc() && r.ptr == end;
-}
 
 struct RunArgs {
   std::string frames, frameTime, seed, deviceLocale;

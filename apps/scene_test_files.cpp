@@ -1,8 +1,9 @@
 #include "apps/scene_test_files.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
+
+#include "apps/parse_whole.h"
 
 namespace adv {
 namespace {
@@ -14,11 +15,6 @@ bool isCaseFile(const fs::path& p) {
   return name.size() > kSceneTestSuffix.size() &&
          name.compare(name.size() - kSceneTestSuffix.size(), std::string::npos,
                       kSceneTestSuffix) == 0;
-}
-
-bool parseCount(std::string_view text, int& out) {
-  auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-  return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
 }  // namespace
@@ -50,8 +46,8 @@ Result<Shard> parseShard(const std::string& text) {
   size_t slash = text.find('/');
   Shard s;
   if (slash == std::string::npos ||
-      !parseCount(std::string_view(text).substr(0, slash), s.index) ||
-      !parseCount(std::string_view(text).substr(slash + 1), s.count) || s.count < 1 ||
+      !parseWhole(std::string_view(text).substr(0, slash), s.index) ||
+      !parseWhole(std::string_view(text).substr(slash + 1), s.count) || s.count < 1 ||
       s.index < 1 || s.index > s.count)
     return fail("--shard: expected I/N with 1 <= I <= N, got " + text);
   return s;
@@ -71,7 +67,7 @@ std::string resultsFolderOf(const std::string& resultsRoot, const std::string& c
     relative /= part == ".." ? fs::path("up") : part;
   std::string name = relative.string();
   if (isCaseFile(relative)) name.resize(name.size() - kSceneTestSuffix.size());
-  return (fs::path(resultsRoot) / name).string();
+  return (fs::path(resultsRoot) / name).lexically_normal().string();
 }
 
 }  // namespace adv

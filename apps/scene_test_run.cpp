@@ -61,6 +61,16 @@ std::string firstDifference(const SceneTestCase& c, const fs::path& folder) {
   return "";
 }
 
+// Removes the files a run of the case keeps, then the folders left empty up to the results
+// folder. Nothing else is touched, so a results folder that holds other files loses none.
+void clearKept(const fs::path& folder, const fs::path& root) {
+  std::error_code ec;
+  for (const char* name : {kKeptLog, kKeptDump, kKeptErrors}) fs::remove(folder / name, ec);
+  for (fs::path f = folder; !f.empty() && f != root && f.has_relative_path();
+       f = f.parent_path())
+    if (!fs::remove(f, ec)) break;  // not empty (or not there): its parents are not either
+}
+
 }  // namespace
 
 SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSettings& settings) {
@@ -72,9 +82,10 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
     return report;
   }
   // A case's folder holds only its latest run.
-  fs::path folder = resultsFolderOf(settings.resultsFolder, caseFile);
+  const fs::path root = fs::path(settings.resultsFolder).lexically_normal();
+  const fs::path folder = resultsFolderOf(settings.resultsFolder, caseFile);
+  clearKept(folder, root);
   std::error_code ec;
-  fs::remove_all(folder, ec);
   fs::create_directories(folder, ec);
   if (ec) {
     report.failure = "cannot make the results folder " + folder.string() + ": " + ec.message();
@@ -100,7 +111,7 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
   }
   report.passed = report.failure.empty();
   if (report.passed)
-    fs::remove_all(folder, ec);
+    clearKept(folder, root);
   else
     report.details.push_back("its log, dump and errors are kept in " + folder.string());
   return report;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <charconv>
 #include <cmath>
 #include <mutex>
 #include <thread>
 
 #include "apps/child_process.h"
 #include "apps/junit_report.h"
+#include "apps/parse_whole.h"
 #include "apps/scene_test_files.h"
 #include "apps/scene_test_run.h"
 
@@ -76,9 +76,7 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
   };
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   if (!args.jobs.empty()) {
-    auto end = args.jobs.data() + args.jobs.size();
-    auto r = std::from_chars(args.jobs.data(), end, jobs);
-    if (r.ec != std::errc() || r.ptr != end || jobs < 1 || jobs > kMaxJobs)
+    if (!parseWhole(args.jobs, jobs) || jobs < 1 || jobs > kMaxJobs)
       return refuse("-j: expected a whole number from 1 to " + std::to_string(kMaxJobs) +
                     ", got " + args.jobs);
   }
@@ -94,9 +92,7 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
   if (settings.program.empty()) return refuse("cannot tell which program is running");
   if (!args.timeout.empty()) {
     double s = 0;
-    auto end = args.timeout.data() + args.timeout.size();
-    auto r = std::from_chars(args.timeout.data(), end, s);
-    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(s) || s <= 0)
+    if (!parseWhole(args.timeout, s) || !std::isfinite(s) || s <= 0)
       return refuse("--timeout: expected a number of seconds above 0, got " + args.timeout);
     settings.timeoutSeconds = s;
   }

@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "apps/junit_report.h"
@@ -65,6 +66,10 @@ TEST_F(SceneTestCommand, CasesPassOrShowTheirFirstDifference) {
       {"log-extra", R"({"log": ["off"], "exactLog": true})",
        R"(log: "line 2": expected the end of the log, got "on")"},
   };
+  // What else the results folder holds is left alone.
+  fs::path notes = dir.file("results") / fs::path(dir.file("passes")).relative_path() / "notes";
+  fs::create_directories(notes.parent_path());
+  std::ofstream(notes) << "mine";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     SceneTestReport r = runSceneTest(lampCase(row.name, row.expect), settings);
@@ -75,6 +80,7 @@ TEST_F(SceneTestCommand, CasesPassOrShowTheirFirstDifference) {
     EXPECT_EQ(fs::exists(kept / kKeptLog), !r.passed);
     EXPECT_EQ(fs::exists(kept / kKeptDump), !r.passed);
   }
+  EXPECT_EQ(readFile(notes.string()), "mine");
 }
 
 TEST_F(SceneTestCommand, AWholeDumpComparesWithItsIgnoredParts) {
