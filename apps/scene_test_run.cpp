@@ -24,8 +24,9 @@ std::vector<std::string> linesOf(const std::string& file) {
 }
 
 // The `adventure run` command line of a case.
-std::vector<std::string> runArguments(const SceneTestCase& c, const std::string& program,
+std::vector<std::string> runArguments(const SceneTestCase& c, const SceneTestSettings& settings,
                                       const fs::path& folder) {
+  const std::string& program = settings.program;
   std::vector<std::string> argv{program, "run", c.scene};
   auto add = [&](const char* option, const std::string& value) {
     if (value.empty()) return;
@@ -41,6 +42,7 @@ std::vector<std::string> runArguments(const SceneTestCase& c, const std::string&
   if (c.frameTime) add("--frame-time", fmt::format("{}", *c.frameTime));
   add("--log", (folder / kKeptLog).string());
   add("--dump", (folder / kKeptDump).string());
+  if (settings.coverage) add("--coverage", (folder / kKeptCoverage).string());
   return argv;
 }
 
@@ -65,7 +67,7 @@ std::string firstDifference(const SceneTestCase& c, const fs::path& folder) {
 // folder. Nothing else is touched, so a results folder that holds other files loses none.
 void clearKept(const fs::path& folder, const fs::path& root) {
   std::error_code ec;
-  for (const char* name : {kKeptLog, kKeptDump, kKeptErrors}) fs::remove(folder / name, ec);
+  for (const char* name : {kKeptLog, kKeptDump, kKeptErrors, kKeptCoverage}) fs::remove(folder / name, ec);
   for (fs::path f = folder; !f.empty() && f != root && f.has_relative_path();
        f = f.parent_path())
     if (!fs::remove(f, ec)) break;  // not empty (or not there): its parents are not either
@@ -92,7 +94,7 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
     return report;
   }
   const std::string errors = (folder / kKeptErrors).string();
-  auto ran = runChild(runArguments(*c, settings.program, folder), "/dev/null", errors,
+  auto ran = runChild(runArguments(*c, settings, folder), "/dev/null", errors,
                       settings.timeoutSeconds);
   if (!ran) {
     report.failure = ran.error();
@@ -108,6 +110,10 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
                                  said.empty() ? "" : ": " + said.back());
   } else {
     report.failure = firstDifference(*c, folder);
+  }
+  if (settings.coverage && !ran->timedOut && ran->status == 0) {
+    auto counted = readJsonFile((folder / kKeptCoverage).string());
+    if (counted) report.coverage = std::move(*counted);
   }
   report.passed = report.failure.empty();
   if (report.passed)

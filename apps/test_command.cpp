@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -12,6 +13,8 @@
 #include "apps/parse_whole.h"
 #include "apps/scene_test_files.h"
 #include "apps/scene_test_run.h"
+#include "platform/content/json_text.h"
+#include "platform/fsm/fsm_coverage.h"
 
 namespace adv {
 namespace {
@@ -46,6 +49,23 @@ class OrderedPrinter {
   size_t next_ = 0;
 };
 
+// The coverage of every run that gave one, added up; its summary goes to `err` as a run's
+// does.
+Result<void> writeSuiteCoverage(const std::string& file,
+                                const std::vector<SceneTestReport>& reports, std::ostream& err) {
+  FsmCoverage total;
+  for (const SceneTestReport& r : reports)
+    if (!r.coverage.is_null())
+      if (auto merged = total.merge(r.coverage); !merged)
+        return fail("--coverage: " + r.file + ": " + merged.error());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << writeJson(total.report()) << '\n';
+  out.close();
+  if (!out) return fail("--coverage: cannot write " + file);
+  err << total.summary() << '\n';
+  return {};
+}
+
 }  // namespace
 
 CLI::App* addTestCommand(CLI::App& app, TestCommandArgs& args) {
@@ -66,6 +86,9 @@ CLI::App* addTestCommand(CLI::App& app, TestCommandArgs& args) {
       ->type_name("DIR");
   test->add_option("--timeout", args.timeout, "Seconds a run may take (default 120)")
       ->type_name("S");
+  test->add_option("--coverage", args.coverage,
+                   "Write the state machines' coverage over all the runs here (JSON)")
+      ->type_name("FILE.json");
   return test;
 }
 
@@ -96,6 +119,7 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
       return refuse("--timeout: expected a number of seconds above 0, got " + args.timeout);
     settings.timeoutSeconds = s;
   }
+  settings.coverage = !args.coverage.empty();
   auto found = findSceneTestFiles(args.places);
   if (!found) return refuse(found.error());
   if (found->empty()) return refuse("no case files (*.test.json) found");
@@ -131,6 +155,12 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
       err << "adventure: test: " << r.error() << '\n';
       return 2;
     }
+  if (settings.coverage) {
+    if (auto r = writeSuiteCoverage(args.coverage, reports, err); !r) {
+      err << "adventure: test: " << r.error() << '\n';
+      return 2;
+    }
+  }
   return failed == 0 ? 0 : 1;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // `adventure test DIR... [-j N] [--shard I/N] [--junit FILE.xml] [--results DIR]
-// [--timeout S]`: runs the scene test cases found in the folders, each in a child process,
+// [--timeout S] [--coverage FILE.json]`: runs the scene test cases found in the folders, each in a child process,
 // prints one line per case (in the order of the sorted list) and "N passed, N failed".
 // Exit status 0 when every case passed, 1 when one failed, 2 for bad options.
 #include <ostream>
@@ -13,7 +13,7 @@ namespace adv {
 
 struct TestCommandArgs {
   std::vector<std::string> places;
-  std::string jobs, shard, junit, timeout;
+  std::string jobs, shard, junit, timeout, coverage;
   std::string results = "adventure-test-results";
   std::string program;  // the binary the runs are made with; "" for this one
 };

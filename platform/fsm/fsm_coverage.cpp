@@ -1,5 +1,7 @@
 #include "platform/fsm/fsm_coverage.h"
 
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "platform/fsm/fsm.h"
@@ -27,10 +29,10 @@ FsmCoverage::State& stateNamed(FsmCoverage::Machine& m, std::string_view name) {
 }
 
 void count(std::vector<FsmCoverage::Transition>& list, std::string_view event,
-           std::string_view to) {
+           std::string_view to, uint64_t times = 1) {
   FsmCoverage::Transition* t = findTransition(list, event, to);
   if (!t) t = &list.emplace_back(FsmCoverage::Transition{std::string(event), std::string(to), 0});
-  ++t->taken;
+  t->taken += times;
 }
 
 nlohmann::ordered_json transitionJson(const std::string* from, const FsmCoverage::Transition& t,
@@ -91,6 +93,47 @@ void FsmCoverage::destroyed(const Fsm& fsm) {
 
 void FsmCoverage::forget(const Fsm& fsm) {
   seen_.erase(&fsm);
+}
+
+Result<void> FsmCoverage::merge(const nlohmann::json& report) {
+  using nlohmann::json;
+  auto isText = [](const json& j, const char* key) {
+    return j.contains(key) && j[key].is_string();
+  };
+  auto machines = report.find("stateMachines");
+  if (!report.is_object() || machines == report.end() || !machines->is_array())
+    return fail("not a coverage report: no \"stateMachines\" list");
+  // Checked whole first, so that a bad report adds nothing.
+  for (const json& m : *machines) {
+    if (!m.is_object() || !isText(m, "object") || !isText(m, "name") ||
+        !m.contains("entered") || !m["entered"].is_object() || !m.contains("taken") ||
+        !m["taken"].is_array())
+      return fail("not a coverage report: a state machine without its object, name, states "
+                  "and transitions");
+    for (auto& [state, n] : m["entered"].items())
+      if (!n.is_number_unsigned()) return fail("not a coverage report: a state count of " + n.dump());
+    for (const json& t : m["taken"])
+      if (!t.is_object() || !isText(t, "event") || !isText(t, "to") || !t.contains("from") ||
+          !(t["from"].is_null() || t["from"].is_string()) || !t.contains("taken") ||
+          !t["taken"].is_number_unsigned())
+        return fail("not a coverage report: a transition without from, event, to and count");
+  }
+  for (const json& m : *machines) {
+    std::pair<std::string, std::string> key{m["object"], m["name"]};
+    auto [it, added] = machines_.try_emplace(key);
+    Machine& machine = it->second;
+    if (added) std::tie(machine.object, machine.name) = key;
+    for (auto& [state, n] : m["entered"].items())
+      stateNamed(machine, state).entered += n.get<uint64_t>();
+    for (const json& t : m["taken"]) {
+      auto& list = t["from"].is_null()
+                       ? machine.globalTransitions
+                       : stateNamed(machine, t["from"].get<std::string>()).transitions;
+      count(list, t["event"].get_ref<const std::string&>(),
+            t["to"].get_ref<const std::string&>(), t["taken"].get<uint64_t>());
+    }
+  }
+  return {};
 }
 
 FsmCoverage::Totals FsmCoverage::totals() const {

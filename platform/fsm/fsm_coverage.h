@@ -22,6 +22,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/result.h"
+
 namespace adv {
 
 class Fsm;
@@ -59,6 +61,10 @@ class FsmCoverage {
   // Reads the states and transitions of a live state machine (seeing it if it is new), so
   // that one that never ran is reported too.
   void see(const Fsm& fsm);
+
+  // Adds the counts of a report (as report() writes it) to these, so that the coverage of
+  // several runs reads as one. A report of another form is refused whole.
+  Result<void> merge(const nlohmann::json& report);
 
   // Keyed by object path, then name.
   const std::map<std::pair<std::string, std::string>, Machine>& machines() const {

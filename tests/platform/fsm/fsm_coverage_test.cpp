@@ -99,5 +99,34 @@ TEST(FsmCoverage, ASceneLoadedTwiceSharesOneRecordAndCountingAllocatesNothing) {
   EXPECT_EQ(report["stateMachines"][1]["entered"]["Open"], 202);
 }
 
+TEST(FsmCoverage, ReportsOfSeveralRunsAddUpAndABadOneAddsNothing) {
+  FsmCoverage run;
+  {
+    FsmCoverageScope counting(run);
+    auto loaded = loadScene(kDoors);
+    ASSERT_TRUE(loaded) << loaded.error();
+    runFrames(**loaded, 0, 0);
+    (*loaded)->find("Door")->getComponent<Fsm>()->sendEvent("jam");
+  }
+  FsmCoverage suite;
+  ASSERT_TRUE(suite.merge(run.report()));
+  ASSERT_TRUE(suite.merge(run.report()));
+  EXPECT_EQ(suite.summary(), run.summary());
+  auto report = suite.report();
+  EXPECT_EQ(report["stateMachines"][1]["entered"]["Stuck"], 2);
+  EXPECT_EQ(report["stateMachines"][1]["taken"].back().dump(),
+            R"({"from":null,"event":"jam","to":"Stuck","taken":2})");
+
+  for (const char* bad :
+       {R"([])", R"({"stateMachines": {}})",
+        R"({"stateMachines": [{"object": "/A", "name": "F", "entered": {"S": -1}, "taken": []}]})",
+        R"({"stateMachines": [{"object": "/A", "name": "F", "entered": {}, "taken": [{"event": "e"}]}]})"}) {
+    SCOPED_TRACE(bad);
+    FsmCoverage before = suite;
+    EXPECT_FALSE(suite.merge(nlohmann::json::parse(bad)));
+    EXPECT_EQ(suite.report(), before.report());
+  }
+}
+
 }  // namespace
 }  // namespace adv
