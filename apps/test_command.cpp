@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -120,6 +121,13 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
     settings.timeoutSeconds = s;
   }
   settings.coverage = !args.coverage.empty();
+  // The report files are written after the runs; their folders are checked before them.
+  for (auto [option, file] : {std::pair{"--junit", &args.junit}, {"--coverage", &args.coverage}}) {
+    std::error_code ec;
+    auto folder = std::filesystem::path(*file).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+      return refuse(std::string(option) + ": the folder of " + *file + " does not exist");
+  }
   auto found = findSceneTestFiles(args.places);
   if (!found) return refuse(found.error());
   if (found->empty()) return refuse("no case files (*.test.json) found");

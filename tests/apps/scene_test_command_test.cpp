@@ -201,6 +201,11 @@ TEST_F(SceneTestCommand, BadOptionsAndEmptyFoldersAreRefused) {
   EXPECT_NE(err.str().find("no case files"), std::string::npos);
   args.places = {dir.file("nowhere")};
   EXPECT_EQ(runTestCommand(args, out, err), 2);
+  args.places = {dir.path()};
+  args.junit = dir.file("nowhere/junit.xml");
+  EXPECT_EQ(runTestCommand(args, out, err), 2);
+  EXPECT_NE(err.str().find("--junit: the folder of"), std::string::npos) << err.str();
+  args.junit.clear();
   lampCase("one", "{}");
   args.places = {dir.path()};
   for (const char* shard : {"0/2", "3/2", "1/0", "2", "a/b"}) {
