@@ -68,7 +68,7 @@ std::string junitXml(const std::vector<SceneTestReport>& reports, double seconds
       continue;
     }
     std::string body = r.failure;
-    for (auto& d : r.details) body += "\n" + d;
+    if (!r.kept.empty()) body += "\nthe run's log, dump and errors are kept in " + r.kept;
     out += fmt::format(">\n      <failure message=\"{}\">{}</failure>\n    </testcase>\n",
                        xmlText(r.failure), xmlText(body));
   }

@@ -119,7 +119,7 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
   if (report.passed)
     clearKept(folder, root);
   else
-    report.details.push_back("its log, dump and errors are kept in " + folder.string());
+    report.kept = folder.string();
   return report;
 }
 

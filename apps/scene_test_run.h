@@ -19,7 +19,7 @@ struct SceneTestReport {
   std::string file;
   bool passed = false;
   std::string failure;               // the first difference, or why the case could not run
-  std::vector<std::string> details;  // more lines for a person (where the files are kept)
+  std::string kept;                  // the folder holding the run's files, "" for none
   double seconds = 0;
   nlohmann::json coverage;  // the run's coverage report, when asked for and the run gave one
 };

@@ -33,11 +33,11 @@ class OrderedPrinter {
     done_[i] = true;
     for (; next_ < done_.size() && done_[next_]; ++next_) {
       const SceneTestReport& r = reports_[next_];
-      out_ << (r.passed ? "PASS " : "FAIL ") << r.file << '\n';
-      if (!r.passed) {
-        out_ << "  " << r.failure << '\n';
-        for (auto& d : r.details) out_ << "  " << d << '\n';
-      }
+      // One line a case: a failure's first difference, and where its files are kept.
+      out_ << (r.passed ? "PASS " : "FAIL ") << r.file;
+      if (!r.passed) out_ << ": " << r.failure;
+      if (!r.kept.empty()) out_ << " (kept in " << r.kept << ")";
+      out_ << '\n';
     }
     out_.flush();
   }

@@ -163,9 +163,10 @@ TEST_F(SceneTestCommand, TheCommandPrintsEachCaseInOrderAndWritesJunit) {
   EXPECT_EQ(err.str(), "");
   std::string text = out.str();
   EXPECT_EQ(text.find("PASS " + dir.file("a-passes.test.json") + "\n"), 0u) << text;
-  EXPECT_LT(text.find("FAIL " + dir.file("b-fails.test.json") +
-                      "\n  /Lamp#Fsm:Switch: \"state\": expected \"Off\", got \"On\"\n"),
-            text.find("FAIL " + dir.file("c-bad.test.json") + "\n  bad case file: "));
+  const std::string failure = "FAIL " + dir.file("b-fails.test.json") +
+                              ": /Lamp#Fsm:Switch: \"state\": expected \"Off\", got \"On\" (kept in ";
+  EXPECT_LT(text.find(failure), text.find("FAIL " + dir.file("c-bad.test.json") +
+                                          ": bad case file: "));
   EXPECT_TRUE(text.ends_with("\n1 passed, 2 failed\n")) << text;
 
   ParsedXml xml(readFile(dir.file("junit.xml")));
