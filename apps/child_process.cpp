@@ -56,7 +56,8 @@ Result<ChildOutcome> runChild(const std::vector<std::string>& argv, const std::s
   for (;;) {
     pid_t r = waitpid(pid, &status, WNOHANG);
     if (r == pid) break;
-    if (r < 0 && errno != EINTR) return fail(std::string("waiting for a child: ") + std::strerror(errno));
+    if (r < 0 && errno != EINTR)
+      return fail(std::string("waiting for a child: ") + std::strerror(errno));
     if (!outcome.timedOut && elapsed() > timeoutSeconds) {
       outcome.timedOut = true;
       kill(pid, SIGKILL);
@@ -65,8 +66,9 @@ Result<ChildOutcome> runChild(const std::vector<std::string>& argv, const std::s
     pause = std::min(pause * 2, std::chrono::microseconds(20000));
   }
   outcome.seconds = elapsed();
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status)
-                                     : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 1;
+  outcome.status = WIFEXITED(status)     ? WEXITSTATUS(status)
+                   : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
+                                         : 1;
   return outcome;
 }
 

@@ -25,8 +25,7 @@ bool sameNumber(double a, double b) {
 }
 
 bool plainValues(const json& array) {
-  return std::all_of(array.begin(), array.end(),
-                     [](const json& v) { return v.is_primitive(); });
+  return std::all_of(array.begin(), array.end(), [](const json& v) { return v.is_primitive(); });
 }
 
 std::string joined(const std::string& field, const std::string& key) {
@@ -39,8 +38,8 @@ struct Mismatch {
 
 // Compares `e` with `g`; with `subset`, objects in `g` may hold keys `e` does not name.
 // `skip` names keys of the top object left out.
-std::optional<Mismatch> compare(const json& e, const json& g, const std::string& field,
-                                bool subset, const std::vector<std::string>* skip = nullptr) {
+std::optional<Mismatch> compare(const json& e, const json& g, const std::string& field, bool subset,
+                                const std::vector<std::string>* skip = nullptr) {
   auto skipped = [&](const std::string& key) {
     return skip && std::find(skip->begin(), skip->end(), key) != skip->end();
   };
@@ -200,10 +199,10 @@ class DumpComparison {
       for (const json& c : list) out += (out.empty() ? "" : ", ") + c.value("type", "?");
       return "[" + out + "]";
     };
-    if (ec.size() != gc.size() || !std::equal(ec.begin(), ec.end(), gc.begin(), gc.end(),
-                                              [](const json& a, const json& b) {
-                                                return a.value("type", "") == b.value("type", "");
-                                              }))
+    if (ec.size() != gc.size() ||
+        !std::equal(ec.begin(), ec.end(), gc.begin(), gc.end(), [](const json& a, const json& b) {
+          return a.value("type", "") == b.value("type", "");
+        }))
       return Difference{path, "components", types(ec), types(gc)};
     for (size_t i = 0; i < ec.size(); ++i) {
       std::string target = componentTarget(path, ec[i]);
@@ -242,9 +241,9 @@ std::optional<Difference> firstLogDifference(const std::vector<std::string>& exp
     auto it = std::find(got.begin() + static_cast<ptrdiff_t>(next), got.end(), expected[i]);
     if (it == got.end())
       return Difference{"log", "", shown(expected[i]),
-                        next == 0 ? "no such line"
-                                  : "no such line after " + line(next - 1) + " " +
-                                        shown(got[next - 1])};
+                        next == 0
+                            ? "no such line"
+                            : "no such line after " + line(next - 1) + " " + shown(got[next - 1])};
     next = static_cast<size_t>(it - got.begin()) + 1;
   }
   return std::nullopt;

@@ -68,7 +68,7 @@ std::string besideCase(const std::string& caseFile, const std::string& name) {
   return (std::filesystem::path(caseFile).parent_path() / p).lexically_normal().string();
 }
 
-#define TRY(expr)                          \
+#define TRY(expr) \
   if (auto r_ = (expr); !r_) return fail(r_.error())
 
 Result<void> readRun(const std::string& file, CaseKeys& keys, SceneTestCase& c) {
@@ -86,8 +86,8 @@ Result<void> readRun(const std::string& file, CaseKeys& keys, SceneTestCase& c) 
     c.frames = j->get<int64_t>();
   }
   if (const json* j = keys.find("seed")) {
-    if (!j->is_number_integer() || (j->is_number_integer() && !j->is_number_unsigned() &&
-                                     j->get<int64_t>() < 0))
+    if (!j->is_number_integer() ||
+        (j->is_number_integer() && !j->is_number_unsigned() && j->get<int64_t>() < 0))
       return keys.bad("seed", "a whole number from 0", *j);
     c.seed = j->get<uint64_t>();
   }
@@ -142,8 +142,9 @@ Result<SceneTestCase> readSceneTestCase(const std::string& file) {
   CaseKeys keys(*parsed, file + ": ");
   TRY(readRun(file, keys, c));
   if (const json* expect = keys.find("expect")) {
-    if (!expect->is_object()) return fail(file + ": \"expect\": expected an object, got " +
-                                          std::string(jsonKindName(*expect)));
+    if (!expect->is_object())
+      return fail(file + ": \"expect\": expected an object, got " +
+                  std::string(jsonKindName(*expect)));
     TRY(readExpect(file, *expect, c));
   }
   TRY(keys.rest());

@@ -24,11 +24,11 @@ struct SceneTestCase {
   std::string deviceLocale;
 
   // Expectations.
-  std::vector<std::string> log;  // lines the log must hold, in this order
-  bool exactLog = false;         // and nothing else
+  std::vector<std::string> log;                      // lines the log must hold, in this order
+  bool exactLog = false;                             // and nothing else
   nlohmann::json values = nlohmann::json::object();  // target -> expected part of the dump
-  std::string dump;                                 // the whole expected dump, "" for none
-  std::vector<std::string> ignore;                  // dump parts left out of the comparison
+  std::string dump;                                  // the whole expected dump, "" for none
+  std::vector<std::string> ignore;                   // dump parts left out of the comparison
   std::map<std::string, std::vector<std::string>> ignoreFields;  // target ("*": any) -> fields
 };
 

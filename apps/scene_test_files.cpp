@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 bool isCaseFile(const fs::path& p) {
   std::string name = p.filename().string();
   return name.size() > kSceneTestSuffix.size() &&
-         name.compare(name.size() - kSceneTestSuffix.size(), std::string::npos,
-                      kSceneTestSuffix) == 0;
+         name.compare(name.size() - kSceneTestSuffix.size(), std::string::npos, kSceneTestSuffix) ==
+             0;
 }
 
 }  // namespace
@@ -45,8 +45,7 @@ Result<std::vector<std::string>> findSceneTestFiles(const std::vector<std::strin
 Result<Shard> parseShard(const std::string& text) {
   size_t slash = text.find('/');
   Shard s;
-  if (slash == std::string::npos ||
-      !parseWhole(std::string_view(text).substr(0, slash), s.index) ||
+  if (slash == std::string::npos || !parseWhole(std::string_view(text).substr(0, slash), s.index) ||
       !parseWhole(std::string_view(text).substr(slash + 1), s.count) || s.count < 1 ||
       s.index < 1 || s.index > s.count)
     return fail("--shard: expected I/N with 1 <= I <= N, got " + text);

@@ -58,8 +58,7 @@ std::string firstDifference(const SceneTestCase& c, const fs::path& folder) {
   if (c.dump.empty()) return "";
   auto expected = readJsonFile(c.dump);
   if (!expected) return "the expected dump: " + expected.error();
-  if (auto d = firstDumpDifference(*expected, *dump, {c.ignore, c.ignoreFields}))
-    return d->text();
+  if (auto d = firstDumpDifference(*expected, *dump, {c.ignore, c.ignoreFields})) return d->text();
   return "";
 }
 
@@ -67,9 +66,9 @@ std::string firstDifference(const SceneTestCase& c, const fs::path& folder) {
 // folder. Nothing else is touched, so a results folder that holds other files loses none.
 void clearKept(const fs::path& folder, const fs::path& root) {
   std::error_code ec;
-  for (const char* name : {kKeptLog, kKeptDump, kKeptErrors, kKeptCoverage}) fs::remove(folder / name, ec);
-  for (fs::path f = folder; !f.empty() && f != root && f.has_relative_path();
-       f = f.parent_path())
+  for (const char* name : {kKeptLog, kKeptDump, kKeptErrors, kKeptCoverage})
+    fs::remove(folder / name, ec);
+  for (fs::path f = folder; !f.empty() && f != root && f.has_relative_path(); f = f.parent_path())
     if (!fs::remove(f, ec)) break;  // not empty (or not there): its parents are not either
 }
 
@@ -94,16 +93,16 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
     return report;
   }
   const std::string errors = (folder / kKeptErrors).string();
-  auto ran = runChild(runArguments(*c, settings, folder), "/dev/null", errors,
-                      settings.timeoutSeconds);
+  auto ran =
+      runChild(runArguments(*c, settings, folder), "/dev/null", errors, settings.timeoutSeconds);
   if (!ran) {
     report.failure = ran.error();
     return report;
   }
   report.seconds = ran->seconds;
   if (ran->timedOut) {
-    report.failure = fmt::format("the run took longer than {} s and was stopped",
-                                 settings.timeoutSeconds);
+    report.failure =
+        fmt::format("the run took longer than {} s and was stopped", settings.timeoutSeconds);
   } else if (ran->status != 0) {
     std::vector<std::string> said = linesOf(errors);
     report.failure = fmt::format("the run failed with exit status {}{}", ran->status,

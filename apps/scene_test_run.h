@@ -9,8 +9,8 @@
 namespace adv {
 
 struct SceneTestSettings {
-  std::string program;         // the `adventure` binary the runs are made with
-  std::string resultsFolder;   // where a failing case keeps its files
+  std::string program;          // the `adventure` binary the runs are made with
+  std::string resultsFolder;    // where a failing case keeps its files
   double timeoutSeconds = 120;  // a run that takes longer is killed and fails
   bool coverage = false;        // runs count their state machines' coverage
 };
@@ -18,8 +18,8 @@ struct SceneTestSettings {
 struct SceneTestReport {
   std::string file;
   bool passed = false;
-  std::string failure;               // the first difference, or why the case could not run
-  std::string kept;                  // the folder holding the run's files, "" for none
+  std::string failure;  // the first difference, or why the case could not run
+  std::string kept;     // the folder holding the run's files, "" for none
   double seconds = 0;
   nlohmann::json coverage;  // the run's coverage report, when asked for and the run gave one
 };

@@ -101,8 +101,8 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   if (!args.jobs.empty()) {
     if (!parseWhole(args.jobs, jobs) || jobs < 1 || jobs > kMaxJobs)
-      return refuse("-j: expected a whole number from 1 to " + std::to_string(kMaxJobs) +
-                    ", got " + args.jobs);
+      return refuse("-j: expected a whole number from 1 to " + std::to_string(kMaxJobs) + ", got " +
+                    args.jobs);
   }
   Shard shard;
   if (!args.shard.empty()) {

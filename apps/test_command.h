@@ -1,9 +1,9 @@
 #pragma once
 // `adventure test DIR... [-j N] [--shard I/N] [--junit FILE.xml] [--results DIR]
-// [--timeout S] [--coverage FILE.json]`: runs the scene test cases found in the folders, each in a child process,
-// prints one line per case (in the order of the sorted list; a failing one with its first
-// difference) and "N passed, N failed".
-// Exit status 0 when every case passed, 1 when one failed, 2 for bad options.
+// [--timeout S] [--coverage FILE.json]`: runs the scene test cases found in the folders, each in a
+// child process, prints one line per case (in the order of the sorted list; a failing one with its
+// first difference) and "N passed, N failed". Exit status 0 when every case passed, 1 when one
+// failed, 2 for bad options.
 #include <ostream>
 #include <string>
 #include <vector>

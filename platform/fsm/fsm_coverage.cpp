@@ -28,15 +28,15 @@ FsmCoverage::State& stateNamed(FsmCoverage::Machine& m, std::string_view name) {
   return it->second;
 }
 
-void count(std::vector<FsmCoverage::Transition>& list, std::string_view event,
-           std::string_view to, uint64_t times = 1) {
+void count(std::vector<FsmCoverage::Transition>& list, std::string_view event, std::string_view to,
+           uint64_t times = 1) {
   FsmCoverage::Transition* t = findTransition(list, event, to);
   if (!t) t = &list.emplace_back(FsmCoverage::Transition{std::string(event), std::string(to), 0});
   t->taken += times;
 }
 
 nlohmann::ordered_json transitionJson(const std::string* from, const FsmCoverage::Transition& t,
-                            bool withCount) {
+                                      bool withCount) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
   j["from"] = from ? nlohmann::ordered_json(*from) : nlohmann::ordered_json(nullptr);
   j["event"] = t.event;
@@ -105,13 +105,14 @@ Result<void> FsmCoverage::merge(const nlohmann::json& report) {
     return fail("not a coverage report: no \"stateMachines\" list");
   // Checked whole first, so that a bad report adds nothing.
   for (const json& m : *machines) {
-    if (!m.is_object() || !isText(m, "object") || !isText(m, "name") ||
-        !m.contains("entered") || !m["entered"].is_object() || !m.contains("taken") ||
-        !m["taken"].is_array())
-      return fail("not a coverage report: a state machine without its object, name, states "
-                  "and transitions");
+    if (!m.is_object() || !isText(m, "object") || !isText(m, "name") || !m.contains("entered") ||
+        !m["entered"].is_object() || !m.contains("taken") || !m["taken"].is_array())
+      return fail(
+          "not a coverage report: a state machine without its object, name, states "
+          "and transitions");
     for (auto& [state, n] : m["entered"].items())
-      if (!n.is_number_unsigned()) return fail("not a coverage report: a state count of " + n.dump());
+      if (!n.is_number_unsigned())
+        return fail("not a coverage report: a state count of " + n.dump());
     for (const json& t : m["taken"])
       if (!t.is_object() || !isText(t, "event") || !isText(t, "to") || !t.contains("from") ||
           !(t["from"].is_null() || t["from"].is_string()) || !t.contains("taken") ||
@@ -129,8 +130,8 @@ Result<void> FsmCoverage::merge(const nlohmann::json& report) {
       auto& list = t["from"].is_null()
                        ? machine.globalTransitions
                        : stateNamed(machine, t["from"].get<std::string>()).transitions;
-      count(list, t["event"].get_ref<const std::string&>(),
-            t["to"].get_ref<const std::string&>(), t["taken"].get<uint64_t>());
+      count(list, t["event"].get_ref<const std::string&>(), t["to"].get_ref<const std::string&>(),
+            t["taken"].get<uint64_t>());
     }
   }
   return {};

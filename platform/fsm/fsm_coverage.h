@@ -90,7 +90,9 @@ inline FsmCoverage* fsmCoverageInUse = nullptr;
 }
 
 // The coverage being counted, or null.
-inline FsmCoverage* fsmCoverage() { return detail::fsmCoverageInUse; }
+inline FsmCoverage* fsmCoverage() {
+  return detail::fsmCoverageInUse;
+}
 
 // Counts into `coverage` for the scope's lifetime (main thread only; scopes nest).
 class FsmCoverageScope {

@@ -38,7 +38,8 @@ class SceneTestCommand : public ::testing::Test {
   // A case file in the fixture's folder, running the lamp with `expect`.
   std::string lampCase(const std::string& name, const std::string& expect) {
     return dir.write(name + ".test.json", R"({"scene": "lamp.json", "input": "flip.steps.json",
-                                             "frames": 4, "expect": )" + expect + "}");
+                                             "frames": 4, "expect": )" +
+                                              expect + "}");
   }
   TempDir dir;
   SceneTestSettings settings;
@@ -95,12 +96,12 @@ TEST_F(SceneTestCommand, AWholeDumpComparesWithItsIgnoredParts) {
 
   EXPECT_EQ(runSceneTest(lampCase("whole", R"({"dump": "lamp.dump.json"})"), settings).failure,
             R"(/Lamp#Fsm:Switch: "state": expected "Dim", got "On")");
-  for (const char* ignore :
-       {R"("ignore": ["/Lamp"])", R"("ignore": ["/Lamp#Fsm:Switch"])",
-        R"("ignoreFields": {"/Lamp#Fsm:Switch": ["state"]})", R"("ignoreFields": {"*": ["state"]})"}) {
+  for (const char* ignore : {R"("ignore": ["/Lamp"])", R"("ignore": ["/Lamp#Fsm:Switch"])",
+                             R"("ignoreFields": {"/Lamp#Fsm:Switch": ["state"]})",
+                             R"("ignoreFields": {"*": ["state"]})"}) {
     SCOPED_TRACE(ignore);
-    EXPECT_TRUE(runSceneTest(lampCase("ignored", std::string(R"({"dump": "lamp.dump.json", )") +
-                                                     ignore + "}"),
+    EXPECT_TRUE(runSceneTest(lampCase("ignored",
+                                      std::string(R"({"dump": "lamp.dump.json", )") + ignore + "}"),
                              settings)
                     .passed);
   }
@@ -124,8 +125,8 @@ TEST_F(SceneTestCommand, BadCasesAndFailedRunsAreFailedCasesWithAReason) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    SceneTestReport r = runSceneTest(dir.write(std::string(row.name) + ".test.json", row.text),
-                                     settings);
+    SceneTestReport r =
+        runSceneTest(dir.write(std::string(row.name) + ".test.json", row.text), settings);
     EXPECT_FALSE(r.passed);
     EXPECT_NE(r.failure.find(row.failure), std::string::npos) << r.failure;
   }
@@ -163,10 +164,11 @@ TEST_F(SceneTestCommand, TheCommandPrintsEachCaseInOrderAndWritesJunit) {
   EXPECT_EQ(err.str(), "");
   std::string text = out.str();
   EXPECT_EQ(text.find("PASS " + dir.file("a-passes.test.json") + "\n"), 0u) << text;
-  const std::string failure = "FAIL " + dir.file("b-fails.test.json") +
-                              ": /Lamp#Fsm:Switch: \"state\": expected \"Off\", got \"On\" (kept in ";
-  EXPECT_LT(text.find(failure), text.find("FAIL " + dir.file("c-bad.test.json") +
-                                          ": bad case file: "));
+  const std::string failure =
+      "FAIL " + dir.file("b-fails.test.json") +
+      ": /Lamp#Fsm:Switch: \"state\": expected \"Off\", got \"On\" (kept in ";
+  EXPECT_LT(text.find(failure),
+            text.find("FAIL " + dir.file("c-bad.test.json") + ": bad case file: "));
   EXPECT_TRUE(text.ends_with("\n1 passed, 2 failed\n")) << text;
 
   ParsedXml xml(readFile(dir.file("junit.xml")));

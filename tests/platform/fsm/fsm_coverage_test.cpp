@@ -68,8 +68,7 @@ TEST(FsmCoverage, CountsWhatRanAndListsWhatNeverDid) {
       << taken;
   EXPECT_NE(taken.find(R"({"from":"Stuck","event":"open","to":"Open","taken":1})"),
             std::string::npos);
-  EXPECT_NE(taken.find(R"({"from":null,"event":"jam","to":"Stuck","taken":1})"),
-            std::string::npos);
+  EXPECT_NE(taken.find(R"({"from":null,"event":"jam","to":"Stuck","taken":1})"), std::string::npos);
 
   const auto& latch = report["stateMachines"][0];
   EXPECT_EQ(latch["object"], "/Attic/Hatch");
@@ -117,10 +116,11 @@ TEST(FsmCoverage, ReportsOfSeveralRunsAddUpAndABadOneAddsNothing) {
   EXPECT_EQ(report["stateMachines"][1]["taken"].back().dump(),
             R"({"from":null,"event":"jam","to":"Stuck","taken":2})");
 
-  for (const char* bad :
-       {R"([])", R"({"stateMachines": {}})",
-        R"({"stateMachines": [{"object": "/A", "name": "F", "entered": {"S": -1}, "taken": []}]})",
-        R"({"stateMachines": [{"object": "/A", "name": "F", "entered": {}, "taken": [{"event": "e"}]}]})"}) {
+  for (
+      const char* bad :
+      {R"([])", R"({"stateMachines": {}})",
+       R"({"stateMachines": [{"object": "/A", "name": "F", "entered": {"S": -1}, "taken": []}]})",
+       R"({"stateMachines": [{"object": "/A", "name": "F", "entered": {}, "taken": [{"event": "e"}]}]})"}) {
     SCOPED_TRACE(bad);
     FsmCoverage before = suite;
     EXPECT_FALSE(suite.merge(nlohmann::json::parse(bad)));
