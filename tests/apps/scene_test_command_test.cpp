@@ -130,6 +130,11 @@ TEST_F(SceneTestCommand, BadCasesAndFailedRunsAreFailedCasesWithAReason) {
     EXPECT_FALSE(r.passed);
     EXPECT_NE(r.failure.find(row.failure), std::string::npos) << r.failure;
   }
+  // A run past its time is stopped.
+  settings.timeoutSeconds = 0.05;
+  SceneTestReport slow = runSceneTest(
+      dir.write("slow.test.json", R"({"scene": "lamp.json", "frames": 10000000})"), settings);
+  EXPECT_EQ(slow.failure, "the run took longer than 0.05 s and was stopped");
 }
 
 // The JUnit text parsed by a real XML parser; null when it is not well-formed.
