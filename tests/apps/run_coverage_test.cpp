@@ -9,25 +9,30 @@
 namespace adv::testing {
 namespace {
 
-const std::string kDemo = ADVENTURE_SOURCE_DIR "/content/demo/";
-
-TEST(RunCoverage, TheOpeningsMachinesCountAfterItLoadsTheRoom) {
+TEST(RunCoverage, MachinesOfEveryLoadedSceneCount) {
   TempDir dir;
-  auto r = adventure({"run", kDemo + "opening.json", "--input", kDemo + "opening.steps.json",
-                      "--publisher", kDemo + "opening.answers.json", "--coverage",
+  // The gate's machine finishes waiting at once and loads the hall; "Never" is never entered.
+  dir.write("gate.json", R"({"objects": [{"name": "Gate", "components": [
+    {"type": "Fsm", "name": "Go", "start": "Wait",
+     "states": {"Wait": {"transitions": {"FINISHED": "Leave"}},
+                "Leave": {"actions": [{"type": "LoadScene", "scene": "hall"}]},
+                "Never": {}}}]}]})");
+  dir.write("hall.json", R"({"objects": [{"name": "Hall", "components": [
+    {"type": "Fsm", "name": "Stay", "states": {"Here": {}}}]}]})");
+  auto r = adventure({"run", dir.file("gate.json"), "--frames", "3", "--coverage",
                       dir.file("coverage.json")});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.err, "states 8/8, transitions 5/5\n");
+  EXPECT_EQ(r.err, "states 3/4, transitions 1/1\n");
   auto report = readJsonFile(dir.file("coverage.json"));
   ASSERT_TRUE(report) << report.error();
-  std::vector<std::string> machines;
-  for (auto& m : (*report)["stateMachines"])
-    machines.push_back(m["object"].get<std::string>() + "#Fsm:" + m["name"].get<std::string>());
-  // The opening's machine went with its scene; the room's two ran to the end.
-  EXPECT_EQ(machines, (std::vector<std::string>{"/Chest#Fsm:State", "/Opening#Fsm:Opening",
-                                                "/Room/Door#Fsm:Door"}));
+  const auto& machines = (*report)["stateMachines"];
+  ASSERT_EQ(machines.size(), 2u);
+  EXPECT_EQ(machines[0]["object"], "/Gate");  // gone with its scene, still reported
+  EXPECT_EQ(machines[0]["unreachedStates"].dump(), R"(["Never"])");
+  EXPECT_EQ(machines[1]["object"], "/Hall");
+  EXPECT_EQ(machines[1]["entered"].dump(), R"({"Here":1})");
 
-  EXPECT_EQ(adventure({"run", kDemo + "room.json", "--coverage", dir.file("no/c.json")}).err,
+  EXPECT_EQ(adventure({"run", dir.file("gate.json"), "--coverage", dir.file("no/c.json")}).err,
             "adventure: --coverage: the folder of " + dir.file("no/c.json") +
                 " does not exist\n");
 }
