@@ -66,9 +66,9 @@ class SceneObjectSortLayerArrangementSprite : public Component {
   std::vector<Entry> entries_;
   std::vector<Entry> listed_;      // the entries in list order, while they are collected
   std::vector<uint32_t> entryAt_;  // by list position, the entry's index
-  std::vector<uint32_t> moved_;
+  std::vector<uint32_t> moved_;    // scratch for the reordering of entryAt_
   std::vector<std::string> names_;  // "g0", "g1", ... as far as any frame needed
-  std::vector<const void*> seen_;
+  std::vector<const void*> seen_;  // scratch for the sharing check
   uint64_t collectedAt_ = 0;        // the structure stamp when entries_ were collected
   uint64_t sharingCheckedAt_ = 0;   // SortLayerMarker::renderersFound() at the last check
   bool shared_ = false;

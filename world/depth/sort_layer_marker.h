@@ -32,6 +32,7 @@ class SortLayerMarker : public Component {
   void getSprites();
   // Moves every renderer of the group to sorting layer `layer`.
   void setSortedLayer(std::string layer);
+  // The same, for a caller that keeps the name.
   void moveToLayer(const std::string& layer);
 
   // What one entry of sortObjects gives to move: its sprite renderer and the renderer of its
