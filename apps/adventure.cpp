@@ -82,6 +82,8 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
     command->add_option("scene", options.scene, "Scene file (JSON)")
         ->required()
         ->type_name("SCENE.json");
+    command->add_option("--input", options.input, "Steps file (JSON): timed input and calls")
+        ->type_name("STEPS.json");
     command->add_option("--frames", runArgs.frames, "Frames to run (default: through the last step)")
         ->type_name("N");
     command->add_option("--frame-time", runArgs.frameTime, "Seconds per frame (default 1/60)")
@@ -104,8 +106,6 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
         ->type_name("ANSWERS.json");
   };
   addSceneOptions(run);
-  run->add_option("--input", options.input, "Steps file (JSON): timed input and calls")
-      ->type_name("STEPS.json");
   run->add_option("--screenshot", runArgs.screenshots,
                   "Write frame N (or the last) as drawn at its end to a PNG file; repeatable")
       ->type_name("N:FILE.png")

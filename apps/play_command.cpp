@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -178,6 +179,9 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
       const auto& pixels = renderer->pixels();
       window->present(renderer->width(), renderer->height(), pixels);
       ++n;
+      // Whoever watches the log sees each frame's lines as it ends.
+      out.flush();
+      std::fflush(nullptr);
 
       // Frame times are the spans between one frame shown and the next.
       Clock::time_point now = Clock::now();
