@@ -2,6 +2,8 @@
 # Plays the demo room in a window on a virtual X display, with input sent to the window by
 # xdotool, and checks what the player did.
 #   smoke ADVENTURE ROOT   opens, draws, takes a click, records, quits by itself (--frames)
+#   resize ADVENTURE ROOT  a windowed scene whose window is made smaller: the screen size
+#                          the engine reports follows it
 #   replay ADVENTURE ROOT  walks, clicks the chest twice, opens the dialogue, quits with F10;
 #                          then replays the recording headless: the two dumps must be equal
 # Exits 77 (skipped) without Xvfb or xdotool.
@@ -46,7 +48,7 @@ start() {
   (cd "$work" && exec "$adventure" play "$scene" --record "$work/steps.json" \
     --dump "$work/play-dump.json" --log "$work/log.txt" "$@" >"$work/player.txt" 2>&1) &
   player=$!
-  window=$(timeout 30 xdotool search --sync --name "adventure: room" | head -1) ||
+  window=$(timeout 30 xdotool search --sync --name "adventure: " | head -1) ||
     fail "no window appeared"
 }
 finish() {
@@ -91,6 +93,16 @@ STEPS
     cmp "$work/play-dump.json" "$work/run-dump.json" || fail "the replay's dump differs"
     grep -q "The player reaches the door." "$work/run-log.txt" || fail "the replay did not walk"
     ;;
-  *) echo "usage: $0 smoke|replay ADVENTURE ROOT"; exit 2 ;;
+  resize)
+    scene="$work/windowed.json"
+    echo '{"screen": {"width": 640, "height": 360, "fullScreen": false}, "objects": []}' >"$scene"
+    start --frames 600
+    xdotool windowsize "$window" 500 300
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key F10
+    finish
+    grep -q '"screen":\[500,300\]' "$work/steps.json" || fail "the screen did not follow the window"
+    ;;
+  *) echo "usage: $0 smoke|resize|replay ADVENTURE ROOT"; exit 2 ;;
 esac
 echo "ok: $mode"
