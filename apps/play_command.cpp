@@ -72,15 +72,16 @@ Result<void> writeSteps(const std::string& path, const std::vector<json>& steps)
 }
 
 // Frame times in milliseconds: the rate, the median and the 99th percentile.
-void reportMeasure(std::vector<double> ms, double seconds, std::ostream& err) {
+void reportMeasure(std::vector<double> ms, double seconds, const Window& window,
+                   std::ostream& err) {
   if (ms.empty()) return;
   std::sort(ms.begin(), ms.end());
   auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * ms.size()))]; };
   double median = at(0.5), p99 = at(0.99);
   err << fmt::format(
-      "adventure: {} frames in {:.2f} s: {:.1f} fps; frame time median {:.2f} ms, 99th "
-      "percentile {:.2f} ms ({:.2f} x the median)\n",
-      ms.size(), seconds, static_cast<double>(ms.size()) / seconds, median, p99,
+      "adventure: {} frames of {}x{} ({} renderer) in {:.2f} s: {:.1f} fps; frame time median "
+      "{:.2f} ms, 99th percentile {:.2f} ms ({:.2f} x the median)\n",
+      ms.size(), window.width(), window.height(), window.rendererName(), seconds, static_cast<double>(ms.size()) / seconds, median, p99,
       median > 0 ? p99 / median : 0.0);
 }
 
@@ -197,7 +198,8 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
     }
 
     if (options.measure)
-      reportMeasure(frameMs, std::chrono::duration<double>(Clock::now() - start).count(), err);
+      reportMeasure(frameMs, std::chrono::duration<double>(Clock::now() - start).count(), *window,
+                    err);
     int status = 0;
     if (!options.record.empty()) {
       // The scripted steps that ran come first within a frame, as they were applied.
