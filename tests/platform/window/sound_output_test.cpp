@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_source.h"
+#include "tests/platform/audio/ogg_file.h"
 #include "tests/support/loaded_scene.h"
 #include "tests/temp_dir.h"
 
@@ -45,8 +46,10 @@ std::string wavFile(const testing::TempDir& dir) {
   return dir.write("beep.wav", wav);
 }
 
-std::string speakerScene(const std::string& wav) {
-  return R"({"audioClips": {"beep": {"file": ")" + wav + R"("}, "quiet": {"length": 1}},
+std::string speakerScene(const std::string& wav, const std::string& ogg = "") {
+  std::string tune = ogg.empty() ? "" : R"(, "tune": {"file": ")" + ogg + R"("})";
+  return R"({"audioClips": {"beep": {"file": ")" + wav + R"("}, "quiet": {"length": 1})" + tune +
+         R"(},
              "objects": [{"name": "Speaker", "components": [
                {"type": "AudioSource", "clip": "beep", "playOnAwake": false}]}]})";
 }
@@ -73,7 +76,8 @@ TEST(SoundOutput, WithoutAnAudioDeviceTheGamePlaysSilentlyWithOneWarning) {
 TEST(SoundOutput, ChannelsFollowTheSourcesOfTheModel) {
   EnvScope driver("SDL_AUDIODRIVER", "dummy");
   testing::TempDir dir;
-  testkit::LoadedScene s(speakerScene(wavFile(dir)));
+  ASSERT_TRUE(testing::writeOggFile(dir.file("tune.ogg"), 8000));
+  testkit::LoadedScene s(speakerScene(wavFile(dir), dir.file("tune.ogg")));
   ASSERT_TRUE(s);
   std::ostringstream warnings;
   SoundOutput out(warnings);
@@ -91,10 +95,13 @@ TEST(SoundOutput, ChannelsFollowTheSourcesOfTheModel) {
   source->playOneShot(source->clip(), 0.5f);
   frame();
   EXPECT_EQ(out.playing(), 2);
+  source->playOneShot(findAudioClip(*s.scene, "tune").value(), 1);  // Ogg Vorbis
+  frame();
+  EXPECT_EQ(out.playing(), 3);
   // A clip declared by its length alone has no sound to play.
   source->playOneShot(findAudioClip(*s.scene, "quiet").value(), 1);
   frame();
-  EXPECT_EQ(out.playing(), 2);
+  EXPECT_EQ(out.playing(), 3);
   source->stop();
   frame();
   EXPECT_EQ(out.playing(), 0);
