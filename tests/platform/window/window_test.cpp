@@ -18,13 +18,13 @@ SDL_Window* onlyWindow() {
   return nullptr;
 }
 
-// SDL's offscreen video driver: a window and a software renderer without a display.
-class OffscreenWindow : public ::testing::Test {
+// SDL's dummy video driver: a window and a software renderer without a display.
+class HeadlessWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto opened = Window::open("test", 64, 32, false);
-    if (!opened) GTEST_SKIP() << "no offscreen video driver: " << opened.error();
+    if (!opened) GTEST_SKIP() << "no dummy video driver: " << opened.error();
     window = std::move(*opened);
   }
   void TearDown() override {
@@ -34,7 +34,7 @@ class OffscreenWindow : public ::testing::Test {
   std::unique_ptr<Window> window;
 };
 
-TEST_F(OffscreenWindow, ReportsItsSizeAsItIsResized) {
+TEST_F(HeadlessWindow, ReportsItsSizeAsItIsResized) {
   EXPECT_EQ(window->width(), 64);
   EXPECT_EQ(window->height(), 32);
   EXPECT_FALSE(window->fullScreen());
@@ -48,7 +48,7 @@ TEST_F(OffscreenWindow, ReportsItsSizeAsItIsResized) {
   EXPECT_FALSE(window->rendererName().empty());
 }
 
-TEST_F(OffscreenWindow, TheSystemPointerIsHiddenWhileTheFrameDrawsThePicture) {
+TEST_F(HeadlessWindow, TheSystemPointerIsHiddenWhileTheFrameDrawsThePicture) {
   auto picture = Texture2D::create(8, 8);
   ASSERT_TRUE(picture) << picture.error();
   (*picture)->upload();
