@@ -112,6 +112,8 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
                                screen.fullScreen);
     if (!opened) return fail("play: " + opened.error());
     window = std::move(*opened);
+    err << fmt::format("adventure: playing in a {}x{} window ({} renderer)\n", window->width(),
+                       window->height(), window->rendererName());
     sound = std::make_unique<SoundOutput>(err);
     renderer = &loaded.scene.service<FrameRenderer>();
     return {};

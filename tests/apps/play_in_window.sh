@@ -48,6 +48,12 @@ start() {
   (cd "$work" && exec "$adventure" play "$scene" --record "$work/steps.json" \
     --dump "$work/play-dump.json" --log "$work/log.txt" "$@" >"$work/player.txt" 2>&1) &
   player=$!
+  # SDL may make the window again for its renderer: the player names it once it is final.
+  for _ in $(seq 600); do
+    grep -q "playing in a" "$work/player.txt" 2>/dev/null && break
+    kill -0 "$player" 2>/dev/null || fail "the player ended before it played"
+    sleep 0.05
+  done
   window=$(timeout 30 xdotool search --sync --name "adventure: " | head -1) ||
     fail "no window appeared"
 }
