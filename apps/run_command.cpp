@@ -14,6 +14,7 @@
 #include "platform/core/random.h"
 #include "platform/device/device_locale.h"
 #include "platform/files/data_folder.h"
+#include "platform/fsm/fsm_coverage.h"
 #include "platform/log/guard.h"
 #include "platform/graphics/cursor.h"
 #include "platform/graphics/picture_file.h"
@@ -94,6 +95,8 @@ int runLoaded(const RunOptions& options, const TypeRegistry& types, std::ostream
     return refuse("--log: the folder of " + options.log + " does not exist");
   if (!options.dump.empty() && folderMissing(options.dump))
     return refuse("--dump: the folder of " + options.dump + " does not exist");
+  if (!options.coverage.empty() && folderMissing(options.coverage))
+    return refuse("--coverage: the folder of " + options.coverage + " does not exist");
   for (const Screenshot& shot : options.screenshots)
     if (folderMissing(shot.file))
       return refuse("--screenshot: the folder of " + shot.file + " does not exist");
@@ -136,6 +139,11 @@ int runLoaded(const RunOptions& options, const TypeRegistry& types, std::ostream
     ~CursorReset() { setCursor(nullptr, {}, CursorMode::Auto); }
   } cursorReset;
 
+  // Counted from the load on, so that state machines of every scene the run loads count.
+  FsmCoverage coverage;
+  std::optional<FsmCoverageScope> counting;
+  if (!options.coverage.empty()) counting.emplace(coverage);
+
   // What components log while the scene loads is held back until the steps are known to be
   // good, so that a refused run prints only its error.
   auto held = std::make_shared<CaptureSink>();
@@ -170,7 +178,15 @@ int runLoaded(const RunOptions& options, const TypeRegistry& types, std::ostream
   held->entries.clear();
 
   int status = play(run);
-  scene.reset();  // unloading callbacks still reach the log
+  scene.reset();  // unloading callbacks still reach the log (and the coverage)
+  if (counting && status == 0) {
+    counting.reset();
+    std::ofstream report(options.coverage, std::ios::binary | std::ios::trunc);
+    report << writeJson(coverage.report()) << '\n';
+    report.close();
+    if (!report) return refuse("--coverage: cannot write " + options.coverage);
+    err << coverage.summary() << '\n';
+  }
   return status;
 }
 
