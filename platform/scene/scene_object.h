@@ -63,6 +63,12 @@ class SceneObject final : public Object {
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
+  // Asks the processor to fetch what reading the world position starts from (the parent link
+  // and the local values), for a caller about to read the positions of many objects.
+  void prefetchPlacement() const {
+    __builtin_prefetch(&parent_);
+    __builtin_prefetch(&transform_);
+  }
 
   // Adds a component; it receives onCreate (and onEnable when it is live) at once, unless
   // the scene is still loading, in which case those come when loading completes.

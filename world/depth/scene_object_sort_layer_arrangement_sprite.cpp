@@ -92,8 +92,13 @@ void SceneObjectSortLayerArrangementSprite::collect() {
 }
 
 void SceneObjectSortLayerArrangementSprite::readHeights() {
-  for (Entry& e : entries_)
-    if (e.object) e.height = e.object->transform().position().y;
+  constexpr size_t kAhead = 8;
+  const size_t n = entries_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n)
+      if (const SceneObject* o = entries_[i + kAhead].object) o->prefetchPlacement();
+    if (Entry& e = entries_[i]; e.object) e.height = e.object->transform().position().y;
+  }
 }
 
 bool SceneObjectSortLayerArrangementSprite::keyList() {
