@@ -1,5 +1,7 @@
 #include "apps/gameplay_types.h"
 
+#include "analysis/check_silences.h"
+
 #include "bridge/register_bridge_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
@@ -19,6 +21,7 @@ void registerAllTypes(TypeRegistry& registry) {
   registerSettingsTypes(registry);
   registerTextInputTypes(registry);
   registerPublisherTypes(registry);
+  addCheckSilenceSection(registry);
 }
 
 }  // namespace adv
