@@ -123,7 +123,7 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
       ->type_name("SCENE.json");
   check->add_option("--format", checkOptions.format, "Findings as text lines or one JSON report")
       ->check(CLI::IsMember({"text", "json"}))
-      ->type_name("text|json");
+      ->type_name("FORMAT");
 
   // No command, "help" and a misspelt command get the list of commands.
   std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);

@@ -399,9 +399,9 @@ TEST(AdventureCommandLine, HelpListsTheCommandsAndUsageErrorsAreOneLine) {
   EXPECT_NE(about.out.find("Usage: adventure run"), std::string::npos) << about.out;
 
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"rn"}, "adventure: unknown command \"rn\" (did you mean run? commands: run, types; "
+      {{"rn"}, "adventure: unknown command \"rn\" (did you mean run? commands: run, types, check; "
                "adventure --help)"},
-      {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, types; "
+      {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, types, check; "
                          "adventure --help)"},
       {{"--bogus"}, "adventure: unknown option --bogus (adventure --help)"},
       {{"run", kRoom, "--fram", "3"},
