@@ -28,10 +28,10 @@ std::vector<const Fsm*> stateMachinesOf(const Scene& scene) {
 }
 
 Place placeOf(const Fsm& fsm, std::string field, std::string detail) {
-  const SceneObject& o = fsm.sceneObject();
-  return {o.path(),
-          "component " + std::to_string(o.componentIndex(fsm)) + " (" + std::string(fsm.typeName()) + ")",
-          std::move(field), std::move(detail)};
+  Place place = placeOf(static_cast<const Component&>(fsm));
+  place.field = std::move(field);
+  place.detail = std::move(detail);
+  return place;
 }
 
 void checkStates(const Fsm& fsm, const SceneInventory& inventory, std::vector<Finding>& out) {

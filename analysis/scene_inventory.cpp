@@ -18,11 +18,6 @@ std::string textOf(const Value& v) {
   return t ? u8(*t) : std::string();
 }
 
-std::string componentLabel(const SceneObject& o, const Component& c) {
-  return "component " + std::to_string(o.componentIndex(c)) + " (" + std::string(c.typeName()) +
-         ")";
-}
-
 class InventoryWalker {
  public:
   InventoryWalker(const TypeRegistry& types, SceneInventory& out) : types_(types), out_(out) {}
@@ -35,7 +30,7 @@ class InventoryWalker {
   void component(const SceneObject& o, const Component& c) {
     const TypeInfo* type = types_.typeOf(c);
     if (!type) return;
-    Place place{o.path(), componentLabel(o, c), "", ""};
+    Place place = placeOf(c);
     declarations(*type, place);
     for (auto& companion : type->companions)
       if (!companion.present(o))
@@ -261,6 +256,13 @@ class InventoryWalker {
 };
 
 }  // namespace
+
+Place placeOf(const Component& c) {
+  const SceneObject& o = c.sceneObject();
+  return {o.path(),
+          "component " + std::to_string(o.componentIndex(c)) + " (" + std::string(c.typeName()) + ")",
+          "", ""};
+}
 
 Finding findingAt(const Place& place, std::string_view kind, std::string name,
                   std::string message) {

@@ -13,6 +13,7 @@
 
 namespace adv {
 
+class Component;
 class Fsm;
 class Scene;
 class TypeRegistry;
@@ -42,6 +43,9 @@ struct SceneInventory {
 };
 
 SceneInventory takeInventory(const Scene& scene, const TypeRegistry& types);
+
+// The place of a component: its object's path and "component 3 (Fsm)".
+Place placeOf(const Component& component);
 
 // A finding at a place.
 Finding findingAt(const Place& place, std::string_view kind, std::string name,

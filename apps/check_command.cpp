@@ -14,17 +14,22 @@ namespace {
 // check's output.
 std::vector<Finding> checkOne(const std::string& file, const TypeRegistry& types) {
   SceneEnvironment environment({file, "", 0, ""}, {}, PlayerPrefs::inMemory());
+  auto refused = [&](std::string message) {
+    Finding f;
+    f.severity = FindingSeverity::Error;
+    f.kind = "load";
+    f.file = file;
+    f.message = std::move(message);
+    return std::vector<Finding>{std::move(f)};
+  };
   auto loaded = loadSceneFile(file, types);
-  if (!loaded) {
-    Finding refused;
-    refused.severity = FindingSeverity::Error;
-    refused.kind = "load";
-    refused.file = file;
-    refused.message = loaded.error();
-    return {refused};
+  if (!loaded) return refused(loaded.error());
+  // A field whose getter fails is the scene's error, not the end of the other scenes' checks.
+  try {
+    return checkScene(**loaded, types, file);
+  } catch (const std::exception& e) {
+    return refused(file + ": checking failed: " + e.what());
   }
-  auto found = checkScene(**loaded, types, file);
-  return found;
 }
 
 }  // namespace
