@@ -61,7 +61,8 @@ class InventoryWalker {
     }
   }
 
-  void value(const Value& v, const FieldType& type, const Place& place) {
+  // `valueGiven`: within a call list whose notification hands each call a value.
+  void value(const Value& v, const FieldType& type, const Place& place, bool valueGiven = false) {
     switch (type.role) {
       case FieldRole::EventName:
         if (auto name = textOf(v); !name.empty()) out_.raisedEvents.insert(name);
@@ -83,15 +84,18 @@ class InventoryWalker {
         activeTarget(v, place);
         break;
       case FieldRole::Plain:
+      case FieldRole::ValueNotification:
         break;
     }
     if (auto* record = v.get<ValueRecord>()) {
       if (type.record)
         for (auto& rf : type.record->fields)
           if (const Value* fv = record->find(rf.name)) value(*fv, rf.type, place);
-      boundCall(*record, place);
+      boundCall(*record, place, valueGiven);
     } else if (auto* array = v.get<ValueArray>(); array && type.element) {
-      for (auto& item : array->items) value(item, *type.element, place);
+      for (auto& item : array->items)
+        value(item, *type.element, place,
+              valueGiven || type.role == FieldRole::ValueNotification);
     }
   }
 
@@ -111,13 +115,27 @@ class InventoryWalker {
   }
 
   // A call of a call list: {"target", "method", "args"}, resolved when the file loaded.
-  void boundCall(const ValueRecord& record, const Place& place) {
+  void boundCall(const ValueRecord& record, const Place& place, bool valueGiven) {
     const Value* target = record.find("target");
     const Value* method = record.find("method");
     const Value* args = record.find("args");
     if (!target || !method || !args || !args->get<ValueArray>()) return;
-    if (Component* c = target->asComponent())
-      call(*c, textOf(*method), args->get<ValueArray>()->items, place);
+    Component* c = target->asComponent();
+    if (!c) return;
+    std::string name = textOf(*method);
+    const auto& given = args->get<ValueArray>()->items;
+    // A call without arguments to an operation of one parameter passes the notification's
+    // value, and fails when the notification has none.
+    const TypeInfo* type = types_.typeOf(*c);
+    const OperationInfo* op = type ? type->operation(name) : nullptr;
+    if (given.empty() && op && op->params.size() == 1) {
+      if (!valueGiven)
+        out_.findings.push_back(findingAt(
+            place, warnings::kCallArguments, name,
+            name + " takes 1 argument, and this notification has no value to give it"));
+      return;
+    }
+    call(*c, name, given, place);
   }
 
   // A call of `method` on `target`: the operation must take the arguments, and those that

@@ -23,8 +23,9 @@ struct RecordInfo;
 
 // What a field's value names, beyond its kind, for the content checks (`adventure check`):
 // an event the type sends, a sorting layer, a tag it looks objects up by, a state-machine
-// variable it reads or writes by name, or an object it needs active (events sent to an
-// inactive object's state machines are dropped).
+// variable it reads or writes by name, an object it needs active (events sent to an
+// inactive object's state machines are dropped), or a call list whose notification hands
+// each call a value (a call that gives no arguments to an operation taking one gets it).
 enum class FieldRole : uint8_t {
   Plain,
   EventName,
@@ -32,7 +33,8 @@ enum class FieldRole : uint8_t {
   Tag,
   VariableRead,
   VariableWritten,
-  ActiveTarget
+  ActiveTarget,
+  ValueNotification
 };
 
 struct FieldType {

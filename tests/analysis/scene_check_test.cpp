@@ -51,6 +51,11 @@ const Case kCases[] = {
           {"type": "Fsm", "states": {"A": {"actions": [
             {"type": "CallMethod", "component": "TypeWriter", "method": "typeTxt",
              "args": ["a", 0]}]}}}]}])"},
+    {"call-arguments", "sendEvent", "/Panel/Button",
+     R"([{"name": "Door", "components": [{"type": "Fsm", "name": "State"}]},
+         {"name": "Panel", "components": [{"type": "Canvas"}], "children": [
+          {"name": "Button", "rect": {}, "components": [{"type": "Image"}, {"type": "Button",
+           "onClick": [{"target": "/Door#Fsm:State", "method": "sendEvent"}]}]}]}])"},
     {"inactive-target", "/Talk", "/Dialog",
      R"([{"name": "Dialog", "components": [
           {"type": "Text"}, {"type": "TypeWriter", "fsm": "/Talk#Fsm:Talk"}]},
@@ -106,7 +111,10 @@ TEST(SceneCheck, EventsRaisedEveryWayContentRaisesThemAreClean) {
     {"name": "Map", "components": [{"type": "MapClicker"}]},
     {"name": "Panel", "components": [{"type": "Canvas"}], "children": [
       {"name": "Button", "rect": {}, "components": [{"type": "Image"}, {"type": "Button",
-        "onClick": [{"target": "/Door#Fsm:State", "method": "sendEvent", "args": ["bound"]}]}]}]},
+        "onClick": [{"target": "/Door#Fsm:State", "method": "sendEvent", "args": ["bound"]}]}]},
+      {"name": "Field", "rect": {}, "components": [{"type": "Image"}, {"type": "InputField",
+        "onValueChanged": [{"target": "/Panel/Field#InputFieldCharsLimitation", "method": "onChange"}]},
+        {"type": "InputFieldCharsLimitation"}]}]},
     {"name": "Walker", "components": [
       {"type": "AnimationFSMEvent", "fsm": "/Door#Fsm:State"},
       {"type": "Animator", "controller": {
