@@ -12,7 +12,7 @@ enum class FindingSeverity { Error, Warning };
 
 struct Finding {
   FindingSeverity severity = FindingSeverity::Warning;
-  std::string kind;       // a name of warning_kinds.h; "load" for a refused file
+  std::string kind;  // a name of warning_kinds.h; "load" for a refused file
   std::string file;
   std::string at;         // an object path, or a scene section ("globals"); "" for none
   std::string component;  // "component 3 (Fsm)", "" for none

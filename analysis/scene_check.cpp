@@ -52,27 +52,27 @@ void checkStates(const Fsm& fsm, const SceneInventory& inventory, std::vector<Fi
   }
   for (auto& s : fsm.states())
     if (!reached.count(s.get()))
-      out.push_back(findingAt(placeOf(fsm, "states", "state " + inQuotes(s->name())),
-                              warnings::kUnreachableState, s->name(),
-                              "no transition reaches it from the start state " +
-                                  inQuotes(start ? start->name() : "")));
+      out.push_back(findingAt(
+          placeOf(fsm, "states", "state " + inQuotes(s->name())), warnings::kUnreachableState,
+          s->name(),
+          "no transition reaches it from the start state " + inQuotes(start ? start->name() : "")));
 
   auto unraised = [&](const std::string& event) { return !inventory.raisedEvents.count(event); };
   const std::string because = "nothing in the scene raises it";
   for (auto& s : fsm.states())
     for (auto& t : s->transitions())
       if (unraised(t.event))
-        out.push_back(findingAt(
-            placeOf(fsm, "states",
-                    "state " + inQuotes(s->name()) + ": transition " + inQuotes(t.event)),
-            warnings::kUnraisedEvent, t.event,
-            "no transition on " + inQuotes(t.event) + " can be taken: " + because));
+        out.push_back(
+            findingAt(placeOf(fsm, "states",
+                              "state " + inQuotes(s->name()) + ": transition " + inQuotes(t.event)),
+                      warnings::kUnraisedEvent, t.event,
+                      "no transition on " + inQuotes(t.event) + " can be taken: " + because));
   for (auto& t : fsm.globalTransitions())
     if (unraised(t.event))
-      out.push_back(findingAt(placeOf(fsm, "globalTransitions", "transition " + inQuotes(t.event)),
-                              warnings::kUnraisedEvent, t.event,
-                              "no transition on " + inQuotes(t.event) +
-                                  " can be taken: " + because));
+      out.push_back(
+          findingAt(placeOf(fsm, "globalTransitions", "transition " + inQuotes(t.event)),
+                    warnings::kUnraisedEvent, t.event,
+                    "no transition on " + inQuotes(t.event) + " can be taken: " + because));
 }
 
 void checkVariables(const FsmVariables& variables, const Fsm* fsm, const Place& where,
@@ -88,8 +88,8 @@ void checkVariables(const FsmVariables& variables, const Fsm* fsm, const Place& 
       out.push_back(findingAt(at, warnings::kVariableNeverWritten, v->name(),
                               "read but never written: it keeps its declared value"));
     else
-      out.push_back(findingAt(at, warnings::kVariableNeverRead, v->name(),
-                              "written but never read"));
+      out.push_back(
+          findingAt(at, warnings::kVariableNeverRead, v->name(), "written but never read"));
   }
 }
 
@@ -97,9 +97,9 @@ void checkSortingLayers(Scene& scene, const SceneInventory& inventory, std::vect
   const LayerTable& layers = scene.service<LayerTable>();
   for (auto& use : inventory.sortingLayers)
     if (layers.sortingLayerOrder(use.name) < 0)
-      out.push_back(findingAt(use.place, warnings::kUndeclaredSortingLayer, use.name,
-                              "the sorting layer " + inQuotes(use.name) +
-                                  " is not declared in \"sortingLayers\""));
+      out.push_back(findingAt(
+          use.place, warnings::kUndeclaredSortingLayer, use.name,
+          "the sorting layer " + inQuotes(use.name) + " is not declared in \"sortingLayers\""));
 }
 
 // The tags gameplay types look objects up by: those they declare, and the defaults of the
@@ -131,15 +131,15 @@ void checkTags(const Scene& scene, const TypeRegistry& types, const SceneInvento
   const std::set<std::string> gameplay = gameplayTags(types);
   scene.forEachObject([&](SceneObject& o) {
     if (gameplay.count(o.tag()) && !lookedFor.count(o.tag()))
-      out.push_back(findingAt({o.path(), "", "tag", ""}, warnings::kUnusedTag, o.tag(),
-                              "nothing in the scene looks objects up by the tag " +
-                                  inQuotes(o.tag())));
+      out.push_back(
+          findingAt({o.path(), "", "tag", ""}, warnings::kUnusedTag, o.tag(),
+                    "nothing in the scene looks objects up by the tag " + inQuotes(o.tag())));
   });
   for (auto& use : inventory.tagsLookedFor)
     if (!carried.count(use.name))
-      out.push_back(findingAt(use.place, warnings::kMissingTag, use.name,
-                              "looks for objects tagged " + inQuotes(use.name) +
-                                  ", and no object carries that tag"));
+      out.push_back(findingAt(
+          use.place, warnings::kMissingTag, use.name,
+          "looks for objects tagged " + inQuotes(use.name) + ", and no object carries that tag"));
 }
 
 }  // namespace

@@ -94,8 +94,7 @@ class InventoryWalker {
       boundCall(*record, place, valueGiven);
     } else if (auto* array = v.get<ValueArray>(); array && type.element) {
       for (auto& item : array->items)
-        value(item, *type.element, place,
-              valueGiven || type.role == FieldRole::ValueNotification);
+        value(item, *type.element, place, valueGiven || type.role == FieldRole::ValueNotification);
     }
   }
 
@@ -108,10 +107,10 @@ class InventoryWalker {
           place, warnings::kInactiveTarget, path,
           "refers to " + path + ", which starts inactive; what is sent to it is dropped"));
     else if (Component* c = v.asComponent(); c && !c->enabled())
-      out_.findings.push_back(findingAt(
-          place, warnings::kInactiveTarget, path,
-          "refers to " + std::string(c->typeName()) + " of " + path +
-              ", which starts disabled; what is sent to it is dropped"));
+      out_.findings.push_back(
+          findingAt(place, warnings::kInactiveTarget, path,
+                    "refers to " + std::string(c->typeName()) + " of " + path +
+                        ", which starts disabled; what is sent to it is dropped"));
   }
 
   // A call of a call list: {"target", "method", "args"}, resolved when the file loaded.
@@ -130,9 +129,9 @@ class InventoryWalker {
     const OperationInfo* op = type ? type->operation(name) : nullptr;
     if (given.empty() && op && op->params.size() == 1) {
       if (!valueGiven)
-        out_.findings.push_back(findingAt(
-            place, warnings::kCallArguments, name,
-            name + " takes 1 argument, and this notification has no value to give it"));
+        out_.findings.push_back(
+            findingAt(place, warnings::kCallArguments, name,
+                      name + " takes 1 argument, and this notification has no value to give it"));
       return;
     }
     call(*c, name, given, place);
@@ -151,9 +150,9 @@ class InventoryWalker {
       return;
     }
     if (!op->accepts(args.size())) {
-      out_.findings.push_back(findingAt(place, warnings::kCallArguments, method,
-                                        method + " takes " + op->argumentCountText() + ", got " +
-                                            std::to_string(args.size())));
+      out_.findings.push_back(findingAt(
+          place, warnings::kCallArguments, method,
+          method + " takes " + op->argumentCountText() + ", got " + std::to_string(args.size())));
       return;
     }
     for (size_t i = 0; i < args.size(); ++i) value(args[i], op->params[i].type, place);
@@ -264,9 +263,9 @@ class InventoryWalker {
         out_.raisedEvents.insert(u8(event.stringParameter));
       return;
     }
-    out_.findings.push_back(findingAt(place, warnings::kCallArguments, event.function,
-                                      "no component of " + o.path() + " has the operation " +
-                                          inQuotes(event.function)));
+    out_.findings.push_back(findingAt(
+        place, warnings::kCallArguments, event.function,
+        "no component of " + o.path() + " has the operation " + inQuotes(event.function)));
   }
 
   const TypeRegistry& types_;
@@ -277,9 +276,10 @@ class InventoryWalker {
 
 Place placeOf(const Component& c) {
   const SceneObject& o = c.sceneObject();
-  return {o.path(),
-          "component " + std::to_string(o.componentIndex(c)) + " (" + std::string(c.typeName()) + ")",
-          "", ""};
+  return {
+      o.path(),
+      "component " + std::to_string(o.componentIndex(c)) + " (" + std::string(c.typeName()) + ")",
+      "", ""};
 }
 
 Finding findingAt(const Place& place, std::string_view kind, std::string name,

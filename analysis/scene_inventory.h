@@ -48,7 +48,6 @@ SceneInventory takeInventory(const Scene& scene, const TypeRegistry& types);
 Place placeOf(const Component& component);
 
 // A finding at a place.
-Finding findingAt(const Place& place, std::string_view kind, std::string name,
-                  std::string message);
+Finding findingAt(const Place& place, std::string_view kind, std::string name, std::string message);
 
 }  // namespace adv

@@ -9,8 +9,8 @@
 
 namespace adv {
 
-SceneEnvironment::SceneEnvironment(const SceneEnvironmentOptions& options,
-                                   PublisherAnswers answers, std::unique_ptr<PlayerPrefs> prefs)
+SceneEnvironment::SceneEnvironment(const SceneEnvironmentOptions& options, PublisherAnswers answers,
+                                   std::unique_ptr<PlayerPrefs> prefs)
     : services_(std::move(answers)), prefs_(std::move(prefs)), locale_(options.deviceLocale) {
   setDataFolder(options.data);
   engineRandom().seed(options.seed);
@@ -19,6 +19,8 @@ SceneEnvironment::SceneEnvironment(const SceneEnvironmentOptions& options,
   setCursor(nullptr, {}, CursorMode::Auto);
 }
 
-SceneEnvironment::~SceneEnvironment() { setCursor(nullptr, {}, CursorMode::Auto); }
+SceneEnvironment::~SceneEnvironment() {
+  setCursor(nullptr, {}, CursorMode::Auto);
+}
 
 }  // namespace adv

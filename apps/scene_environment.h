@@ -13,8 +13,8 @@
 namespace adv {
 
 struct SceneEnvironmentOptions {
-  std::string scene;         // its folder is the content folder
-  std::string data;          // absolute read-only data folder, "" for none
+  std::string scene;  // its folder is the content folder
+  std::string data;   // absolute read-only data folder, "" for none
   uint64_t seed = 0;
   std::string deviceLocale;  // canonical language tag, "" for the machine's locale
 };

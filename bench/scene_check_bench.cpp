@@ -1,7 +1,8 @@
 // The content checks of `adventure check` on a loaded scene of the size a game team builds:
 // 1,000 objects, each with a sprite, a typewriter and a state machine of 8 states whose
-// actions send events and set and read a variable; the scene checks clean. Reported: the time of one check of the whole scene
-// (the scene loads once, outside the timing), and objects checked per second.
+// actions send events and set and read a variable; the scene checks clean. Reported: the time of
+// one check of the whole scene (the scene loads once, outside the timing), and objects checked per
+// second.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -26,17 +27,22 @@ std::string busyScene() {
       std::string next = "S" + std::to_string((s + 1) % kStates);
       states += (s ? "," : "") + std::string("\"S") + std::to_string(s) +
                 "\": {\"actions\": [{\"type\": \"SetString\", \"variable\": {\"var\": \"said\"}, "
-                "\"value\": \"line " + std::to_string(s) + "\"}, {\"type\": \"Log\", \"text\": "
+                "\"value\": \"line " +
+                std::to_string(s) +
+                "\"}, {\"type\": \"Log\", \"text\": "
                 "{\"var\": \"said\"}}, {\"type\": \"SendEvent\", \"event\": \"go\"}], "
-                "\"transitions\": {\"go\": \"" + next + "\", \"type done\": \"S0\"}}";
+                "\"transitions\": {\"go\": \"" +
+                next + "\", \"type done\": \"S0\"}}";
     }
     std::string name = "O" + std::to_string(i);
     objects += (i ? "," : "") + std::string("{\"name\": \"") + name +
                "\", \"components\": [{\"type\": \"SpriteRenderer\", \"sortingLayerName\": "
-               "\"g0\"}, {\"type\": \"Text\"}, {\"type\": \"TypeWriter\", \"fsm\": \"/" + name +
+               "\"g0\"}, {\"type\": \"Text\"}, {\"type\": \"TypeWriter\", \"fsm\": \"/" +
+               name +
                "#Fsm:State\"}, {\"type\": \"Fsm\", \"name\": \"State\", \"start\": \"S0\", "
                "\"variables\": {\"said\": {\"string\": \"\"}}, "
-               "\"states\": {" + states + "}}]}";
+               "\"states\": {" +
+               states + "}}]}";
   }
   return "{\"sortingLayers\": [\"Default\", \"g0\"], \"objects\": [" + objects + "]}";
 }

@@ -342,8 +342,8 @@ class TypeBuilder {
   // A component the type looks up on its own object and needs there.
   template <class C>
   TypeBuilder& needs() {
-    info_->companions.push_back(
-        {std::string(C::kTypeName), [](const auto& o) { return o.template getComponent<C>() != nullptr; }});
+    auto present = [](const auto& o) { return o.template getComponent<C>() != nullptr; };
+    info_->companions.push_back({std::string(C::kTypeName), present});
     return *this;
   }
   // A tag the type finds objects by ("up").

@@ -12,7 +12,8 @@ namespace {
 // The check counts these events as raised without a scene field naming them, so authors
 // need them listed.
 TEST(EngineEventsPage, ListsEveryEventATypeSendsOnItsOwn) {
-  std::string page = testing::readFile(std::string(ADVENTURE_SOURCE_DIR) + "/docs/engine-events.md");
+  std::string page =
+      testing::readFile(std::string(ADVENTURE_SOURCE_DIR) + "/docs/engine-events.md");
   ASSERT_FALSE(page.empty());
   auto listed = [&](std::string_view event, std::string_view by) {
     EXPECT_NE(page.find("| \"" + std::string(event) + "\" |"), std::string::npos)

@@ -67,7 +67,8 @@ const Case kCases[] = {
     {"undeclared-sorting-layer", "g5", "/Pic",
      R"([{"name": "Pic", "components": [{"type": "SpriteRenderer", "sortingLayerName": "g5"}]}])"},
     {"unused-tag", "shaver", "/Tool", R"([{"name": "Tool", "tag": "shaver"}])"},
-    {"missing-tag", "layer", "/Lamp", R"([{"name": "Lamp", "components": [{"type": "SortLayerMarker"}]}])"},
+    {"missing-tag", "layer", "/Lamp",
+     R"([{"name": "Lamp", "components": [{"type": "SortLayerMarker"}]}])"},
     {"variable-never-written", "said", "/Door",
      R"([{"name": "Door", "components": [
           {"type": "Fsm", "variables": {"said": {"string": "hi"}},
@@ -81,8 +82,8 @@ const Case kCases[] = {
 TEST(SceneCheck, EachFixtureGivesItsOneWarning) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.kind + std::string(" ") + c.name);
-    auto found = check(std::string(R"({"globals": {"count": {"int": 0}}, "objects": )") +
-                       c.objects + "}");
+    auto found =
+        check(std::string(R"({"globals": {"count": {"int": 0}}, "objects": )") + c.objects + "}");
     ASSERT_EQ(found.size(), 1u) << lines(found);
     EXPECT_EQ(found[0].kind, c.kind);
     EXPECT_EQ(found[0].name, c.name);
@@ -125,7 +126,8 @@ TEST(SceneCheck, EventsRaisedEveryWayContentRaisesThemAreClean) {
 }
 
 TEST(SceneCheck, ASilenceQuietsItsOnePlaceOnly) {
-  const char* scene = R"({"checkSilence": [{"warning": "unraised-event", "at": "/Door", "name": "knock"}],
+  const char* scene =
+      R"({"checkSilence": [{"warning": "unraised-event", "at": "/Door", "name": "knock"}],
     "objects": [{"name": "Door", "components": [
       {"type": "Fsm", "start": "A", "states": {"A": {"transitions": {"knock": "A", "bang": "A"}}}}]},
                 {"name": "Gate", "components": [

@@ -29,10 +29,11 @@ TEST(CheckCommand, ExitStatusIsTheWorstFindingOfAllScenes) {
 
   auto warning = adventure({"check", clean, warned});
   EXPECT_EQ(warning.code, 1);
-  EXPECT_EQ(warning.out, warned +
-                             ": /Door: component 0 (Fsm): field \"states\": state \"A\": transition "
-                             "\"knock\": warning: no transition on \"knock\" can be taken: nothing "
-                             "in the scene raises it [unraised-event]\n");
+  EXPECT_EQ(warning.out,
+            warned +
+                ": /Door: component 0 (Fsm): field \"states\": state \"A\": transition "
+                "\"knock\": warning: no transition on \"knock\" can be taken: nothing "
+                "in the scene raises it [unraised-event]\n");
   EXPECT_EQ(warning.err, "adventure check: 2 scenes, 0 errors, 1 warning\n");
 
   // The loader's own error line, and the other scenes are still checked.
@@ -74,8 +75,9 @@ TEST(CheckCommand, JsonReportHoldsEveryFindingWithItsPlace) {
                             {"field", "states"},
                             {"detail", "state \"A\": transition \"knock\""},
                             {"name", "knock"},
-                            {"message", "no transition on \"knock\" can be taken: nothing in the "
-                                        "scene raises it"}}));
+                            {"message",
+                             "no transition on \"knock\" can be taken: nothing in the "
+                             "scene raises it"}}));
   EXPECT_EQ(report["findings"][1]["severity"], "error");
   EXPECT_EQ(report["findings"][1]["file"], refused);
 }
