@@ -37,7 +37,7 @@ class InventoryWalker {
         out_.findings.push_back(findingAt(place, warnings::kMissingCompanion, companion.type,
                                           type->name + " needs a " + companion.type +
                                               " on its object, and " + o.path() + " has none"));
-    fields(c, *type, place, o);
+    fields(c, *type, place);
     if (auto* fsm = dynamic_cast<const Fsm*>(&c)) stateMachine(*fsm, place);
     if (auto* animator = dynamic_cast<const Animator*>(&c)) clipEvents(*animator, place);
   }
@@ -49,9 +49,13 @@ class InventoryWalker {
     for (auto& name : type.variablesRead) out_.readsByName.insert(name);
   }
 
-  void fields(const Object& o, const TypeInfo& type, Place place, const SceneObject& owner) {
+  // The fields that may name something: those with a role, and records and lists, which may
+  // hold fields with one. Plain fields are not read.
+  void fields(const Object& o, const TypeInfo& type, const Place& place) {
     for (auto& f : type.fields) {
-      if (!f.get) continue;
+      bool mayName = f.type.role != FieldRole::Plain || f.type.kind == ValueKind::Record ||
+                     f.type.kind == ValueKind::Array;
+      if (!f.get || !mayName) continue;
       Place at = place;
       if (at.detail.empty())
         at.field = f.name;
@@ -171,7 +175,7 @@ class InventoryWalker {
                     type->name + ")";
         declarations(*type, at);
         variableUses(fsm, a, *type);
-        fields(a, *type, at, fsm.sceneObject());
+        fields(a, *type, at);
         callMethod(fsm, a, *type, at);
       }
     }
@@ -243,7 +247,7 @@ class InventoryWalker {
         at.field = "controller";
         at.detail = "state " + inQuotes(state.name) + ": hook (" + type->name + ")";
         declarations(*type, at);
-        fields(*hook.owner, *type, at, o);
+        fields(*hook.owner, *type, at);
       }
   }
 
