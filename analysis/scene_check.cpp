@@ -7,6 +7,7 @@
 #include "analysis/check_silences.h"
 #include "analysis/scene_inventory.h"
 #include "analysis/warning_kinds.h"
+#include "platform/core/nearest_name.h"
 #include "platform/core/wording.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_scene.h"
@@ -58,21 +59,26 @@ void checkStates(const Fsm& fsm, const SceneInventory& inventory, std::vector<Fi
           "no transition reaches it from the start state " + inQuotes(start ? start->name() : "")));
 
   auto unraised = [&](const std::string& event) { return !inventory.raisedEvents.count(event); };
-  const std::string because = "nothing in the scene raises it";
+  // A slip of the name gets the raised event it is nearest to.
+  const std::vector<std::string> raised(inventory.raisedEvents.begin(),
+                                        inventory.raisedEvents.end());
+  auto because = [&](const std::string& event) {
+    return "nothing in the scene raises it" + nameHint(event, raised);
+  };
   for (auto& s : fsm.states())
     for (auto& t : s->transitions())
       if (unraised(t.event))
-        out.push_back(
-            findingAt(placeOf(fsm, "states",
-                              "state " + inQuotes(s->name()) + ": transition " + inQuotes(t.event)),
-                      warnings::kUnraisedEvent, t.event,
-                      "no transition on " + inQuotes(t.event) + " can be taken: " + because));
+        out.push_back(findingAt(
+            placeOf(fsm, "states",
+                    "state " + inQuotes(s->name()) + ": transition " + inQuotes(t.event)),
+            warnings::kUnraisedEvent, t.event,
+            "no transition on " + inQuotes(t.event) + " can be taken: " + because(t.event)));
   for (auto& t : fsm.globalTransitions())
     if (unraised(t.event))
-      out.push_back(
-          findingAt(placeOf(fsm, "globalTransitions", "transition " + inQuotes(t.event)),
-                    warnings::kUnraisedEvent, t.event,
-                    "no transition on " + inQuotes(t.event) + " can be taken: " + because));
+      out.push_back(findingAt(
+          placeOf(fsm, "globalTransitions", "transition " + inQuotes(t.event)),
+          warnings::kUnraisedEvent, t.event,
+          "no transition on " + inQuotes(t.event) + " can be taken: " + because(t.event)));
 }
 
 void checkVariables(const FsmVariables& variables, const Fsm* fsm, const Place& where,

@@ -125,6 +125,15 @@ TEST(SceneCheck, EventsRaisedEveryWayContentRaisesThemAreClean) {
   EXPECT_TRUE(found.empty()) << lines(found);
 }
 
+TEST(SceneCheck, AMisspeltEventGetsTheRaisedOneNearestToIt) {
+  auto found = check(R"({"objects": [{"name": "Door", "components": [{"type": "ClickFsmProxy"},
+    {"type": "Fsm", "start": "A", "states": {"A": {"transitions": {"Clik": "A", "Click": "A"}}}}]}]})");
+  ASSERT_EQ(found.size(), 1u) << lines(found);
+  EXPECT_EQ(found[0].message,
+            "no transition on \"Clik\" can be taken: nothing in the scene raises it (did you mean "
+            "Click?)");
+}
+
 TEST(SceneCheck, ASilenceQuietsItsOnePlaceOnly) {
   const char* scene =
       R"({"checkSilence": [{"warning": "unraised-event", "at": "/Door", "name": "knock"}],
