@@ -3,6 +3,7 @@
 #include "analysis/check_silences.h"
 
 #include "bridge/register_bridge_types.h"
+#include "minigames/register_minigame_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
 #include "publisher/register_publisher_types.h"
@@ -18,6 +19,7 @@ void registerAllTypes(TypeRegistry& registry) {
   registerBridgeTypes(registry);
   registerWidgetTypes(registry);
   registerWorldTypes(registry);
+  registerMinigameTypes(registry);
   registerSettingsTypes(registry);
   registerTextInputTypes(registry);
   registerPublisherTypes(registry);
