@@ -3,6 +3,7 @@
 #include "analysis/check_silences.h"
 
 #include "bridge/register_bridge_types.h"
+#include "diagnostics/register_diagnostics_types.h"
 #include "minigames/register_minigame_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
@@ -23,6 +24,7 @@ void registerAllTypes(TypeRegistry& registry) {
   registerSettingsTypes(registry);
   registerTextInputTypes(registry);
   registerPublisherTypes(registry);
+  registerDiagnosticsTypes(registry);
   addCheckSilenceSection(registry);
 }
 
