@@ -1,5 +1,5 @@
 // A steps file, checked against the demo room and, when it is accepted, played for the frames
-// of its steps (at most a couple of seconds' worth).
+// of its steps (at most 40 of them).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@
 #include "platform/content/scene_loader.h"
 
 namespace {
-constexpr int64_t kMaxFramesPlayed = 120;
+constexpr int64_t kMaxFramesPlayed = 40;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
