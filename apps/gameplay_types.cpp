@@ -21,4 +21,13 @@ void registerAllTypes(TypeRegistry& registry) {
   registerPublisherTypes(registry);
 }
 
+const TypeRegistry& contentTypes() {
+  static const TypeRegistry registry = [] {
+    TypeRegistry r;
+    registerAllTypes(r);
+    return r;
+  }();
+  return registry;
+}
+
 }  // namespace adv

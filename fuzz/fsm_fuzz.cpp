@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                               {"position", {0, 0, 2}},
                               {"components", {{{"type", "BoxCollider"}}, *fsm}}});
   fuzz::RunScope run;
-  auto loaded = loadSceneJson(scene, fuzz::contentFolder() + "/room.json", fuzz::allTypes());
+  auto loaded = loadSceneJson(scene, fuzz::contentFolder() + "/room.json", contentTypes());
   if (!loaded) return 0;
   Scene& s = **loaded;
   for (int64_t n = 0; n < 12; ++n) {

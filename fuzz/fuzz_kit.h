@@ -1,8 +1,8 @@
 #pragma once
-// What the fuzz targets share: every type content can name, the process-wide services a run
-// installs (as `adventure run` does, so that no input sees what an earlier one left behind),
-// and a scene run for a few frames with a click in the middle, so that a scene that loads
-// but breaks at run time is caught too. An exception that escapes a frame ends the process,
+// What the fuzz targets share: the process-wide services a run installs (as `adventure run`
+// does, so that no input sees what an earlier one left behind), and a scene run for a few
+// frames with a click in the middle, so that a scene that loads but breaks at run time is
+// caught too. An exception that escapes a frame ends the process,
 // as a crash would: the frame loop must never see one.
 #include <cstddef>
 #include <cstdint>
@@ -25,15 +25,6 @@
 #include "textinput/filter_help.h"
 
 namespace adv::fuzz {
-
-inline const TypeRegistry& allTypes() {
-  static const TypeRegistry registry = [] {
-    TypeRegistry r;
-    registerAllTypes(r);
-    return r;
-  }();
-  return registry;
-}
 
 // The demo content, where scenes that the input loads by name are found.
 inline std::string contentFolder() {

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace adv;
   fuzz::RunScope run;
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  auto scene = loadSceneText(text, fuzz::contentFolder() + "/fuzzed.json", fuzz::allTypes());
+  auto scene = loadSceneText(text, fuzz::contentFolder() + "/fuzzed.json", contentTypes());
   if (scene) fuzz::runFrames(**scene, 0, 12);
   return 0;
 }

@@ -20,15 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace adv;
   static const std::string room = fuzz::contentText("room.json");
   fuzz::RunScope run;
-  auto scene = loadSceneText(room, fuzz::contentFolder() + "/room.json", fuzz::allTypes());
+  auto scene = loadSceneText(room, fuzz::contentFolder() + "/room.json", contentTypes());
   if (!scene) {  // the demo room always loads
     std::fprintf(stderr, "%s\n", scene.error().c_str());
     std::abort();
   }
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  auto script = InputScript::read(text, "fuzzed.steps.json", **scene, fuzz::allTypes());
+  auto script = InputScript::read(text, "fuzzed.steps.json", **scene, contentTypes());
   if (!script) return 0;
-  const TypeRegistry& types = fuzz::allTypes();
+  const TypeRegistry& types = contentTypes();
   int64_t frames = std::min(script->lastFrame() + 1, kMaxFramesPlayed);
   for (int64_t n = 0; n < frames; ++n) {
     script->applyBeforeFrame(n, **scene, types);
