@@ -82,7 +82,7 @@ void regexPerStep(benchmark::State& state) {
     steps.clear();
     auto bare = [&](size_t at, size_t length) {
       if (Strings) tokens.emplace_back(text.substr(at, length));
-      else steps.push_back({0, 0, uint32_t(at), uint32_t(length), 0, 0});
+      else steps.push_back({TypingStep::kNoTag, uint32_t(at), TypingStep::kNoTag});
     };
     for (size_t at = 0; at < text.size();) {
       auto m = run->search(text, at);
@@ -104,8 +104,7 @@ void regexPerStep(benchmark::State& state) {
                 .append(1, text[k])
                 .append(text.substr(close->start(), close->length()));
           } else {
-            steps.push_back({uint32_t(open->start()), uint32_t(open->length()), uint32_t(k), 1,
-                             uint32_t(close->start()), uint32_t(close->length())});
+            steps.push_back({uint32_t(open->start()), uint32_t(k), uint32_t(close->start())});
           }
         }
       }

@@ -29,58 +29,72 @@ bool escapeAt(std::u16string_view text, size_t at) {
 
 uint32_t u32(size_t n) { return static_cast<uint32_t>(n); }
 
+TypingStep bare(size_t at) { return {TypingStep::kNoTag, u32(at), TypingStep::kNoTag}; }
+
+// The tag that starts at `start`: it ends with its first ">".
+std::u16string_view tagAt(std::u16string_view text, uint32_t start) {
+  return text.substr(start, text.find(u'>', start) + 1 - start);
+}
+
+// A bare step at a line-break escape is the escape: the scanner never splits one outside a
+// tagged run. A tagged step is one code unit.
+std::u16string_view stepUnit(std::u16string_view text, const TypingStep& step) {
+  const size_t length = !step.tagged() && escapeAt(text, step.unitStart) ? 2 : 1;
+  return text.substr(step.unitStart, length);
+}
+
 }  // namespace
 
 void typingSteps(std::u16string_view text, std::vector<TypingStep>& out) {
   out.clear();
+  const size_t size = text.size();
   size_t i = 0;
-  while (i < text.size()) {
-    // A tagged run: an opening tag, content without "<" or ">", then "</" starting the
-    // closing tag.
-    if (size_t contentStart = tagEnd(text, i, u"<")) {
-      size_t contentEnd = nextAngle(text, contentStart);
-      if (size_t runEnd = tagEnd(text, contentEnd, u"</")) {
-        TypingStep tagged;
-        tagged.openStart = u32(i);
-        tagged.openLength = u32(contentStart - i);
-        tagged.closeStart = u32(contentEnd);
-        tagged.closeLength = u32(runEnd - contentEnd);
-        for (size_t k = contentStart; k < contentEnd;) {
-          if (escapeAt(text, k) && k + 1 < contentEnd) {
-            out.push_back({0, 0, u32(k), 2, 0, 0});
-            k += 2;
-            continue;
+  while (i < size) {
+    const char16_t c = text[i];
+    if (c == u'<') {
+      // A tagged run: an opening tag, content without "<" or ">", then "</" starting the
+      // closing tag.
+      if (size_t contentStart = tagEnd(text, i, u"<")) {
+        size_t contentEnd = nextAngle(text, contentStart);
+        if (size_t runEnd = tagEnd(text, contentEnd, u"</")) {
+          for (size_t k = contentStart; k < contentEnd;) {
+            if (escapeAt(text, k) && k + 1 < contentEnd) {
+              out.push_back(bare(k));
+              k += 2;
+              continue;
+            }
+            if (text[k] != kLineFeed) out.push_back({u32(i), u32(k), u32(contentEnd)});
+            ++k;
           }
-          if (text[k] != kLineFeed) {
-            tagged.unitStart = u32(k);
-            tagged.unitLength = 1;
-            out.push_back(tagged);
-          }
-          ++k;
+          i = runEnd;
+          continue;
         }
-        i = runEnd;
-        continue;
       }
-    }
-    if (escapeAt(text, i)) {
-      out.push_back({0, 0, u32(i), 2, 0, 0});
+    } else if (c == kLineFeed) {
+      ++i;
+      continue;
+    } else if (escapeAt(text, i)) {
+      out.push_back(bare(i));
       i += 2;
       continue;
     }
-    if (text[i] != kLineFeed) out.push_back({0, 0, u32(i), 1, 0, 0});
+    out.push_back(bare(i));
     ++i;
   }
 }
 
 bool isLineBreakStep(std::u16string_view text, const TypingStep& step) {
-  return step.openLength == 0 && step.closeLength == 0 &&
-         text.substr(step.unitStart, step.unitLength) == kLineBreakEscape;
+  return !step.tagged() && escapeAt(text, step.unitStart);
 }
 
 void appendStep(std::u16string& out, std::u16string_view text, const TypingStep& step) {
-  out.append(text.substr(step.openStart, step.openLength))
-      .append(text.substr(step.unitStart, step.unitLength))
-      .append(text.substr(step.closeStart, step.closeLength));
+  if (!step.tagged()) {
+    out.append(stepUnit(text, step));
+    return;
+  }
+  out.append(tagAt(text, step.openStart))
+      .append(stepUnit(text, step))
+      .append(tagAt(text, step.closeStart));
 }
 
 }  // namespace adv

@@ -24,12 +24,16 @@ namespace adv {
 // The two code units that authored dialogue writes for a line break.
 inline constexpr std::u16string_view kLineBreakEscape = u"\\n";
 
-// A step's text is the opening tag, the unit and the closing tag, each a span of the text;
-// a bare step has empty tags.
+// A step's text is the opening tag, the unit and the closing tag, each a span of the text.
+// Only where the spans start is kept (twelve bytes a step, as dialogue of a million units
+// gives over half a million steps): a tag runs to its first ">", a unit is one code unit
+// unless it is a bare line-break escape. A bare step has no tags.
 struct TypingStep {
-  uint32_t openStart = 0, openLength = 0;
-  uint32_t unitStart = 0, unitLength = 0;
-  uint32_t closeStart = 0, closeLength = 0;
+  static constexpr uint32_t kNoTag = UINT32_MAX;
+  uint32_t openStart = kNoTag;
+  uint32_t unitStart = 0;
+  uint32_t closeStart = kNoTag;
+  bool tagged() const { return openStart != kNoTag; }
   bool operator==(const TypingStep&) const = default;
 };
 
