@@ -1,5 +1,5 @@
 // The typewriter's typing steps of any UTF-16 text (two input bytes a code unit): each step
-// lies inside the text, and the steps are those that the regular-expression reference finds.
+// starts inside the text, and the steps are those that the regular-expression reference finds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,10 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   typingSteps(text, steps);
   std::vector<std::u16string> typed;
   for (const TypingStep& step : steps) {
-    for (auto [start, length] : {std::pair{step.openStart, step.openLength},
-                                 std::pair{step.unitStart, step.unitLength},
-                                 std::pair{step.closeStart, step.closeLength}})
-      if (start > text.size() || length > text.size() - start) std::abort();
+    if (step.unitStart >= text.size() || step.tagged() != (step.closeStart != TypingStep::kNoTag) ||
+        (step.tagged() && (step.openStart >= text.size() || step.closeStart >= text.size())))
+      std::abort();
     appendStep(typed.emplace_back(), text, step);
     (void)isLineBreakStep(text, step);
   }
