@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/files/url_load.h"
 #include "platform/scene/scene.h"
 #include "platform/text/utf.h"
 #include "textinput/filter_help.h"
@@ -15,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace adv;
   std::string_view input(reinterpret_cast<const char*>(data), size);
   size_t split = input.find('\0');
-  std::u16string list = utf8ToUtf16(input.substr(0, split));
+  LoadedFile file;
+  file.bytes = input.substr(0, split);
+  std::u16string list = file.text();  // as the list file is read
   std::u16string text = split == input.npos ? u"" : utf8ToUtf16(input.substr(split + 1));
 
   auto words = FilterHelp::wordsOfFile(list);
