@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace adv {
 namespace {
@@ -25,14 +26,30 @@ bool isPng(std::span<const std::byte> file) {
   return true;
 }
 
+bool chunkIs(std::span<const std::byte> file, size_t at, std::string_view type) {
+  for (size_t i = 0; i < type.size(); ++i)
+    if (byteAt(file, at + i) != static_cast<uint8_t>(type[i])) return false;
+  return true;
+}
+
 // The first chunk of a PNG file is its header, "IHDR": width and height, four bytes each.
+// Every chunk (length, type, data, checksum) must lie inside the file, up to the end chunk
+// "IEND": the decoder does not notice a file that ends early, and would read on through
+// whatever length a chunk declares, up to two gigabytes each.
 Result<PictureHeader> pngHeader(std::span<const std::byte> file) {
   constexpr size_t kChunkType = 12, kWidth = 16, kEnd = 24;
   if (file.size() < kEnd) return fail("PNG file cut short in its header");
-  static constexpr std::string_view kHeaderChunk = "IHDR";
-  for (size_t i = 0; i < kHeaderChunk.size(); ++i)
-    if (byteAt(file, kChunkType + i) != static_cast<uint8_t>(kHeaderChunk[i]))
-      return fail("PNG file without its header chunk");
+  if (!chunkIs(file, kChunkType, "IHDR")) return fail("PNG file without its header chunk");
+  constexpr size_t kChunkFrame = 12;  // length, type and checksum
+  for (size_t at = kPngSignature.size();;) {
+    if (file.size() - at < kChunkFrame) return fail("PNG file cut short before its end chunk");
+    size_t length = bigEndian(file, at, 4);
+    if (length > file.size() - at - kChunkFrame)
+      return fail("PNG file cut short: a chunk declares " + std::to_string(length) +
+                  " bytes, " + std::to_string(file.size() - at - kChunkFrame) + " follow");
+    if (chunkIs(file, at + 4, "IEND")) break;
+    at += kChunkFrame + length;
+  }
   return PictureHeader{PictureKind::Png, bigEndian(file, kWidth, 4), bigEndian(file, kWidth + 4, 4)};
 }
 

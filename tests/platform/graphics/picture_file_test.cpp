@@ -70,9 +70,14 @@ TEST(PictureFile, RefusedFromTheHeaderAlone) {
     return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
                        static_cast<char>(v >> 8), static_cast<char>(v)};
   };
-  auto png = [&](uint32_t w, uint32_t h) {
-    return std::string("\x89PNG\r\n\x1a\n", 8) + big(13) + "IHDR" + big(w) + big(h) +
-           std::string("\x08\x06\0\0\0", 5);
+  // Chunks: length, type, data and a checksum (not checked before decoding).
+  auto chunk = [&](uint32_t length, const char* type, const std::string& data) {
+    return big(length) + type + data + big(0);
+  };
+  auto png = [&](uint32_t w, uint32_t h, const std::string& more = "") {
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           chunk(13, "IHDR", big(w) + big(h) + std::string("\x08\x06\0\0\0", 5)) + more +
+           chunk(0, "IEND", "");
   };
   auto jpeg = [&](uint16_t w, uint16_t h) {  // a comment segment, then the frame header
     return std::string("\xff\xd8\xff\xfe\0\x04hi\xff\xc0\0\x11\x08", 13) + big(h).substr(2) +
@@ -93,6 +98,11 @@ TEST(PictureFile, RefusedFromTheHeaderAlone) {
       {"BMP", bmp, "not a PNG or JPEG file"},
       {"empty", "", "not a PNG or JPEG file"},
       {"PNG cut short", png(1, 1).substr(0, 20), "PNG file cut short in its header"},
+      // A fuzzed file of 187 bytes whose data chunk declares two gigabytes: the decoder
+      // spent seconds reading past the end of the file.
+      {"PNG chunk past the end", png(12, 20, big(0x7B00003D) + "IDATxy"),
+       "PNG file cut short: a chunk declares 2063597629 bytes, 10 follow"},
+      {"PNG without its end", png(1, 1).substr(0, 33), "PNG file cut short before its end chunk"},
       {"JPEG cut short", jpeg(1, 1).substr(0, 15), "JPEG file cut short in its frame header"},
       {"JPEG scan first", std::string("\xff\xd8\xff\xda\0\x02", 6), "JPEG file without a frame header"},
   };
