@@ -84,7 +84,10 @@ TEST(PictureFile, RefusedFromTheHeaderAlone) {
            big(w).substr(2) + std::string("\x03", 1);
   };
   // The BMP header of a fuzzed file: 16777218 x 131072 pixels in 70 bytes.
-  std::string bmp("BMF\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\x01\0\0\x02\0\x01\0\x18\0", 32);
+  const char bmpHeader[] =
+      "\x42\x4d\x46\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28"
+      "\x00\x00\x00\x02\x00\x00\x01\x00\x00\x02\x00\x00\x00\x18\x00";
+  std::string bmp(bmpHeader, sizeof bmpHeader - 1);
   bmp.resize(70, '\0');
   const struct {
     const char* name;
