@@ -1,6 +1,7 @@
 #include "apps/gameplay_types.h"
 
 #include "bridge/register_bridge_types.h"
+#include "minigames/register_minigame_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
 #include "publisher/register_publisher_types.h"
@@ -16,6 +17,7 @@ void registerAllTypes(TypeRegistry& registry) {
   registerBridgeTypes(registry);
   registerWidgetTypes(registry);
   registerWorldTypes(registry);
+  registerMinigameTypes(registry);
   registerSettingsTypes(registry);
   registerTextInputTypes(registry);
   registerPublisherTypes(registry);

@@ -1,7 +1,8 @@
 // Cost of an interface ray cast per element: N image elements on one canvas (a grid of
 // 40 x 25 pixel cells, every element catching ray casts), cast against at a point over one
 // of them; and a whole frame with the mouse resting over the grid, which ray casts once. Also
-// the heap allocations per ray cast and per frame once nothing changes.
+// the heap allocations per ray cast and per frame once nothing changes, also with a text field
+// selected (the selected control gets an update-selected event every frame).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 
 namespace adv {
@@ -77,8 +79,20 @@ void InterfaceFrameMouseResting(benchmark::State& state) {
   measure(state, elements, "allocs/frame", [&] { g.frame(); });
 }
 
+void InterfaceFrameFieldSelected(benchmark::State& state) {
+  const auto elements = static_cast<int>(state.range(0));
+  ElementGrid g(elements);
+  SceneObject* field = g.scene.createObject("Field", g.scene.findByPath("/Canvas"));
+  field->addComponent<RectTransform>();
+  field->addComponent<InputField>();
+  g.system->setSelected(field);
+  for (int f = 0; f < 3; ++f) g.frame();
+  measure(state, elements, "allocs/frame", [&] { g.frame(); });
+}
+
 BENCHMARK(InterfaceRaycast)->Arg(100)->Arg(1000);
 BENCHMARK(InterfaceFrameMouseResting)->Arg(1000);
+BENCHMARK(InterfaceFrameFieldSelected)->Arg(1000);
 
 }  // namespace
 }  // namespace adv

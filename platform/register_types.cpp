@@ -4,6 +4,7 @@
 #include "platform/audio/register_audio_types.h"
 #include "platform/camera/camera.h"
 #include "platform/debug/register_debug_types.h"
+#include "platform/drawing/register_drawing_types.h"
 #include "platform/fsm/register_fsm_types.h"
 #include "platform/localization/register_localization_types.h"
 #include "platform/navigation/register_navigation_types.h"
@@ -31,6 +32,7 @@ void registerPlatformTypes(TypeRegistry& registry) {
   registerLocalizationTypes(registry);
   registerSceneTypes(registry);
   registerTweenTypes(registry);
+  registerDrawingTypes(registry);
 }
 
 }  // namespace adv

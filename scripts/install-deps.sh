@@ -15,6 +15,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-wqy-microhei
   libsqlite3-dev libicu-dev
   libtweeny-dev
+  libcairo2-dev
 )
 
 missing=()

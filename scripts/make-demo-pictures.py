@@ -78,6 +78,28 @@ def cursor(x, y):
     return (0, 0, 0, 0)
 
 
+def prize(x, y):
+    """The picture under the scratch-off card: a gold star on a sky-blue ground."""
+    import math
+    cx, cy = x - 120 + 0.5, y - 80 + 0.5
+    r = math.hypot(cx, cy)
+    angle = math.atan2(cy, cx) + math.pi / 2
+    # a five-pointed star: the radius of its edge swings between 28 and 70 pixels
+    edge = 28 + 42 * abs(math.cos(angle * 2.5)) ** 3
+    if r <= edge:
+        return (250, 200, 40, 255) if r <= edge - 4 else (200, 120, 20, 255)
+    light = ((x // 20) + (y // 20)) % 2
+    return (120, 190, 240, 255) if light else (100, 170, 225, 255)
+
+
+def cover(x, y):
+    """The scratch-off card's silver foil, with diagonal stripes and a border."""
+    if x < 4 or x > 235 or y < 4 or y > 155:
+        return (90, 90, 100, 255)
+    shade = 180 if ((x + y) // 10) % 2 else 165
+    return (shade, shade, shade + 12, 255)
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     png("room.png", 160, 90, room)
@@ -87,3 +109,5 @@ if __name__ == "__main__":
     png("player.png", 32, 64, player)
     png("chest.png", 48, 32, chest)
     png("cursor.png", 12, 20, cursor)
+    png("prize.png", 240, 160, prize)
+    png("cover.png", 240, 160, cover)

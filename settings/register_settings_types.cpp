@@ -11,6 +11,7 @@
 #include "settings/scale_by_screen_ratio.h"
 #include "settings/set_cursor.h"
 #include "settings/single_touch.h"
+#include "settings/switch_windowed.h"
 #include "settings/switch_cursor.h"
 #include "settings/test_texture_render.h"
 
@@ -21,6 +22,7 @@ void registerSettingsTypes(TypeRegistry& registry) {
   registry.add<LockFrame>();
   registry.add<LockFrameRate>();
   registry.add<SingleTouch>();
+  registry.add<SwitchWindowed>();
   registry.add<ScaleBaseonAspect>();
   registry.add<AudioPlayDone>();
   registry.add<AudioPlayNOReset>();

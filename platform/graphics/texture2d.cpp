@@ -74,6 +74,14 @@ Result<void> Texture2D::setPixels32(PixelRect block, std::span<const Color32> pi
   return {};
 }
 
+void Texture2D::setAlpha(PixelRect block, uint8_t alpha) {
+  PixelRect inside = block.intersect({0, 0, width_, height_});
+  for (int y = inside.y; y < inside.yMax(); ++y) {
+    Color32* row = levels_[0].data() + static_cast<size_t>(y) * width_;
+    for (int x = inside.x; x < inside.xMax(); ++x) row[x].a = alpha;
+  }
+}
+
 std::vector<uint8_t> Texture2D::rawData() const {
   std::vector<uint8_t> out;
   out.reserve(levels_[0].size() * 4);

@@ -52,6 +52,9 @@ class Texture2D : public Object {
   // Writes a block of block.width x block.height pixels (rows bottom to top); the part
   // outside the picture is skipped. Refused when the sizes do not match.
   Result<void> setPixels32(PixelRect block, std::span<const Color32> pixels);
+  // Sets the alpha of every pixel of a block (the part inside the picture), keeping its
+  // colour channels; a row at a time, for masks that only their alpha carries.
+  void setAlpha(PixelRect block, uint8_t alpha);
   // Level 0 in the format's byte order, rows bottom to top.
   std::vector<uint8_t> rawData() const;
 

@@ -34,6 +34,7 @@ inline constexpr struct Finite {
 
 // A finite number of at least 0; for a size, finite parts of at least 0.
 inline constexpr struct NotNegative {
+  std::string operator()(const int& v) const { return v >= 0 ? "" : "must be at least 0"; }
   std::string operator()(const float& v) const {
     return std::isfinite(v) && v >= 0 ? "" : "must be a number of at least 0";
   }

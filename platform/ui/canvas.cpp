@@ -62,7 +62,8 @@ Canvas* rootCanvasOf(const SceneObject& object) {
 
 void Canvas::reflect(TypeBuilder<Canvas>& type) {
   type.summary("A screen overlay for interface elements, in pixels; higher sortingOrder on top.")
-      .field("sortingOrder", &Canvas::sortingOrder);
+      .field("sortingOrder", &Canvas::sortingOrder)
+      .field("worldCamera", &Canvas::worldCamera);
 }
 
 }  // namespace adv

@@ -7,6 +7,7 @@
 // Root canvases are drawn in order of `sortingOrder` (higher on top); at equal orders the
 // one later in the scene is on top. Within a canvas, later siblings and deeper children are
 // drawn over earlier ones. A canvas below another canvas draws as part of its root canvas.
+#include "platform/camera/camera.h"
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
 
@@ -19,6 +20,9 @@ class Canvas : public Component {
   ADV_COMPONENT(Canvas)
  public:
   int sortingOrder = 0;
+  // The camera the canvas is seen through. An overlay canvas covers the screen whichever
+  // camera is set, so the field only records it for the code that asks.
+  Ref<Camera> worldCamera;
 
   static constexpr float scaleFactor() { return 1.0f; }
 

@@ -1,11 +1,11 @@
 #include "platform/ui/event_dispatch.h"
 
 #include <string_view>
-#include <vector>
 
 #include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/handler_snapshot.h"
 #include "platform/ui/pointer_event_data.h"
 #include "platform/ui/pointer_event_kinds.h"
 
@@ -40,14 +40,11 @@ SceneObject* pointerEventHandler(SceneObject* from, PointerEventKind kind) {
 
 bool sendPointerEvent(SceneObject& target, PointerEventKind kind, PointerEventData& event) {
   if (!target.activeInHierarchy()) return false;
-  // Handlers are collected first: a handler may add or remove components.
   Ref<SceneObject> object(&target);
-  std::vector<Ref<Component>> handlers;
-  for (auto& c : target.components())
-    if (takesPointerEvent(*c, kind)) handlers.emplace_back(c.get());
+  HandlerSnapshot handlers(target, [&](Component& c) { return takesPointerEvent(c, kind); });
   bool sent = false;
-  for (auto& ref : handlers) {
-    Component* c = ref.get();
+  for (size_t i = 0; i < handlers.size(); ++i) {
+    Component* c = handlers[i];
     if (!c || !takesPointerEvent(*c, kind)) continue;
     sent = true;
     event.used = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/reflect/type_registry.h"
@@ -119,7 +120,13 @@ bool RectTransform::containsScreenPoint(Vector2 screenPoint, Vector3* worldPoint
   return containsScreenPointAsPlaced(screenPoint, worldPoint);
 }
 
-bool RectTransform::containsScreenPointAsPlaced(Vector2 screenPoint, Vector3* worldPoint) const {
+std::optional<Vector2> RectTransform::screenPointToLocal(Vector2 screenPoint, Vector3* worldPoint) {
+  placeInHierarchy();
+  return screenPointToLocalAsPlaced(screenPoint, worldPoint);
+}
+
+std::optional<Vector2> RectTransform::screenPointToLocalAsPlaced(Vector2 screenPoint,
+                                                                 Vector3* worldPoint) const {
   Matrix4x4 toWorld = transform().localToWorldMatrix();
   // The element's plane in the world: its origin and its local x and y axes.
   Vector3 origin = toWorld.multiplyPoint3x4(Vector3::zero());
@@ -127,17 +134,25 @@ bool RectTransform::containsScreenPointAsPlaced(Vector2 screenPoint, Vector3* wo
   Vector3 ay = toWorld.multiplyVector(Vector3::up());
   Vector3 n = Vector3::cross(ax, ay);
   // The screen looks along +z: the point's line is (x, y, z) for any z.
-  if (!(std::fabs(n.z) > 1e-6f * n.magnitude())) return false;  // edge-on, flat or NaN
+  if (!(std::fabs(n.z) > 1e-6f * n.magnitude())) return std::nullopt;  // edge-on, flat or NaN
   float dx = screenPoint.x - origin.x, dy = screenPoint.y - origin.y;
   Vector3 d{dx, dy, -(n.x * dx + n.y * dy) / n.z};
   // Local x and y of the point: d = u * ax + v * ay.
   float xx = Vector3::dot(ax, ax), xy = Vector3::dot(ax, ay), yy = Vector3::dot(ay, ay);
   float det = xx * yy - xy * xy;
-  if (!(std::fabs(det) > 0)) return false;
+  if (!(std::fabs(det) > 0)) return std::nullopt;
   float dax = Vector3::dot(d, ax), day = Vector3::dot(d, ay);
   Vector2 local{(dax * yy - day * xy) / det, (day * xx - dax * xy) / det};
-  if (!rect().contains(local)) return false;
+  if (!std::isfinite(local.x) || !std::isfinite(local.y)) return std::nullopt;
   if (worldPoint) *worldPoint = origin + d;
+  return local;
+}
+
+bool RectTransform::containsScreenPointAsPlaced(Vector2 screenPoint, Vector3* worldPoint) const {
+  Vector3 world;
+  std::optional<Vector2> local = screenPointToLocalAsPlaced(screenPoint, &world);
+  if (!local || !rect().contains(*local)) return false;
+  if (worldPoint) *worldPoint = world;
   return true;
 }
 

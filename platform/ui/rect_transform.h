@@ -22,6 +22,7 @@
 // Content sets all five values through the record field "rect" (the object's "rect" in a
 // scene file); values left out keep what they were.
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "platform/math/math.h"
@@ -84,6 +85,12 @@ class RectTransform : public Component {
   bool containsScreenPoint(Vector2 screenPoint, Vector3* worldPoint = nullptr);
   // The same without placing the hierarchy first (for callers that have just placed it).
   bool containsScreenPointAsPlaced(Vector2 screenPoint, Vector3* worldPoint = nullptr) const;
+  // Where a point of the screen meets the element's plane, in the element's local space
+  // (the pivot at the origin), inside the rectangle or not; none when the element is
+  // edge-on to the screen or the point is not finite.
+  std::optional<Vector2> screenPointToLocal(Vector2 screenPoint, Vector3* worldPoint = nullptr);
+  std::optional<Vector2> screenPointToLocalAsPlaced(Vector2 screenPoint,
+                                                    Vector3* worldPoint = nullptr) const;
 
   // Writes the placement into the transform (and first adopts a move made to the transform
   // directly). placeInHierarchy does the same for every rectangle and canvas above first.

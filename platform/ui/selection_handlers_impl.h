@@ -2,23 +2,23 @@
 // The template part of selection_handlers.h.
 #include <exception>
 #include <string>
-#include <vector>
 
 #include "platform/log/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/event_dispatch.h"
+#include "platform/ui/handler_snapshot.h"
 
 namespace adv {
 
 template <class H, class F>
 bool sendSelectionEvent(SceneObject& object, const char* eventName, F&& call) {
   if (!object.activeInHierarchy() || beingDestroyed(object)) return false;
-  std::vector<Ref<Component>> handlers;
-  for (auto& c : object.components())
-    if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
+  HandlerSnapshot handlers(object, [](Component& c) {
+    return c.isActiveAndEnabled() && dynamic_cast<H*>(&c);
+  });
   bool sent = false;
-  for (auto& ref : handlers) {
-    Component* c = ref.get();
+  for (size_t i = 0; i < handlers.size(); ++i) {
+    Component* c = handlers[i];
     if (!c || !c->isActiveAndEnabled() || c->destroyPending()) continue;
     sent = true;
     try {

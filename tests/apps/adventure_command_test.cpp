@@ -37,6 +37,7 @@ TEST(AdventureRun, DemoRunIsDeterministicAndLogsWhereAsked) {
             "systemLanguage:English\n"
             "sys language English\n"
             "The room is ready.\n"
+            "Find the key to the door.\n"
             "Knock, knock.\n"
             "The door creaks open.\n"
             "The player looks around (1.5 s).\n"
@@ -430,14 +431,16 @@ TEST(AdventureRun, TheFirstLanguageIsChosenOnceInAStoreAndAnUnreadableStoreIsKep
   ASSERT_EQ(first.code, 0) << first.err;
   EXPECT_EQ(first.out, "Player settings: " + store + " was not used (file is not a database); it is kept as " +
                            store + ".unreadable and the game starts with default settings\n"
-                           "init language key\nsystemLanguage:Japanese\nsys language Japanese\nThe room is ready.\n");
+                           "init language key\nsystemLanguage:Japanese\nsys language Japanese\nThe room is ready.\n"
+                           "Find the key to the door.\n");
   EXPECT_EQ(readFile(store + ".unreadable"), "not a store");
   auto second = adventure(args);
   ASSERT_EQ(second.code, 0) << second.err;
-  EXPECT_EQ(second.out, "The room is ready.\n");
+  EXPECT_EQ(second.out, "The room is ready.\nFind the key to the door.\n");
   // Without --prefs every run starts from empty settings.
   EXPECT_EQ(adventure({"run", kRoom, "--frames", "1", "--device-locale", "zh-TW"}).out,
-            "init language key\nsystemLanguage:Chinese\nsys language Chinese\nThe room is ready.\n");
+            "init language key\nsystemLanguage:Chinese\nsys language Chinese\nThe room is ready.\n"
+            "Find the key to the door.\n");
 }
 
 TEST(AdventureTypes, ListsTypesAndDescribesOne) {

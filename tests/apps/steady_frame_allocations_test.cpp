@@ -9,6 +9,7 @@
 #include "apps/input_script.h"
 #include "bench/alloc_counter.h"
 #include "platform/content/scene_loader.h"
+#include "platform/graphics/cursor.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "tests/world/world_scene_kit.h"
@@ -22,26 +23,36 @@ using testkit::allTypes;
 
 constexpr int kCountedFrames = 120;
 
-TEST(SteadyFrameAllocations, DemoRoomAfterItsScriptAllocatesNothing) {
+// Allocations of kCountedFrames frames of a demo scene, a second after its scripted input.
+uint64_t allocationsAfterScript(const char* scene, const char* stepsFile) {
   ScopedLogCapture log;
-  auto loaded = loadSceneFile(ADVENTURE_SOURCE_DIR "/content/demo/room.json", allTypes());
-  ASSERT_TRUE(loaded) << loaded.error();
-  Scene& scene = **loaded;
-  auto steps =
-      InputScript::load(ADVENTURE_SOURCE_DIR "/content/demo/room.steps.json", scene, allTypes());
-  ASSERT_TRUE(steps) << steps.error();
+  auto loaded = loadSceneFile(std::string(ADVENTURE_SOURCE_DIR "/content/demo/") + scene, allTypes());
+  EXPECT_TRUE(loaded) << loaded.error();
+  if (!loaded) return 0;
+  Scene& s = **loaded;
+  auto steps = InputScript::load(std::string(ADVENTURE_SOURCE_DIR "/content/demo/") + stepsFile,
+                                 s, allTypes());
+  EXPECT_TRUE(steps) << steps.error();
+  if (!steps) return 0;
   int64_t frame = 0;
   auto runOne = [&] {
-    steps->applyBeforeFrame(frame, scene, allTypes());
-    scene.beginFrame(frame, frame / 60.0, 1 / 60.0);
-    steps->applyInFrame(frame, scene, allTypes());
-    scene.runFrameBody();
+    steps->applyBeforeFrame(frame, s, allTypes());
+    s.beginFrame(frame, frame / 60.0, 1 / 60.0);
+    steps->applyInFrame(frame, s, allTypes());
+    s.runFrameBody();
     ++frame;
   };
   while (frame <= steps->lastFrame() + 60) runOne();
   uint64_t before = allocationCount();
   for (int i = 0; i < kCountedFrames; ++i) runOne();
-  EXPECT_EQ(allocationCount() - before, 0u);
+  uint64_t made = allocationCount() - before;
+  setCursor(nullptr, {}, CursorMode::Auto);  // the room's cursor is the process's: put it back
+  return made;
+}
+
+TEST(SteadyFrameAllocations, DemoRoomAndInterfaceScreenAfterTheirScriptsAllocateNothing) {
+  EXPECT_EQ(allocationsAfterScript("room.json", "room.steps.json"), 0u);
+  EXPECT_EQ(allocationsAfterScript("interface.json", "interface.steps.json"), 0u);
 }
 
 // Sorting-layer groups and a panel's children (registered with a sibling arrangement) that

@@ -1,4 +1,8 @@
 #include "settings/scale_by_screen_ratio.h"
+#include "settings/switch_windowed.h"
+
+#include "platform/log/log.h"
+#include "platform/ui/toggle.h"
 
 #include "platform/scene/transform.h"
 #include "tests/settings/settings_scene_kit.h"
@@ -48,6 +52,71 @@ TEST(DisplaySettings, FrameRateTouchAndCompositionAreFixedAtStart) {
   EXPECT_EQ(s.scene->input().imeCompositionMode(), CompositionMode::On);
   EXPECT_FALSE(s.scene->input().multiTouchEnabled());
   EXPECT_EQ(s.scene->screen().targetFrameRate, 60);
+}
+
+// A settings panel's windowed-mode toggle, bound to changeValue as content binds it.
+std::string windowedToggleScene(bool fullScreen) {
+  return std::string(R"({"screen": {"fullScreen": )") + (fullScreen ? "true" : "false") +
+         R"(}, "objects": [{"name": "Settings", "components": [{"type": "Canvas"}],
+      "children": [{"name": "Windowed", "rect": {"sizeDelta": [100, 40]}, "components": [
+        {"type": "Image"},
+        {"type": "Toggle", "onValueChanged": [{"target": "/Settings/Windowed#SwitchWindowed",
+                                               "method": "changeValue", "args": []}]},
+        {"type": "SwitchWindowed"}]}]}]})";
+}
+
+TEST(SwitchWindowed, OpeningSyncsTheToggleAndOnlyThePlayersChangesFlipTheDisplay) {
+  for (bool fullScreen : {true, false}) {
+    SCOPED_TRACE(fullScreen ? "full screen" : "windowed");
+    ScopedLogCapture log;
+    SettingsScene s(windowedToggleScene(fullScreen));
+    auto& toggle = s.component<Toggle>("/Settings/Windowed");
+    auto& windowed = s.component<SwitchWindowed>("/Settings/Windowed");
+    s.step(1);
+    EXPECT_EQ(toggle.isOn(), !fullScreen) << "the toggle is on in a window";
+    EXPECT_EQ(s.scene->screen().fullScreen, fullScreen) << "syncing never flips the display";
+    EXPECT_TRUE(windowed.canChange);
+    EXPECT_EQ(log->texts(), (std::vector<std::string>{fullScreen ? "True" : "False"}));
+
+    toggle.setIsOn(fullScreen);  // the player ticks or unticks it
+    EXPECT_EQ(s.scene->screen().fullScreen, !fullScreen);
+    EXPECT_EQ(log->texts().back(), "change value");
+  }
+}
+
+TEST(SwitchWindowed, ClosingAndReopeningResyncsWithoutFlipping) {
+  ScopedLogCapture log;
+  SettingsScene s(windowedToggleScene(true));
+  auto& toggle = s.component<Toggle>("/Settings/Windowed");
+  s.step(1);
+  toggle.setIsOn(true);  // to a window
+  ASSERT_FALSE(s.scene->screen().fullScreen);
+
+  s.object("/Settings").setActive(false);  // the panel closes
+  EXPECT_FALSE(s.component<SwitchWindowed>("/Settings/Windowed").canChange);
+  toggle.setIsOn(false);  // changed while closed: the display stays
+  EXPECT_FALSE(s.scene->screen().fullScreen);
+  s.scene->screen().fullScreen = true;  // the display changes elsewhere meanwhile
+
+  log->entries.clear();
+  s.object("/Settings").setActive(true);  // reopening reads the display again
+  EXPECT_FALSE(toggle.isOn());
+  s.scene->screen().fullScreen = false;
+  s.object("/Settings").setActive(false);
+  s.object("/Settings").setActive(true);
+  EXPECT_TRUE(toggle.isOn());  // set on, notifying, before changes go through
+  EXPECT_FALSE(s.scene->screen().fullScreen);
+  EXPECT_EQ(log->texts(), (std::vector<std::string>{"True", "False"}));
+}
+
+TEST(SwitchWindowed, WithoutAToggleItWarnsAndStillFlipsWhenCalled) {
+  ScopedLogCapture log;
+  SettingsScene s(R"({"objects": [{"name": "Lone", "components": [{"type": "SwitchWindowed"}]}]})");
+  ASSERT_FALSE(log->entries.empty());
+  EXPECT_EQ(log->entries[0].level, LogLevel::Warning);
+  EXPECT_NE(log->entries[0].text.find("/Lone"), std::string::npos);
+  s.component<SwitchWindowed>("/Lone").changeValue();
+  EXPECT_FALSE(s.scene->screen().fullScreen);
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+// PingBi: the field's text filtered, written back and logged.
+#include "textinput/field_word_filter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/log/log.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/input_field.h"
+#include "textinput/filter_help.h"
+
+namespace adv {
+namespace {
+
+// A name field with PingBi; each test brings its word list and leaves none behind.
+struct NameField {
+  explicit NameField(std::u16string_view list) {
+    FilterHelp::setSentiWords(FilterHelp::wordsOfFile(list));
+    SceneObject* o = scene.createObject("Name");
+    field = o->addComponent<InputField>();
+    ping = o->addComponent<PingBi>();
+    ping->field = field;
+  }
+  ~NameField() { FilterHelp::setSentiWords(nullptr); }
+  void bind(CallList& list) {
+    auto added = list.add(*ping, "onChange", {}, types);
+    ASSERT_TRUE(added) << added.error();
+  }
+
+  TypeRegistry types = [] {
+    TypeRegistry r;
+    r.add<PingBi>();
+    return r;
+  }();
+  Scene scene;
+  InputField* field = nullptr;
+  PingBi* ping = nullptr;
+};
+
+TEST(PingBi, WritesTheFilteredTextBackAndLogsBoth) {
+  struct Case {
+    std::u16string typed, shown;
+  };
+  const Case cases[] = {{u"so bad!", u"so *******!"}, {u"fine", u"fine"}, {u"", u""}};
+  for (const Case& c : cases) {
+    NameField f(u"zz,bad");
+    f.field->setTextWithoutNotify(c.typed);
+    ScopedLogCapture log;
+    f.ping->onChange();
+    EXPECT_EQ(f.field->text(), c.shown);
+    ASSERT_FALSE(log->entries.empty());
+    std::string read(c.typed.begin(), c.typed.end()), shown(c.shown.begin(), c.shown.end());
+    EXPECT_EQ(log->texts().back(), "on filter " + read + " " + shown);
+  }
+}
+
+TEST(PingBi, BeforeTheListIsLoadedTheTextPassesAndWithoutAFieldNothingHappens) {
+  NameField f(u"bad");
+  FilterHelp::setSentiWords(nullptr);
+  f.field->setTextWithoutNotify(u"bad");
+  ScopedLogCapture log;
+  f.ping->onChange();
+  EXPECT_EQ(f.field->text(), u"bad");
+  EXPECT_EQ(log->texts(), (std::vector<std::string>{"on filter bad bad"}));
+
+  f.ping->field = nullptr;
+  f.ping->onChange();
+  EXPECT_EQ(log->entries.size(), 1u);
+}
+
+TEST(PingBi, BoundToValueChangesItFiltersItsOwnWriteOnceAndStopsAMaskThatFeedsItself) {
+  {
+    NameField f(u"bad");
+    f.bind(f.field->onValueChanged);
+    ScopedLogCapture log;
+    f.field->setText(u"a bad");  // the write-back notifies once more, with nothing to mask
+    EXPECT_EQ(f.field->text(), u"a *****");
+    EXPECT_EQ(log->texts(), (std::vector<std::string>{
+                                "..........", "包含敏感词汇:bad,需要进行替换", "a *****",
+                                "..........", "on filter a ***** a *****",
+                                "on filter a bad a *****"}));
+  }
+  {
+    NameField f(u"**");  // every mask holds the word again, longer each time
+    f.bind(f.field->onValueChanged);
+    ScopedLogCapture log;
+    f.field->setText(u"a**");
+    EXPECT_EQ(log->entries[log->entries.size() - 3].level, LogLevel::Warning);
+    EXPECT_LT(f.field->text().size(), 100u);
+  }
+}
+
+}  // namespace
+}  // namespace adv

@@ -1,0 +1,38 @@
+#include "textinput/field_word_filter.h"
+
+#include <string>
+
+#include "platform/log/log.h"
+#include "platform/reflect/type_registry.h"
+#include "platform/scene/scene_object.h"
+#include "platform/text/utf.h"
+#include "textinput/filter_help.h"
+
+namespace adv {
+
+void PingBi::reflect(TypeBuilder<PingBi>& type) {
+  type.summary("Masks sensitive words in the text of an input field.")
+      .field("field", &PingBi::field)
+      .op("onChange", &PingBi::onChange);
+}
+
+void PingBi::onChange() {
+  InputField* f = field.get();
+  if (!f) return;
+  if (depth_ >= 2) {
+    engineLog().warningf(
+        "{}: the masked text of its field changed it again while it was being written back; "
+        "left as it is",
+        sceneObject().path() + "#PingBi");
+    return;
+  }
+  ++depth_;
+  std::u16string read = f->text();
+  FilterHelp filter;  // a filter only: it shares the list and is in no scene
+  std::u16string result = filter.filter(read) ? filter.replaceResult : read;
+  f->setText(result);
+  engineLog().log("on filter " + u8(read) + " " + u8(result));
+  --depth_;
+}
+
+}  // namespace adv

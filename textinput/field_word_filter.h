@@ -1,0 +1,35 @@
+#pragma once
+// PingBi: masks the sensitive words of the input field `field` with the shared word list
+// (see FilterHelp).
+//
+//   onChange()  bound to the field's onValueChanged or onEndEdit: reads the field's text,
+//               runs a fresh filter over it, writes the result back into the field (always,
+//               even unchanged) and logs "on filter " + the text read + " " + the result.
+//               Without a field it does nothing.
+//
+// Writing a masked text raises the field's onValueChanged, and so, when bound there, a
+// second onChange, which finds nothing left to mask. A list whose words turn up again in
+// their own mask (a word of asterisks) would grow the text without end that way: a call
+// made from within a call made from within onChange is refused with a warning.
+#include "platform/scene/component.h"
+#include "platform/ui/input_field.h"
+
+namespace adv {
+
+template <class T>
+class TypeBuilder;
+
+class PingBi : public Component {
+  ADV_COMPONENT(PingBi)
+ public:
+  Ref<InputField> field;
+
+  void onChange();
+
+  static void reflect(TypeBuilder<PingBi>& type);
+
+ private:
+  int depth_ = 0;  // onChange calls running, the outer one included
+};
+
+}  // namespace adv
