@@ -33,8 +33,8 @@ run_one() {
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
     # libFuzzer notes each input that sets a new record over one second.
     slowest=$(sed -n 's/^Slowest unit: \([0-9]*\) s:.*/\1/p' "$log" | tail -1)
-    echo "fuzz $target: $runs inputs in ${seconds}s, $rate per second, no finding," \
-      "${slowest:+slowest input ${slowest}s}${slowest:-no input over 1s}"
+    if [ -n "$slowest" ]; then slowest="slowest input ${slowest}s"; else slowest="no input over 1s"; fi
+    echo "fuzz $target: $runs inputs in ${seconds}s, $rate per second, no finding, $slowest"
   else
     echo "fuzz $target: FAILED; see build/fuzz/logs/$target.log" >&2
     grep -m1 -E "^==[0-9]+==ERROR|SUMMARY|ALARM|out-of-memory|deadly signal" \

@@ -37,9 +37,11 @@ Result<std::unique_ptr<Texture2D>> decodePicture(std::span<const std::byte> file
     return fail("picture " + name + ": " + source + " is too large a file");
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
   if (!stream) return fail("picture " + name + ": cannot read " + source + ": " + SDL_GetError());
-  // Decoded as the kind its header names; the stream is closed whatever happens.
-  std::string kind(pictureKindName(header->kind));
-  SurfacePtr loaded(IMG_LoadTyped_RW(stream, 1, kind.c_str()));
+  // Decoded by the decoder of the kind its header names, and no other: the loaders that
+  // guess the kind would take a file that starts as a JPEG and holds "<svg" for a drawing.
+  SurfacePtr loaded(header->kind == PictureKind::Png ? IMG_LoadPNG_RW(stream)
+                                                     : IMG_LoadJPG_RW(stream));
+  SDL_RWclose(stream);
   if (!loaded) return fail("picture " + name + ": cannot read " + source + ": " + IMG_GetError());
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return fail("picture " + name + ": cannot convert " + source + ": " + SDL_GetError());

@@ -86,8 +86,4 @@ Result<PictureHeader> readPictureHeader(std::span<const std::byte> file) {
   return fail("not a PNG or JPEG file");
 }
 
-std::string_view pictureKindName(PictureKind kind) {
-  return kind == PictureKind::Png ? "PNG" : "JPG";
-}
-
 }  // namespace adv

@@ -4,7 +4,6 @@
 // Pictures are PNG or JPEG files; a PNG file must hold every chunk it declares.
 #include <cstddef>
 #include <span>
-#include <string_view>
 
 #include "platform/core/result.h"
 
@@ -19,8 +18,5 @@ struct PictureHeader {
 
 // An error says what is wrong: not a PNG or JPEG file, or a file cut short.
 Result<PictureHeader> readPictureHeader(std::span<const std::byte> file);
-
-// The name of the kind as SDL_image's loaders know it ("PNG", "JPG").
-std::string_view pictureKindName(PictureKind kind);
 
 }  // namespace adv

@@ -117,5 +117,22 @@ TEST(PictureFile, RefusedFromTheHeaderAlone) {
   }
 }
 
+// A fuzzed file that starts as a JPEG and holds "<svg": decoders that guess the kind took it
+// for a drawing, and leaked (which the sanitizer build reports); it is read as the JPEG its
+// header says, which it is not.
+TEST(PictureFile, DecodedOnlyAsTheKindItsHeaderNames) {
+  const char bytes[] =
+      "\xff\xd8\xff\xc0\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x3c\x73"
+      "\x76\x67\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01"
+      "\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01"
+      "\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01"
+      "\x01\x00\x08";
+  std::string file(bytes, sizeof bytes - 1);
+  auto loaded = loadPictureBytes(std::as_bytes(std::span(file)), "p");
+  ASSERT_FALSE(loaded);
+  EXPECT_NE(loaded.error().find("picture p: cannot read its bytes"), std::string::npos)
+      << loaded.error();
+}
+
 }  // namespace
 }  // namespace adv
