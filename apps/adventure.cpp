@@ -1,6 +1,5 @@
 #include "apps/adventure.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <CLI/CLI.hpp>
@@ -8,7 +7,9 @@
 #include "apps/gameplay_types.h"
 #include "apps/command_line_help.h"
 #include "apps/input_script.h"
+#include "apps/parse_whole.h"
 #include "apps/run_command.h"
+#include "apps/test_command.h"
 #include "apps/type_pages.h"
 #include "apps/types_command.h"
 #include "platform/device/device_locale.h"
@@ -16,15 +17,6 @@
 
 namespace adv {
 namespace {
-
-// Numbers are taken as text and checked here, so that every bad value gets the same kind
-// of message.
-template <class T>
-bool parseWhole(const std::string& text, T& out) {
-  auto end = text.data() + text.size();
-  auto r = std::from_chars(text.data(), end, out);
-  return r.ec == std::errc() && r.ptr == end;
-}
 
 struct RunArgs {
   std::string frames, frameTime, seed, deviceLocale;
@@ -104,6 +96,12 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
   run->add_option("--publisher", options.publisher,
                   "Script the account services' answers (default: a healthy device)")
       ->type_name("ANSWERS.json");
+  run->add_option("--coverage", options.coverage,
+                  "Write the state machines' coverage here (JSON); its summary goes to stderr")
+      ->type_name("COVERAGE.json");
+
+  TestCommandArgs testArgs;
+  CLI::App* test = addTestCommand(app, testArgs);
 
   std::string typeName;
   CLI::App* types = app.add_subcommand("types", "Lists the registered types, or one type.");
@@ -152,6 +150,7 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
   }
 
   try {
+    if (*test) return runTestCommand(testArgs, out, err);
     TypeRegistry registry;
     registerAllTypes(registry);
     if (*types) {

@@ -2,7 +2,8 @@
 // The `adventure` command line:
 //   adventure run SCENE.json [--input STEPS.json] [--frames N] [--frame-time S] [--seed N]
 //                            [--dump STATE.json] [--log FILE] [--data DIR] [--prefs FILE]
-//                            [--device-locale TAG]
+//                            [--device-locale TAG] [--coverage COVERAGE.json]
+//   adventure test DIR... [-j N] [--shard I/N] [--junit FILE.xml] [--results DIR]
 //   adventure types [NAME]
 // Exit status 0 on success, 2 with one message on `err` for bad options or input.
 #include <ostream>

@@ -1,6 +1,7 @@
 #include "apps/gameplay_types.h"
 
 #include "bridge/register_bridge_types.h"
+#include "diagnostics/register_diagnostics_types.h"
 #include "minigames/register_minigame_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
@@ -21,6 +22,7 @@ void registerAllTypes(TypeRegistry& registry) {
   registerSettingsTypes(registry);
   registerTextInputTypes(registry);
   registerPublisherTypes(registry);
+  registerDiagnosticsTypes(registry);
 }
 
 const TypeRegistry& contentTypes() {

@@ -14,6 +14,7 @@
 #include "platform/core/random.h"
 #include "platform/device/device_locale.h"
 #include "platform/files/data_folder.h"
+#include "platform/fsm/fsm_coverage.h"
 #include "platform/log/guard.h"
 #include "platform/graphics/cursor.h"
 #include "platform/graphics/picture_file.h"
@@ -93,6 +94,8 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     return refuse("--log: the folder of " + options.log + " does not exist");
   if (!options.dump.empty() && folderMissing(options.dump))
     return refuse("--dump: the folder of " + options.dump + " does not exist");
+  if (!options.coverage.empty() && folderMissing(options.coverage))
+    return refuse("--coverage: the folder of " + options.coverage + " does not exist");
   for (const Screenshot& shot : options.screenshots)
     if (folderMissing(shot.file))
       return refuse("--screenshot: the folder of " + shot.file + " does not exist");
@@ -134,6 +137,11 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     CursorReset() { setCursor(nullptr, {}, CursorMode::Auto); }
     ~CursorReset() { setCursor(nullptr, {}, CursorMode::Auto); }
   } cursorReset;
+
+  // Counted from the load on, so that state machines of every scene the run loads count.
+  FsmCoverage coverage;
+  std::optional<FsmCoverageScope> counting;
+  if (!options.coverage.empty()) counting.emplace(coverage);
 
   // What components log while the scene loads is held back until the steps are known to be
   // good, so that a refused run prints only its error.
@@ -206,7 +214,15 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     dump.close();
     if (!dump) return refuse("--dump: cannot write " + options.dump);
   }
-  scene.reset();  // unloading callbacks still reach the log
+  scene.reset();  // unloading callbacks still reach the log (and the coverage)
+  if (counting) {
+    counting.reset();
+    std::ofstream report(options.coverage, std::ios::binary | std::ios::trunc);
+    report << writeJson(coverage.report()) << '\n';
+    report.close();
+    if (!report) return refuse("--coverage: cannot write " + options.coverage);
+    err << coverage.summary() << '\n';
+  }
   return 0;
 }
 

@@ -35,10 +35,12 @@ struct RunOptions {
   std::string prefs;  // player settings store, "" to keep them in memory
   std::string deviceLocale;  // canonical language tag, "" for the machine's locale
   std::string publisher;     // account services' answers script, "" for a healthy device
+  std::string coverage;      // state-machine coverage report (JSON), "" for none
 };
 
 // Returns the exit status: 0, or 2 with one message on `err` for a bad scene, steps file,
-// option or output file. The log goes to `out` unless options.log names a file.
+// option or output file. The log goes to `out` unless options.log names a file. With a
+// coverage report asked for, its summary line goes to `err` after the run.
 int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream& out,
              std::ostream& err);
 

@@ -1,12 +1,15 @@
 // State-machine costs at scale: one event broadcast to 10k state machines, and one frame of
 // 10k state machines that each run an every-frame action. Items processed are state
-// machines, so the reported time per item is the cost per state machine.
+// machines, so the reported time per item is the cost per state machine. The broadcast runs
+// with coverage off (0) and on (1): the cost of counting each entry and transition.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/fsm/actions/variable_actions.h"
 #include "platform/fsm/fsm.h"
+#include "platform/fsm/fsm_coverage.h"
 #include "platform/fsm/fsm_events.h"
 #include "platform/scene/scene.h"
 
@@ -30,6 +33,9 @@ std::unique_ptr<Scene> flippers() {
 }
 
 void BM_BroadcastTo10kStateMachines(benchmark::State& state) {
+  FsmCoverage coverage;
+  std::optional<FsmCoverageScope> counting;
+  if (state.range(0) == 1) counting.emplace(coverage);
   auto scene = flippers();
   int64_t frame = 1;
   for (auto _ : state) {
@@ -42,7 +48,11 @@ void BM_BroadcastTo10kStateMachines(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kMachines);
 }
-BENCHMARK(BM_BroadcastTo10kStateMachines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BroadcastTo10kStateMachines)
+    ->ArgName("coverage")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same event to machines that have no transition for it.
 void BM_IgnoredBroadcastTo10kStateMachines(benchmark::State& state) {

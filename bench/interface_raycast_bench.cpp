@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "bench/alloc_counter.h"
+#include "bench/measure.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -47,22 +47,6 @@ struct ElementGrid {
   EventSystem* system = nullptr;
   int64_t next = 0;
 };
-
-// Runs `work` once per iteration, counting its heap allocations, and reports the time per
-// element and the allocations per run under `per`.
-template <class Work>
-void measure(benchmark::State& state, int elements, const char* per, Work work) {
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    uint64_t before = allocationCount();
-    work();
-    allocations += allocationCount() - before;
-  }
-  state.counters["time/element"] = benchmark::Counter(
-      elements, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters[per] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-}
 
 void InterfaceRaycast(benchmark::State& state) {
   const auto elements = static_cast<int>(state.range(0));

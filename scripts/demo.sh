@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release preset and runs the demo headless, printing its log; the picture of
 # its last frame goes to build/release/demo-last-frame.png, one of the interface screen to
-# build/release/demo-interface.png, and one of each mini-game to build/release/demo-*.png.
+# build/release/demo-interface.png, one of each mini-game and of the debug overlays to
+# build/release/demo-*.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -38,5 +39,8 @@ build/release/adventure run content/demo/colouring.json --input content/demo/col
 # The scratch-off card: four quick strokes scratch the cover off the prize.
 build/release/adventure run content/demo/scratch.json --input content/demo/scratch.steps.json \
   --screenshot last:build/release/demo-scratch.png
+# The debug overlays: the frame rate and an on-screen log.
+build/release/adventure run content/demo/debug.json --input content/demo/debug.steps.json \
+  --screenshot last:build/release/demo-debug.png
 echo "demo: the last frame is in build/release/demo-last-frame.png; the other screens are" \
   "build/release/demo-*.png" >&2

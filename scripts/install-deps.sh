@@ -16,6 +16,7 @@ PACKAGES=(
   libsqlite3-dev libicu-dev
   libtweeny-dev
   libcairo2-dev
+  libxml2-dev
 )
 
 missing=()

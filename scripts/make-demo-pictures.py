@@ -70,6 +70,36 @@ def chest(x, y):
     return (120, 76, 30, 255) if 1 <= x <= 46 else (0, 0, 0, 0)
 
 
+LID, LID_RIM = (150, 96, 40, 255), (120, 76, 30, 255)
+INSIDE, GOLD = (52, 30, 14, 255), (230, 200, 70, 255)
+# Glints of gold inside the chest, by how far the lid is raised.
+GLINTS = {6: {(14, 18), (15, 18), (30, 18), (31, 18)},
+          12: {(10, 16), (11, 16), (18, 14), (19, 14), (26, 17), (27, 17), (34, 15), (35, 15),
+               (22, 20), (23, 20), (14, 21), (38, 20)}}
+
+
+def chest_lids(x, y):
+    """Three 48 x 24 pictures, top to bottom: the lid shut, ajar and open. Each one's lower
+    half covers the lid of chest.png; a raised lid shows the inside below it."""
+    raised = (0, 6, 12)[y // 24]
+    y %= 24
+    if not 2 <= x <= 45:
+        return (0, 0, 0, 0)
+    top = 12 - raised
+    if top <= y < top + 12:
+        return LID_RIM if y == top + 11 else LID
+    if y >= top + 12:
+        return GOLD if (x, y) in GLINTS.get(raised, ()) else INSIDE
+    return (0, 0, 0, 0)
+
+
+def door_glow(x, y):
+    """A warm glow, brightest in its middle and fading out at its oval edge."""
+    dx, dy = (x + 0.5 - 64) / 64, (y + 0.5 - 88) / 88
+    fade = max(0.0, 1 - (dx * dx + dy * dy) ** 0.5)
+    return (255, 220, 120, round(255 * min(1.0, 1.6 * fade)))
+
+
 def cursor(x, y):
     # an arrow: its tip at the top-left corner
     if x <= y // 2 + 1 and y < 20 and x < 12:
@@ -109,5 +139,7 @@ if __name__ == "__main__":
     png("player.png", 32, 64, player)
     png("chest.png", 48, 32, chest)
     png("cursor.png", 12, 20, cursor)
+    png("chest-lids.png", 48, 72, chest_lids)
+    png("door-glow.png", 128, 176, door_glow)
     png("prize.png", 240, 160, prize)
     png("cover.png", 240, 160, cover)

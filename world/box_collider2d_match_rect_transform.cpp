@@ -24,6 +24,28 @@ void BoxCollider2dMatchRectTransform::setIncludeChildren(bool value) {
   if (value == includeChildren_) return;
   includeChildren_ = value;
   MatchSize();
+  if (isActiveAndEnabled()) updateTracking();
+}
+
+void BoxCollider2dMatchRectTransform::onEnable() {
+  tracking_ = 0;  // a disable ended the routine
+  updateTracking();
+}
+
+void BoxCollider2dMatchRectTransform::updateTracking() {
+  if (includeChildren_ && !tracking_) {
+    tracking_ = startRoutine(trackDescendants());
+  } else if (!includeChildren_ && tracking_) {
+    stopRoutine(tracking_);
+    tracking_ = 0;
+  }
+}
+
+Routine BoxCollider2dMatchRectTransform::trackDescendants() {
+  for (;;) {
+    co_await NextFrame{};
+    MatchSize();
+  }
 }
 
 void BoxCollider2dMatchRectTransform::setMargin(Vector2 value) {

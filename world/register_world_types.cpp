@@ -5,6 +5,7 @@
 #include "world/actions/display_actions.h"
 #include "world/actions/object_actions.h"
 #include "world/actions/swap_sprite_random.h"
+#include "world/actions/toggle_group_actions.h"
 #include "world/box_collider2d_match_rect_transform.h"
 #include "world/calculate_velocity.h"
 #include "world/camera_follower.h"
@@ -15,11 +16,13 @@
 #include "world/enable_nav_mesh_agent.h"
 #include "world/follower.h"
 #include "world/map_clicker.h"
+#include "world/mesh_values.h"
 #include "world/nav_speed_animator.h"
 #include "world/probes/enter_hint.h"
 #include "world/probes/ray_test.h"
 #include "world/probes/test_trigger_2d.h"
 #include "world/rotate.h"
+#include "world/testmesh.h"
 
 namespace adv {
 
@@ -45,6 +48,10 @@ void registerWorldTypes(TypeRegistry& registry) {
   registry.add<Rigibody2DSetSimulate>();
   registry.add<AddForce2dPlus>();
   registry.add<NavMeshAgentGetDestination>();
+  registry.add<UiToggleGroupSetAllOff>();
+  registry.add<UiToggleGroupSetOn>();
+  registry.add<MeshValues>();
+  registry.add<testmesh>();
 
   registry.add<SortLayerMarker>();
   registry.add<SceneObjectSortLayerArrangementSprite>();

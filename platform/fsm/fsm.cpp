@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/fsm/action_log.h"
+#include "platform/fsm/fsm_coverage.h"
 #include "platform/fsm/fsm_runtime.h"
 #include "platform/fsm/fsm_scene.h"
 #include "platform/log/guard.h"
@@ -24,7 +25,9 @@ const std::string kNoState;
 }  // namespace
 
 Fsm::Fsm() = default;
-Fsm::~Fsm() = default;
+Fsm::~Fsm() {
+  if (FsmCoverage* coverage = fsmCoverage()) coverage->forget(*this);
+}
 
 FsmState& Fsm::addState(std::string name) {
   if (FsmState* existing = findState(name)) return *existing;
@@ -183,6 +186,7 @@ FsmState* Fsm::targetFor(const FsmEventInfo& event) const {
 }
 
 void Fsm::transition(const FsmEventInfo& event, FsmState& target) {
+  if (FsmCoverage* coverage = fsmCoverage()) coverage->took(*this, current_, event.name, target);
   exitCurrent();
   lastEvent_ = event;
   enterState(target);
@@ -218,6 +222,7 @@ void Fsm::exitCurrent() {
 }
 
 void Fsm::enterState(FsmState& state) {
+  if (FsmCoverage* coverage = fsmCoverage()) coverage->entered(*this, state);
   current_ = &state;
   ++visit_;
   enterIndex_ = 0;
@@ -298,6 +303,7 @@ void Fsm::onDisable() {
 }
 
 void Fsm::onDestroy() {
+  if (FsmCoverage* coverage = fsmCoverage()) coverage->destroyed(*this);
   scene().service<FsmDirectory>().remove(*this);
 }
 

@@ -38,6 +38,9 @@
 //
 // Exceptions thrown by an action's hook are caught, logged as the action's error, and the
 // action counts as finished.
+//
+// While a coverage record is in use (fsm_coverage.h), every state entry and transition is
+// counted in it.
 #include <cstdint>
 #include <memory>
 #include <string>

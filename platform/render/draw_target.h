@@ -29,5 +29,7 @@ struct DrawTarget {
 void drawWorld(Scene& scene, const DrawTarget& target);
 // Every root canvas and its elements.
 void drawCanvases(Scene& scene, const DrawTarget& target);
+// The labels of the immediate-mode overlay (OverlayGui components).
+void drawOverlay(Scene& scene, const DrawTarget& target);
 
 }  // namespace adv

@@ -66,6 +66,7 @@ void FrameRenderer::draw() {
   DrawTarget target{renderer_, height_, *textures_, *texts_};
   drawWorld(scene_, target);
   drawCanvases(scene_, target);
+  drawOverlay(scene_, target);
   const CursorState& cursor = currentCursor();
   if (cursor.mode == CursorMode::ForceSoftware && cursor.texture) {
     const Texture2D& t = *cursor.texture;

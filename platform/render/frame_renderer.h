@@ -9,7 +9,8 @@
 // order but draw nothing, as particles are not simulated; then every root canvas by its
 // sortingOrder (the later one in the scene on top at equal orders), each element's images,
 // raw images and texts over earlier siblings and their parents, tinted by their colour;
-// last, the software cursor at the mouse position.
+// then the labels of the immediate-mode overlay; last, the software cursor at the mouse
+// position.
 //
 // Frames are drawn only when pixels are wanted: a frame asked for beforehand is drawn at
 // the start of its end-of-frame phase; a screen read draws the frame when it has not been

@@ -1,6 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -27,7 +28,11 @@ Rect screenCanvasRect(const SceneObject& anyObject) {
 
 Rect RectTransform::rect() const {
   if (const Canvas* c = overlayCanvasOn(sceneObject())) return c->rect();
-  Vector2 parent = parentRect().size();
+  return rectIn(parentRect());
+}
+
+Rect RectTransform::rectIn(Rect parentRect) const {
+  Vector2 parent = parentRect.size();
   float w = parent.x * (anchorMax.x - anchorMin.x) + sizeDelta.x;
   float h = parent.y * (anchorMax.y - anchorMin.y) + sizeDelta.y;
   return {-pivot.x * w, -pivot.y * h, w, h};
@@ -41,8 +46,7 @@ Rect RectTransform::parentRect() const {
   return screenCanvasRect(sceneObject());
 }
 
-Vector2 RectTransform::anchorReference() const {
-  Rect pr = parentRect();
+Vector2 RectTransform::anchorReferenceIn(Rect pr) const {
   Vector2 at{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
              anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
   return {pr.x + pr.width * at.x, pr.y + pr.height * at.y};
@@ -77,13 +81,27 @@ void RectTransform::setLayout(const RectLayout& layout) {
 void RectTransform::applyPlacement() {
   if (overlayCanvasOn(sceneObject())) return;  // the canvas places its own object
   anchoredPosition_ = anchoredPosition();
-  Vector2 ref = anchorReference();
-  Vector2 at = ref + anchoredPosition_;
+  Rect parent = parentRect();
+  Vector2 at = anchorReferenceIn(parent) + anchoredPosition_;
   Transform& t = transform();
   Vector3 local = t.localPosition();
   if (local.x != at.x || local.y != at.y) t.setLocalPosition({at.x, at.y, local.z});
   placedAt_ = at;
   placed_ = true;
+  noteSize(rectIn(parent).size());
+}
+
+void RectTransform::noteSize(Vector2 size) {
+  // Bitwise, so that a NaN size counts as unchanged rather than as a change every frame.
+  bool same = std::memcmp(&size, &placedSize_, sizeof size) == 0;
+  bool first = !sizeKnown_;
+  placedSize_ = size;
+  sizeKnown_ = true;
+  if (same || first) return;
+  // Set before telling, so a listener that places this element again hears nothing more.
+  for (auto& c : sceneObject().components())
+    if (auto* listener = dynamic_cast<RectDimensionsListener*>(c.get()); listener && c->isActiveAndEnabled())
+      listener->onRectTransformDimensionsChange();
 }
 
 namespace {

@@ -21,6 +21,9 @@
 //
 // Content sets all five values through the record field "rect" (the object's "rect" in a
 // scene file); values left out keep what they were.
+//
+// When a placement finds the rectangle's size changed since the last one (its own fields or
+// its parent's size), the RectDimensionsListener components on its object hear of it.
 #include <array>
 #include <optional>
 #include <string_view>
@@ -32,6 +35,14 @@ namespace adv {
 
 template <class T>
 class TypeBuilder;
+
+// A component told when its object's rectangle changes size, at the placement that finds
+// the change (not at the first placement, which only takes the size in).
+class RectDimensionsListener {
+ public:
+  virtual ~RectDimensionsListener() = default;
+  virtual void onRectTransformDimensionsChange() = 0;
+};
 
 // The five values of a rectangle, as content reads and writes them.
 struct RectLayout {
@@ -98,11 +109,17 @@ class RectTransform : public Component {
   void placeInHierarchy();
 
  private:
-  Vector2 anchorReference() const;
+  Vector2 anchorReference() const { return anchorReferenceIn(parentRect()); }
+  Vector2 anchorReferenceIn(Rect parent) const;
+  Rect rectIn(Rect parent) const;
+  // Remembers the size placed now and tells the listeners when it differs from the last.
+  void noteSize(Vector2 size);
 
   Vector2 anchoredPosition_;
   Vector2 placedAt_;     // the local x and y last written into the transform
   bool placed_ = false;  // nothing written yet: the first placement takes over
+  Vector2 placedSize_;
+  bool sizeKnown_ = false;
 };
 
 // The rectangle of the screen as a canvas sees it: the screen's size around its centre.

@@ -43,12 +43,15 @@ TEST(AdventureRun, DemoRunIsDeterministicAndLogsWhereAsked) {
             "The player looks around (1.5 s).\n"
             "on click -1 on Chest\n"
             "The chest rattles.\n"
+            "chest lid shut\n"
             "on click -1 on Chest\n"
             "The chest rattles.\n"
+            "chest lid open\n"
             "on double click -1 on Chest\n"
             "The chest opens.\n"
             "One second of game time later: two real seconds at half speed.\n"
             "The player reaches the door.\n"
+            "The door begins to glow.\n"
             "Locked.\r\n"
             "The key is in the <color=#FFCC00>c</color><color=#FFCC00>h</color>"
             "<color=#FFCC00>e</color><color=#FFCC00>s</color><color=#FFCC00>t</color>.\n"
@@ -400,9 +403,9 @@ TEST(AdventureCommandLine, HelpListsTheCommandsAndUsageErrorsAreOneLine) {
   EXPECT_NE(about.out.find("Usage: adventure run"), std::string::npos) << about.out;
 
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"rn"}, "adventure: unknown command \"rn\" (did you mean run? commands: run, types; "
+      {{"rn"}, "adventure: unknown command \"rn\" (did you mean run? commands: run, test, types; "
                "adventure --help)"},
-      {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, types; "
+      {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, test, types; "
                          "adventure --help)"},
       {{"--bogus"}, "adventure: unknown option --bogus (adventure --help)"},
       {{"run", kRoom, "--fram", "3"},

@@ -59,5 +59,50 @@ TEST(BoxCollider2dMatchRectTransform, WritingTheMarginResizesOnlyWhenItChanges) 
   EXPECT_EQ(card.getComponent<BoxCollider2D>()->size, Vector2(54, 54));
 }
 
+TEST(BoxCollider2dMatchRectTransform, FollowsALaterResizeOfItsOwnOrItsParentsRectangle) {
+  auto loaded = loadSceneText(R"({"screen": {"width": 800, "height": 600}, "objects": [
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Panel", "rect": {"sizeDelta": [400, 200]}, "children": [
+          {"name": "Card", "rect": {"anchorMin": [0, 0], "anchorMax": [0.5, 1], "sizeDelta": [0, 0],
+                                    "pivot": [0, 0]},
+           "components": [{"type": "BoxCollider2D"}, {"type": "BoxCollider2dMatchRectTransform"}]}]}]}]})",
+                              "card.json", testkit::allTypes());
+  ASSERT_TRUE(loaded) << loaded.error();
+  Scene& scene = **loaded;
+  int64_t frame = 0;
+  auto sizeAfterAFrame = [&] {
+    scene.runFrame(frame, frame / 60.0, 1 / 60.0);
+    ++frame;
+    return scene.findByPath("/Canvas/Panel/Card")->getComponent<BoxCollider2D>()->size;
+  };
+  EXPECT_EQ(sizeAfterAFrame(), Vector2(200, 200));
+  scene.findByPath("/Canvas/Panel/Card")->getComponent<RectTransform>()->sizeDelta = {20, -50};
+  EXPECT_EQ(sizeAfterAFrame(), Vector2(220, 150));
+  scene.findByPath("/Canvas/Panel")->getComponent<RectTransform>()->sizeDelta = {100, 100};
+  EXPECT_EQ(sizeAfterAFrame(), Vector2(70, 50));
+  EXPECT_EQ(scene.findByPath("/Canvas/Panel/Card")->getComponent<BoxCollider2D>()->offset, Vector2(35, 25));
+}
+
+TEST(BoxCollider2dMatchRectTransform, WithChildrenFollowsADescendantMovedWithoutNotice) {
+  testkit::LoadedScene s(R"({"objects": [{"name": "Card", "components": [
+      {"type": "RectTransform", "rect": {"sizeDelta": [200, 100]}}, {"type": "BoxCollider2D"},
+      {"type": "BoxCollider2dMatchRectTransform"}],
+    "children": [{"name": "Tab", "components": [{"type": "RectTransform", "rect": {"sizeDelta": [100, 20]}}]}]}]})");
+  ASSERT_TRUE(s);
+  s.step();
+  auto& match = s.component<BoxCollider2dMatchRectTransform>("/Card");
+  auto& box = s.component<BoxCollider2D>("/Card");
+  auto& tab = s.component<RectTransform>("/Card/Tab");
+  match.setIncludeChildren(true);
+  tab.setAnchoredPosition({100, 0});  // the tab now reaches 50 beyond the card's right edge
+  s.step();
+  EXPECT_EQ(box.size, Vector2(250, 100));
+  match.setIncludeChildren(false);  // back to the card alone, and no more tracking
+  EXPECT_EQ(box.size, Vector2(200, 100));
+  tab.setAnchoredPosition({200, 0});
+  s.step();
+  EXPECT_EQ(box.size, Vector2(200, 100));
+}
+
 }  // namespace
 }  // namespace adv

@@ -1,0 +1,72 @@
+#include "apps/scene_test_files.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "apps/parse_whole.h"
+
+namespace adv {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isCaseFile(const fs::path& p) {
+  std::string name = p.filename().string();
+  return name.size() > kSceneTestSuffix.size() &&
+         name.compare(name.size() - kSceneTestSuffix.size(), std::string::npos, kSceneTestSuffix) ==
+             0;
+}
+
+}  // namespace
+
+Result<std::vector<std::string>> findSceneTestFiles(const std::vector<std::string>& places) {
+  std::vector<std::string> found;
+  for (const std::string& place : places) {
+    std::error_code ec;
+    if (fs::is_regular_file(place, ec)) {
+      found.push_back(fs::path(place).lexically_normal().string());
+      continue;
+    }
+    if (!fs::is_directory(place, ec)) return fail(place + ": no such folder or case file");
+    fs::recursive_directory_iterator it(place, fs::directory_options::skip_permission_denied, ec),
+        end;
+    if (ec) return fail(place + ": cannot list: " + ec.message());
+    for (; it != end; it.increment(ec)) {
+      if (ec) return fail(place + ": cannot list: " + ec.message());
+      if (isCaseFile(it->path()) && it->is_regular_file(ec))
+        found.push_back(it->path().lexically_normal().string());
+    }
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+Result<Shard> parseShard(const std::string& text) {
+  size_t slash = text.find('/');
+  Shard s;
+  if (slash == std::string::npos || !parseWhole(std::string_view(text).substr(0, slash), s.index) ||
+      !parseWhole(std::string_view(text).substr(slash + 1), s.count) || s.count < 1 ||
+      s.index < 1 || s.index > s.count)
+    return fail("--shard: expected I/N with 1 <= I <= N, got " + text);
+  return s;
+}
+
+std::vector<std::string> casesOfShard(const std::vector<std::string>& sorted, Shard shard) {
+  std::vector<std::string> out;
+  for (size_t i = static_cast<size_t>(shard.index - 1); i < sorted.size();
+       i += static_cast<size_t>(shard.count))
+    out.push_back(sorted[i]);
+  return out;
+}
+
+std::string resultsFolderOf(const std::string& resultsRoot, const std::string& caseFile) {
+  fs::path relative;
+  for (const fs::path& part : fs::path(caseFile).lexically_normal().relative_path())
+    relative /= part == ".." ? fs::path("up") : part;
+  std::string name = relative.string();
+  if (isCaseFile(relative)) name.resize(name.size() - kSceneTestSuffix.size());
+  return (fs::path(resultsRoot) / name).lexically_normal().string();
+}
+
+}  // namespace adv

@@ -1,0 +1,31 @@
+#pragma once
+// Finding scene test cases and splitting them into shards.
+#include <string>
+#include <vector>
+
+#include "platform/core/result.h"
+
+namespace adv {
+
+inline constexpr std::string_view kSceneTestSuffix = ".test.json";
+
+// The case files (named *.test.json) in each folder and its subfolders, and the files named
+// directly, sorted by path with none twice. A place that does not exist is an error.
+Result<std::vector<std::string>> findSceneTestFiles(const std::vector<std::string>& places);
+
+// Shard `index` (from 1) of `count`.
+struct Shard {
+  int index = 1, count = 1;
+};
+// Reads "I/N" (1 <= I <= N).
+Result<Shard> parseShard(const std::string& text);
+
+// The cases of one shard: every count-th case of the sorted list, from the index-th on, so
+// that the shards together hold every case once and are of nearly the same size.
+std::vector<std::string> casesOfShard(const std::vector<std::string>& sorted, Shard shard);
+
+// Where a case keeps its files under the results folder: its path without the suffix, made
+// relative (a root and ".." parts become plain folder names).
+std::string resultsFolderOf(const std::string& resultsRoot, const std::string& caseFile);
+
+}  // namespace adv

@@ -1,0 +1,29 @@
+#include "world/testmesh.h"
+
+#include <cmath>
+
+#include "platform/reflect/type_registry.h"
+#include "world/mesh_values.h"
+
+namespace adv {
+
+void testmesh::reflect(TypeBuilder<testmesh>& type) {
+  type.summary("An image whose right edge's corners go where the object's MeshValues say.")
+      .base<Image>();
+}
+
+void testmesh::onCreate() {
+  Image::onCreate();
+  mv_ = getComponent<MeshValues>();
+}
+
+void testmesh::modifyMesh(UiMesh& mesh) {
+  const MeshValues* mv = mv_.get();
+  if (!mv || mesh.vertices.size() < 4) return;
+  for (float v : {mv->p2x, mv->p2y, mv->p3x, mv->p3y})
+    if (!std::isfinite(v)) return;
+  mesh.vertices[2].position = {mv->p2x, mv->p2y};
+  mesh.vertices[3].position = {mv->p3x, mv->p3y};
+}
+
+}  // namespace adv
