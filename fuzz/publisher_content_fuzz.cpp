@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/publisher_session.h"
+#include "fuzz/sign_in_run.h"
 #include "publisher/vantor_types.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PublisherAnswers answers;
   for (const char* method : {"initSDK", "loginByType", "setLanguage"})
     answers.byMethod[method].push_back({0, "", content, 1});
-  fuzz::runPublisherSession(std::move(answers));
+  fuzz::runSignIn(std::move(answers));
 
   VantorUserWrapper wrapper(content);
   (void)VantorError(JsonMap::parse(content)).ToJSON();

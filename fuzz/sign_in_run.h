@@ -9,7 +9,7 @@
 
 namespace adv::fuzz {
 
-inline void runPublisherSession(PublisherAnswers answers) {
+inline void runSignIn(PublisherAnswers answers) {
   PublisherBridgeScope services(std::move(answers));
   VantorSDK::InitSDK([](bool, const std::string&) {});
   VantorSDK::LoginByType(
