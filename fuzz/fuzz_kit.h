@@ -12,10 +12,10 @@
 #include <string_view>
 
 #include "apps/gameplay_types.h"
+#include "platform/core/random.h"
 #include "platform/device/device_locale.h"
 #include "platform/files/data_folder.h"
 #include "platform/graphics/cursor.h"
-#include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/publisher/publisher_bridge.h"
@@ -71,8 +71,10 @@ inline void runFrames(Scene& scene, int64_t first, int64_t count) {
     Input& input = scene.input();
     if (n == 3 || n == 4) {
       input.setMousePosition({800, 450});
-      if (n == 3) input.pressMouse(0);
-      else input.releaseMouse(0);
+      if (n == 3)
+        input.pressMouse(0);
+      else
+        input.releaseMouse(0);
     }
     scene.runFrameBody();
   }

@@ -7,8 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace adv;
-  auto answers = parsePublisherAnswers(
-      std::string_view(reinterpret_cast<const char*>(data), size), "fuzzed.answers.json");
+  auto answers = parsePublisherAnswers(std::string_view(reinterpret_cast<const char*>(data), size),
+                                       "fuzzed.answers.json");
   if (answers) fuzz::runSignIn(std::move(*answers));
   return 0;
 }

@@ -45,12 +45,13 @@ Result<PictureHeader> pngHeader(std::span<const std::byte> file) {
     if (file.size() - at < kChunkFrame) return fail("PNG file cut short before its end chunk");
     size_t length = bigEndian(file, at, 4);
     if (length > file.size() - at - kChunkFrame)
-      return fail("PNG file cut short: a chunk declares " + std::to_string(length) +
-                  " bytes, " + std::to_string(file.size() - at - kChunkFrame) + " follow");
+      return fail("PNG file cut short: a chunk declares " + std::to_string(length) + " bytes, " +
+                  std::to_string(file.size() - at - kChunkFrame) + " follow");
     if (chunkIs(file, at + 4, "IEND")) break;
     at += kChunkFrame + length;
   }
-  return PictureHeader{PictureKind::Png, bigEndian(file, kWidth, 4), bigEndian(file, kWidth + 4, 4)};
+  return PictureHeader{PictureKind::Png, bigEndian(file, kWidth, 4),
+                       bigEndian(file, kWidth + 4, 4)};
 }
 
 // The frame header (a start-of-frame marker: C0 to CF but C4, C8 and CC) gives height and
@@ -68,11 +69,13 @@ Result<PictureHeader> jpegHeader(std::span<const std::byte> file) {
     if (at + 2 > file.size()) return fail("JPEG file cut short before its frame header");
     uint32_t length = bigEndian(file, at, 2);
     if (length < 2) return fail("JPEG file with a damaged marker");
-    bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                 marker != 0xCC;
+    bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) {
-      if (length < 7 || at + 7 > file.size()) return fail("JPEG file cut short in its frame header");
-      return PictureHeader{PictureKind::Jpeg, bigEndian(file, at + 5, 2), bigEndian(file, at + 3, 2)};
+      if (length < 7 || at + 7 > file.size())
+        return fail("JPEG file cut short in its frame header");
+      return PictureHeader{PictureKind::Jpeg, bigEndian(file, at + 5, 2),
+                           bigEndian(file, at + 3, 2)};
     }
     at += length;
   }
@@ -82,7 +85,8 @@ Result<PictureHeader> jpegHeader(std::span<const std::byte> file) {
 
 Result<PictureHeader> readPictureHeader(std::span<const std::byte> file) {
   if (isPng(file)) return pngHeader(file);
-  if (file.size() >= 2 && byteAt(file, 0) == 0xFF && byteAt(file, 1) == 0xD8) return jpegHeader(file);
+  if (file.size() >= 2 && byteAt(file, 0) == 0xFF && byteAt(file, 1) == 0xD8)
+    return jpegHeader(file);
   return fail("not a PNG or JPEG file");
 }
 

@@ -107,7 +107,8 @@ TEST(PictureFile, RefusedFromTheHeaderAlone) {
        "PNG file cut short: a chunk declares 2063597629 bytes, 10 follow"},
       {"PNG without its end", png(1, 1).substr(0, 33), "PNG file cut short before its end chunk"},
       {"JPEG cut short", jpeg(1, 1).substr(0, 15), "JPEG file cut short in its frame header"},
-      {"JPEG scan first", std::string("\xff\xd8\xff\xda\0\x02", 6), "JPEG file without a frame header"},
+      {"JPEG scan first", std::string("\xff\xd8\xff\xda\0\x02", 6),
+       "JPEG file without a frame header"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
