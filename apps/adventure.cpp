@@ -8,6 +8,7 @@
 #include "apps/command_line_help.h"
 #include "apps/input_script.h"
 #include "apps/parse_whole.h"
+#include "apps/play_command.h"
 #include "apps/run_command.h"
 #include "apps/test_command.h"
 #include "apps/type_pages.h"
@@ -61,44 +62,62 @@ Result<void> finishRunOptions(const RunArgs& args, RunOptions& options) {
 }  // namespace
 
 int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Runs adventure scenes headless and lists the types content can use."};
+  CLI::App app{"Runs adventure scenes headless or in a window, and lists the types content can use."};
   app.name("adventure");
   app.require_subcommand(1);
 
   RunOptions options;
   RunArgs runArgs;
   CLI::App* run = app.add_subcommand("run", "Runs a scene headless from scripted input.");
-  run->add_option("scene", options.scene, "Scene file (JSON)")->required()->type_name("SCENE.json");
-  run->add_option("--input", options.input, "Steps file (JSON): timed input and calls")
-      ->type_name("STEPS.json");
-  run->add_option("--frames", runArgs.frames, "Frames to run (default: through the last step)")
-      ->type_name("N");
-  run->add_option("--frame-time", runArgs.frameTime, "Seconds per frame (default 1/60)")
-      ->type_name("S");
-  run->add_option("--seed", runArgs.seed, "Seed of the engine's random numbers (default 0)")
-      ->type_name("N");
-  run->add_option("--dump", options.dump, "Write the state after the last frame here (JSON)")
-      ->type_name("STATE.json");
-  run->add_option("--log", options.log, "Write the log here instead of the standard output")
-      ->type_name("FILE");
-  run->add_option("--data", options.data, "The read-only data folder")->type_name("DIR");
+  // The options of running a scene, which the window player shares.
+  auto addSceneOptions = [&](CLI::App* command) {
+    command->add_option("scene", options.scene, "Scene file (JSON)")
+        ->required()
+        ->type_name("SCENE.json");
+    command->add_option("--input", options.input, "Steps file (JSON): timed input and calls")
+        ->type_name("STEPS.json");
+    command->add_option("--frames", runArgs.frames, "Frames to run (default: through the last step)")
+        ->type_name("N");
+    command->add_option("--frame-time", runArgs.frameTime, "Seconds per frame (default 1/60)")
+        ->type_name("S");
+    command->add_option("--seed", runArgs.seed, "Seed of the engine's random numbers (default 0)")
+        ->type_name("N");
+    command->add_option("--dump", options.dump, "Write the state after the last frame here (JSON)")
+        ->type_name("STATE.json");
+    command->add_option("--log", options.log, "Write the log here instead of the standard output")
+        ->type_name("FILE");
+    command->add_option("--data", options.data, "The read-only data folder")->type_name("DIR");
+    command->add_option("--prefs", options.prefs,
+                        "Keep the player's settings in this file (default: in memory for the run)")
+        ->type_name("FILE");
+    command->add_option("--device-locale", runArgs.deviceLocale,
+                        "The device's locale, a language tag (default: the machine's)")
+        ->type_name("TAG");
+    command->add_option("--publisher", options.publisher,
+                        "Script the account services' answers (default: a healthy device)")
+        ->type_name("ANSWERS.json");
+    command->add_option("--coverage", options.coverage,
+                        "Write the state machines' coverage here (JSON); its summary goes to stderr")
+        ->type_name("COVERAGE.json");
+  };
+  addSceneOptions(run);
   run->add_option("--screenshot", runArgs.screenshots,
                   "Write frame N (or the last) as drawn at its end to a PNG file; repeatable")
       ->type_name("N:FILE.png")
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  run->add_option("--prefs", options.prefs,
-                  "Keep the player's settings in this file (default: in memory for the run)")
-      ->type_name("FILE");
-  run->add_option("--device-locale", runArgs.deviceLocale,
-                  "The device's locale, a language tag (default: the machine's)")
-      ->type_name("TAG");
-  run->add_option("--publisher", options.publisher,
-                  "Script the account services' answers (default: a healthy device)")
-      ->type_name("ANSWERS.json");
-  run->add_option("--coverage", options.coverage,
-                  "Write the state machines' coverage here (JSON); its summary goes to stderr")
-      ->type_name("COVERAGE.json");
+
+  PlayOptions playOptions;
+  CLI::App* play = app.add_subcommand("play", "Plays a scene in a window, with sound.");
+  play->footer(kPlayerKeysHelp);
+  addSceneOptions(play);
+  play->add_option("--record", playOptions.record,
+                   "Write the play-through here as a steps file that adventure run replays")
+      ->type_name("STEPS.json");
+  play->add_flag("--uncapped", playOptions.uncapped,
+                 "Run frames as fast as they come, not at the target frame rate");
+  play->add_flag("--measure", playOptions.measure,
+                 "On quit, print the frame rate and the median and 99th-percentile frame time");
 
   TestCommandArgs testArgs;
   CLI::App* test = addTestCommand(app, testArgs);
@@ -170,6 +189,10 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
     if (auto r = finishRunOptions(runArgs, options); !r) {
       err << "adventure: " << r.error() << '\n';
       return 2;
+    }
+    if (*play) {
+      playOptions.run = options;
+      return playScene(playOptions, registry, out, err);
     }
     return runScene(options, registry, out, err);
   } catch (const TypeRegistrationError& e) {

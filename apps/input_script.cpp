@@ -6,7 +6,9 @@
 #include <functional>
 #include <span>
 
+#include "apps/input_steps.h"
 #include "platform/binding/binder.h"
+#include "platform/camera/screen_resolution.h"
 #include "platform/core/nearest_name.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
@@ -70,16 +72,8 @@ Result<float> readNumber(const json& j, std::string_view action) {
 }
 
 Result<TouchPhase> readPhase(const json& j) {
-  static constexpr std::array<std::pair<std::string_view, TouchPhase>, 5> kPhases = {{
-      {"began", TouchPhase::Began},
-      {"moved", TouchPhase::Moved},
-      {"stationary", TouchPhase::Stationary},
-      {"ended", TouchPhase::Ended},
-      {"canceled", TouchPhase::Canceled},
-  }};
   if (j.is_string())
-    for (auto& [name, phase] : kPhases)
-      if (j.get_ref<const std::string&>() == name) return phase;
+    if (auto phase = steps::phaseNamed(j.get_ref<const std::string&>())) return *phase;
   return fail("touch: \"phase\" is one of began, moved, stationary, ended, canceled; got " +
               j.dump());
 }
@@ -116,6 +110,17 @@ class StepReader {
     auto n = readNumber(j, key_);
     if (!n) return fail(n.error());
     step.amount = *n;
+    return {};
+  }
+
+  // "screen": [width, height], the size of a window the screen follows.
+  Result<void> readScreen(const json& j, Step& step) {
+    auto whole = [](const json& n) {
+      return n.is_number_integer() && n.get<int64_t>() >= 0 && n.get<int64_t>() <= 1'000'000;
+    };
+    if (!j.is_array() || j.size() != 2 || !whole(j[0]) || !whole(j[1]))
+      return fail("screen: expected [width, height] in whole pixels, got " + j.dump());
+    step.size = {j[0].get<int>(), j[1].get<int>()};
     return {};
   }
 
@@ -336,7 +341,7 @@ struct StepKind {
 
 // The kinds a file names, and last the release that a click adds at the start of the next
 // frame, which no key names.
-constexpr std::array<StepKind, 15> kStepKinds = {{
+constexpr std::array<StepKind, 16> kStepKinds = {{
     {"mouse", &StepReader::readPosition,
      [](const Step& s, Scene& scene, const TypeRegistry&) {
        scene.input().setMousePosition(s.position);
@@ -369,6 +374,11 @@ constexpr std::array<StepKind, 15> kStepKinds = {{
     {"destroy", &StepReader::readDestroy, applyDestroy, false, true},
     {"active", &StepReader::readActive, applyActive, false, true},
     {"text", &StepReader::readText, applyText},
+    {"screen", &StepReader::readScreen,
+     [](const Step& s, Scene& scene, const TypeRegistry&) {
+       Screen& screen = scene.screen();
+       (void)setResolution(screen, s.size.first, s.size.second, screen.fullScreen);
+     }},
     {"", nullptr,
      [](const Step&, Scene& scene, const TypeRegistry&) { scene.input().releaseMouse(0); }},
 }};
@@ -482,6 +492,20 @@ Result<InputScript> InputScript::fromJson(const nlohmann::json& root, const std:
     return (a.kind == kClickRelease) > (b.kind == kClickRelease);
   });
   return script;
+}
+
+Result<void> InputScript::append(const json& j, Scene& scene, const TypeRegistry& types) {
+  Step step;
+  step.index = steps_.size();
+  step.source = j;
+  if (auto r = StepReader(scene, types).read(j, step); !r) return r;
+  if (!steps_.empty() && step.frame < steps_.back().frame)
+    return fail("step " + std::to_string(step.index) + " comes before frame " +
+                std::to_string(steps_.back().frame));
+  if (step.kind == kClick) return fail("a click is appended as a press and a release");
+  if (const SceneLoads* loads = scene.findService<SceneLoads>()) step.loads = loads->completed();
+  steps_.push_back(std::move(step));
+  return {};
 }
 
 int64_t InputScript::lastFrame() const {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -44,7 +45,12 @@ class InputScript {
   static Result<InputScript> read(std::string_view text, std::string_view fileName, Scene& scene,
                                   const TypeRegistry& types);
 
+  // Reads and checks one more step against the scene as it is now; its frame may not come
+  // before the last step's. A "click" is refused (append its press and release).
+  Result<void> append(const nlohmann::json& step, Scene& scene, const TypeRegistry& types);
+
   bool empty() const { return steps_.empty(); }
+  size_t size() const { return steps_.size(); }
   // The last frame at which a step acts (a click's release included); -1 without steps.
   int64_t lastFrame() const;
   // How many steps act after `frame`.
@@ -65,6 +71,7 @@ class InputScript {
     Touch touch;
     std::string name;    // key, method, field or event name
     float amount = 0;    // wheel, time scale
+    std::pair<int, int> size;  // screen width and height
     bool flag = false;   // "active" value; a text step that composes
     std::u16string text;  // typed or composed text
     std::string target;  // as written, for messages

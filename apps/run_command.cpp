@@ -75,8 +75,9 @@ Result<Screenshot> parseScreenshot(const std::string& text) {
   return shot;
 }
 
-int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream& out,
-             std::ostream& err) {
+int runLoaded(const RunOptions& options, const TypeRegistry& types, std::ostream& out,
+              std::ostream& err, const std::function<Result<void>(LoadedRun&)>& prepare,
+              const std::function<int(LoadedRun&)>& play) {
   auto refuse = [&](const std::string& message) {
     err << "adventure: " << message << '\n';
     return 2;
@@ -161,23 +162,8 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     }
   }
 
-  int64_t frames = options.frames ? *options.frames : std::max<int64_t>(script.lastFrame() + 1, 1);
-  if (size_t late = script.stepsAfter(frames - 1); late > 0)
-    err << "adventure: warning: " << late << (late == 1 ? " step comes" : " steps come")
-        << " after the last frame (" << frames - 1 << ") and will not run\n";
-
-  // Which frames to draw, and the files each one goes to.
-  std::multimap<int64_t, std::string> shots;
-  for (const Screenshot& shot : options.screenshots) {
-    int64_t n = shot.frame.value_or(frames - 1);
-    if (n >= frames)
-      return refuse("--screenshot: frame " + std::to_string(n) + " is after the last frame (" +
-                    std::to_string(frames - 1) + ")");
-    shots.emplace(n, shot.file);
-  }
-  // A run that asks for no picture never makes a renderer.
-  FrameRenderer* renderer = shots.empty() ? nullptr : &scene->service<FrameRenderer>();
-  for (auto& [n, file] : shots) renderer->wantFrame(n);
+  LoadedRun run{*scene, script};
+  if (auto ready = prepare(run); !ready) return refuse(ready.error());
 
   std::shared_ptr<LogSink> sink;
   if (options.log.empty()) {
@@ -191,31 +177,9 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
   for (auto& e : held->entries) sink->write(e.level, e.text);
   held->entries.clear();
 
-  for (int64_t n = 0; n < frames; ++n) {
-    // Components report their own failures; this keeps one that throws from ending the run.
-    guardCallback(
-        [&] {
-          script.applyBeforeFrame(n, *scene, types);
-          scene->beginFrame(n, static_cast<double>(n) * options.frameTime, options.frameTime);
-          script.applyInFrame(n, *scene, types);
-          scene->runFrameBody();
-        },
-        [&] { return fmt::format("Frame {}", n); });
-    for (auto [it, end] = shots.equal_range(n); it != end; ++it) {
-      const auto& pixels = renderer->pixels();
-      if (auto written = savePng(it->second, renderer->width(), renderer->height(), pixels); !written)
-        return refuse("--screenshot: " + written.error());
-    }
-  }
-
-  if (!options.dump.empty()) {
-    std::ofstream dump(options.dump, std::ios::binary | std::ios::trunc);
-    dump << writeJson(dumpScene(*scene, types)) << '\n';
-    dump.close();
-    if (!dump) return refuse("--dump: cannot write " + options.dump);
-  }
+  int status = play(run);
   scene.reset();  // unloading callbacks still reach the log (and the coverage)
-  if (counting) {
+  if (counting && status == 0) {
     counting.reset();
     std::ofstream report(options.coverage, std::ios::binary | std::ios::trunc);
     report << writeJson(coverage.report()) << '\n';
@@ -223,7 +187,75 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     if (!report) return refuse("--coverage: cannot write " + options.coverage);
     err << coverage.summary() << '\n';
   }
-  return 0;
+  return status;
+}
+
+void runFrame(LoadedRun& run, int64_t n, double frameTime, const TypeRegistry& types) {
+  // Components report their own failures; this keeps one that throws from ending the run.
+  guardCallback(
+      [&] {
+        run.script.applyBeforeFrame(n, run.scene, types);
+        if (run.live) run.live->applyBeforeFrame(n, run.scene, types);
+        run.scene.beginFrame(n, static_cast<double>(n) * frameTime, frameTime);
+        run.script.applyInFrame(n, run.scene, types);
+        if (run.live) run.live->applyInFrame(n, run.scene, types);
+        run.scene.runFrameBody();
+      },
+      [&] { return fmt::format("Frame {}", n); });
+}
+
+Result<void> writeDump(const std::string& path, const Scene& scene, const TypeRegistry& types) {
+  std::ofstream dump(path, std::ios::binary | std::ios::trunc);
+  dump << writeJson(dumpScene(scene, types)) << '\n';
+  dump.close();
+  if (!dump) return fail("--dump: cannot write " + path);
+  return {};
+}
+
+int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream& out,
+             std::ostream& err) {
+  int64_t frames = 0;
+  std::multimap<int64_t, std::string> shots;
+  FrameRenderer* renderer = nullptr;
+  auto prepare = [&](LoadedRun& run) -> Result<void> {
+    frames = options.frames ? *options.frames : std::max<int64_t>(run.script.lastFrame() + 1, 1);
+    if (size_t late = run.script.stepsAfter(frames - 1); late > 0)
+      err << "adventure: warning: " << late << (late == 1 ? " step comes" : " steps come")
+          << " after the last frame (" << frames - 1 << ") and will not run\n";
+
+    // Which frames to draw, and the files each one goes to.
+    for (const Screenshot& shot : options.screenshots) {
+      int64_t n = shot.frame.value_or(frames - 1);
+      if (n >= frames)
+        return fail("--screenshot: frame " + std::to_string(n) + " is after the last frame (" +
+                    std::to_string(frames - 1) + ")");
+      shots.emplace(n, shot.file);
+    }
+    // A run that asks for no picture never makes a renderer.
+    renderer = shots.empty() ? nullptr : &run.scene.service<FrameRenderer>();
+    for (auto& [n, file] : shots) renderer->wantFrame(n);
+    return {};
+  };
+  auto play = [&](LoadedRun& run) {
+    for (int64_t n = 0; n < frames; ++n) {
+      runFrame(run, n, options.frameTime, types);
+      for (auto [it, end] = shots.equal_range(n); it != end; ++it) {
+        const auto& pixels = renderer->pixels();
+        if (auto written = savePng(it->second, renderer->width(), renderer->height(), pixels);
+            !written) {
+          err << "adventure: --screenshot: " << written.error() << '\n';
+          return 2;
+        }
+      }
+    }
+    if (!options.dump.empty())
+      if (auto written = writeDump(options.dump, run.scene, types); !written) {
+        err << "adventure: " << written.error() << '\n';
+        return 2;
+      }
+    return 0;
+  };
+  return runLoaded(options, types, out, err, prepare, play);
 }
 
 }  // namespace adv

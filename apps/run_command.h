@@ -2,6 +2,7 @@
 // `adventure run`: loads a scene, checks the scripted input, runs the frames headless and
 // writes the log (and the state dump when asked).
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -37,6 +38,32 @@ struct RunOptions {
   std::string publisher;     // account services' answers script, "" for a healthy device
   std::string coverage;      // state-machine coverage report (JSON), "" for none
 };
+
+class InputScript;
+class Scene;
+
+// A run's scene and steps, once both are loaded and checked.
+struct LoadedRun {
+  Scene& scene;
+  InputScript& script;
+  InputScript* live = nullptr;  // input taken while running, applied after the script's
+};
+
+// Sets up what a run talks to (data folder, player settings, account services, device
+// locale, random seed, the system pointer), loads the scene and the steps file, checks the
+// output folders, and calls `prepare`, which may refuse the run with a message before
+// anything is logged. Then starts the log and calls `play`, whose exit status it returns;
+// the scene is unloaded afterwards. A refusal returns 2 with one message on `err`.
+int runLoaded(const RunOptions& options, const TypeRegistry& types, std::ostream& out,
+              std::ostream& err, const std::function<Result<void>(LoadedRun&)>& prepare,
+              const std::function<int(LoadedRun&)>& play);
+
+// Runs frame `n` at n x frameTime of real time: the steps before its clock is set, then
+// its input and calls, then its body. A failure inside is logged and goes no further.
+void runFrame(LoadedRun& run, int64_t n, double frameTime, const TypeRegistry& types);
+
+// Writes the state dump (JSON) of the scene.
+Result<void> writeDump(const std::string& path, const Scene& scene, const TypeRegistry& types);
 
 // Returns the exit status: 0, or 2 with one message on `err` for a bad scene, steps file,
 // option or output file. The log goes to `out` unless options.log names a file. With a

@@ -11,7 +11,8 @@ PACKAGES=(
   libpcre2-dev libhyperscan-dev
   libbullet-dev
   librecast-dev libbox2d-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
+  xvfb xdotool
   fonts-dejavu-core fonts-wqy-microhei
   libsqlite3-dev libicu-dev
   libtweeny-dev

@@ -1,24 +1,44 @@
 #include "platform/audio/audio_clip.h"
 
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 
+#include "platform/audio/ogg_length.h"
 #include "platform/audio/wav_header.h"
 
 namespace adv {
 
-Result<AudioClip*> AudioClipLibrary::add(std::string name, double length) {
+namespace {
+Result<void> checkClip(const AudioClipLibrary& library, const std::string& name, double length) {
   if (name.empty()) return fail("an audio clip needs a name");
-  if (find(name)) return fail("audio clip '" + name + "' is declared twice");
+  if (library.find(name)) return fail("audio clip '" + name + "' is declared twice");
   if (!std::isfinite(length) || length < 0)
     return fail("audio clip '" + name + "' needs a length of 0 seconds or more");
+  return {};
+}
+}  // namespace
+
+Result<AudioClip*> AudioClipLibrary::add(std::string name, double length) {
+  if (auto ok = checkClip(*this, name, length); !ok) return fail(ok.error());
   clips_.push_back(std::make_unique<AudioClip>(std::move(name), length));
   return clips_.back().get();
 }
 
-Result<AudioClip*> AudioClipLibrary::addWav(std::string name, const std::string& path) {
-  auto info = readWavFile(path);
-  if (!info) return fail("audio clip '" + name + "': " + info.error());
-  return add(std::move(name), info->length());
+Result<AudioClip*> AudioClipLibrary::addFile(std::string name, const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  Result<double> length = fail("");
+  if (ext == ".ogg") {
+    length = readOggLength(path);
+  } else {
+    auto info = readWavFile(path);
+    length = info ? Result<double>(info->length()) : fail(info.error());
+  }
+  if (!length) return fail("audio clip '" + name + "': " + length.error());
+  if (auto ok = checkClip(*this, name, *length); !ok) return fail(ok.error());
+  clips_.push_back(std::make_unique<AudioClip>(std::move(name), *length, path));
+  return clips_.back().get();
 }
 
 AudioClip* AudioClipLibrary::find(std::string_view name) const {

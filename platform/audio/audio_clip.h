@@ -1,9 +1,10 @@
 #pragma once
 // Sound clips and the per-scene library that names them.
 //
-// A clip is a name and a playing time; there is no sound output, so nothing else is kept.
-// Content declares a scene's clips in the scene section "audioClips", by length or by the
-// header of a WAV file (a relative path is taken from the data folder, or from the working
+// A clip is a name, a playing time and, when it comes from a file, the file: the model
+// itself makes no sound (the window player plays the files). Content declares a scene's clips
+// in the scene section "audioClips", by length or by a WAV or Ogg Vorbis file, whose length
+// is read from it (a relative path is taken from the data folder, or from the working
 // directory when no data folder is set):
 //   "audioClips": {"step": {"length": 0.4}, "door": {"file": "sounds/door.wav"}}
 // Fields and operations refer to a clip by its name.
@@ -20,13 +21,17 @@ namespace adv {
 
 class AudioClip final : public Asset {
  public:
-  AudioClip(std::string name, double length) : Asset(std::move(name)), length_(length) {}
+  AudioClip(std::string name, double length, std::string file = {})
+      : Asset(std::move(name)), length_(length), file_(std::move(file)) {}
   std::string_view assetKind() const override { return "audio clip"; }
   // Seconds; kept in double so that play times compare exactly with the frame clock.
   double length() const { return length_; }
+  // The sound file, "" for a clip declared by its length alone.
+  const std::string& file() const { return file_; }
 
  private:
   double length_;
+  std::string file_;
 };
 
 class AudioClipLibrary : public SceneService {
@@ -36,8 +41,9 @@ class AudioClipLibrary : public SceneService {
   // Adds a clip; a name already taken, an empty name, or a negative or non-finite length
   // is an error.
   Result<AudioClip*> add(std::string name, double length);
-  // Adds a clip whose length comes from a WAV file's header.
-  Result<AudioClip*> addWav(std::string name, const std::string& path);
+  // Adds a clip of a sound file: an Ogg Vorbis file when its extension is ".ogg", else a WAV
+  // file (the length from its header). A file that is neither is an error.
+  Result<AudioClip*> addFile(std::string name, const std::string& path);
   AudioClip* find(std::string_view name) const;
   const std::vector<std::unique_ptr<AudioClip>>& clips() const { return clips_; }
 

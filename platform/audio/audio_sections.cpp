@@ -19,7 +19,7 @@ Result<void> loadAudioClipsSection(const json& section, ContentContext& context)
     std::string where = "clip \"" + name + "\": ";
     if (!entry.is_object() || entry.size() != 1 ||
         !(entry.contains("length") || entry.contains("file")))
-      return fail(where + "expected {\"length\": seconds} or {\"file\": \"path.wav\"}");
+      return fail(where + "expected {\"length\": seconds} or {\"file\": \"path.wav\" or \"path.ogg\"}");
     Result<AudioClip*> clip = fail("");
     if (auto it = entry.find("length"); it != entry.end()) {
       if (!it->is_number()) return fail(where + "\"length\" must be a number of seconds");
@@ -27,7 +27,7 @@ Result<void> loadAudioClipsSection(const json& section, ContentContext& context)
     } else {
       auto& file = entry["file"];
       if (!file.is_string()) return fail(where + "\"file\" must be a path");
-      clip = library.addWav(name, dataFilePath(file.get<std::string>()));
+      clip = library.addFile(name, dataFilePath(file.get<std::string>()));
     }
     if (!clip) return fail(clip.error());
   }

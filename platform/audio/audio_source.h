@@ -49,6 +49,22 @@ class AudioSource : public Component {
   float time() const;
   void setTime(float seconds);
 
+  // What sounds now, for a sound output: the source's own clip and each one-shot still
+  // sounding, with the real time each started at (moved by setTime) and its volume scale.
+  struct Sound {
+    const AudioClip* clip;
+    double startedAt;
+    float volumeScale;
+    bool looping;
+  };
+  template <class Fn>
+  void forEachSound(Fn&& fn) const {
+    if (elapsed() >= 0) fn(Sound{clip_.get(), startedAt_, 1.0f, loop});
+    for (const OneShot& s : oneShots_)
+      if (sounding(s.clip.get(), s.startedAt, false))
+        fn(Sound{s.clip.get(), s.startedAt, s.volumeScale, false});
+  }
+
   static void reflect(TypeBuilder<AudioSource>& type);
 
  protected:

@@ -244,12 +244,12 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
       {"frame too far", withSteps, R"([{"frame": 10000000, "key": "a"}])",
        s("step 0: frame 10000000 is beyond the longest run (10000000 frames)")},
       {"unknown key", withSteps, R"([{"frame": 0, "mouze": [1, 2]}])",
-       s(R"(step 0: unknown key "mouze" (actions: mouse, mouseDown, mouseUp, click, touch, key, wheel, call, set, event, timeScale, destroy, active, text))")},
+       s(R"(step 0: unknown key "mouze" (actions: mouse, mouseDown, mouseUp, click, touch, key, wheel, call, set, event, timeScale, destroy, active, text, screen))")},
       {"two actions", withSteps, R"([{"frame": 0, "mouse": [1, 2], "click": [1, 2]}])",
        s(R"(step 0: a step has one action, this one has "click" and "mouse")")},
       {"no action", withSteps, R"([{"frame": 0}])",
        s("step 0: no action (one of mouse, mouseDown, mouseUp, click, touch, key, wheel, call, "
-         "set, event, timeScale, destroy, active, text)")},
+         "set, event, timeScale, destroy, active, text, screen)")},
       {"bad button", withSteps, R"([{"frame": 0, "mouseDown": 3}])",
        s(R"(step 0: mouseDown: a button is 0, 1, 2, "left", "right" or "middle", got 3)")},
       {"bad touch phase", withSteps,
@@ -403,9 +403,9 @@ TEST(AdventureCommandLine, HelpListsTheCommandsAndUsageErrorsAreOneLine) {
   EXPECT_NE(about.out.find("Usage: adventure run"), std::string::npos) << about.out;
 
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"rn"}, "adventure: unknown command \"rn\" (did you mean run? commands: run, test, types; "
+      {{"rn"}, "adventure: unknown command \"rn\" (did you mean run? commands: run, play, test, types; "
                "adventure --help)"},
-      {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, test, types; "
+      {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, play, test, types; "
                          "adventure --help)"},
       {{"--bogus"}, "adventure: unknown option --bogus (adventure --help)"},
       {{"run", kRoom, "--fram", "3"},

@@ -12,6 +12,8 @@
 #include "platform/content/scene_dump.h"
 #include "platform/content/scene_loader.h"
 #include "platform/reflect/type_registry.h"
+#include "tests/platform/audio/ogg_file.h"
+#include "tests/temp_dir.h"
 
 namespace adv {
 namespace {
@@ -123,6 +125,27 @@ TEST(AudioContent, ClipLengthFromAWavFile) {
   ASSERT_TRUE(loaded) << loaded.error();
   auto* source = (*loaded)->find("Speaker")->getComponent<AudioSource>();
   EXPECT_DOUBLE_EQ(source->clip()->length(), 0.5);
+}
+
+TEST(AudioContent, ClipLengthFromAnOggVorbisFile) {
+  testing::TempDir dir;
+  ASSERT_TRUE(testing::writeOggFile(dir.file("door.ogg"), 2000));  // 0.25 s at 8000 Hz
+  dir.write("fake.ogg", "RIFF, not Ogg");
+  TypeRegistry types = audioTypes();
+  auto load = [&](const std::string& file) {
+    return loadSceneText(scene(R"({"door": {"file": ")" + dir.file(file) + R"("}})",
+                               R"({"type": "AudioSource", "clip": "door"})"),
+                         "ogg.json", types);
+  };
+  auto loaded = load("door.ogg");
+  ASSERT_TRUE(loaded) << loaded.error();
+  const AudioClip* clip = (*loaded)->find("Speaker")->getComponent<AudioSource>()->clip();
+  EXPECT_DOUBLE_EQ(clip->length(), 0.25);
+  EXPECT_EQ(clip->file(), dir.file("door.ogg"));
+  auto fake = load("fake.ogg");
+  ASSERT_FALSE(fake);
+  EXPECT_NE(fake.error().find(dir.file("fake.ogg") + ": not an Ogg Vorbis file"), std::string::npos)
+      << fake.error();
 }
 
 }  // namespace
