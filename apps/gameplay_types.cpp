@@ -28,4 +28,13 @@ void registerAllTypes(TypeRegistry& registry) {
   addCheckSilenceSection(registry);
 }
 
+const TypeRegistry& contentTypes() {
+  static const TypeRegistry registry = [] {
+    TypeRegistry r;
+    registerAllTypes(r);
+    return r;
+  }();
+  return registry;
+}
+
 }  // namespace adv
