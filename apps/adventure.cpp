@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "apps/check_command.h"
 #include "apps/gameplay_types.h"
 #include "apps/command_line_help.h"
 #include "apps/input_script.h"
@@ -131,6 +132,16 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
                    "Write a docs page per component family into this folder")
       ->type_name("DIR");
 
+  CheckOptions checkOptions;
+  CLI::App* check = app.add_subcommand(
+      "check", "Checks scenes without running a frame: what the loader refuses, and warnings.");
+  check->add_option("scene", checkOptions.scenes, "Scene files (JSON)")
+      ->required()
+      ->type_name("SCENE.json");
+  check->add_option("--format", checkOptions.format, "Findings as text lines or one JSON report")
+      ->check(CLI::IsMember({"text", "json"}))
+      ->type_name("FORMAT");
+
   // No command, "help" and a misspelt command get the list of commands.
   std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
   if (words.empty()) {
@@ -186,6 +197,7 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
       }
       return describeType(registry, typeName, out, err);
     }
+    if (*check) return checkScenes(checkOptions, registry, out, err);
     if (auto r = finishRunOptions(runArgs, options); !r) {
       err << "adventure: " << r.error() << '\n';
       return 2;

@@ -1,5 +1,7 @@
 #include "apps/gameplay_types.h"
 
+#include "analysis/check_silences.h"
+
 #include "bridge/register_bridge_types.h"
 #include "diagnostics/register_diagnostics_types.h"
 #include "minigames/register_minigame_types.h"
@@ -23,6 +25,16 @@ void registerAllTypes(TypeRegistry& registry) {
   registerTextInputTypes(registry);
   registerPublisherTypes(registry);
   registerDiagnosticsTypes(registry);
+  addCheckSilenceSection(registry);
+}
+
+const TypeRegistry& contentTypes() {
+  static const TypeRegistry registry = [] {
+    TypeRegistry r;
+    registerAllTypes(r);
+    return r;
+  }();
+  return registry;
 }
 
 }  // namespace adv

@@ -452,18 +452,30 @@ Result<InputScript> InputScript::load(const std::string& path, Scene& scene,
                                       const TypeRegistry& types) {
   auto root = readJsonFile(path);
   if (!root) return fail(root.error());
-  if (!root->is_array())
+  return fromJson(*root, path, scene, types);
+}
+
+Result<InputScript> InputScript::read(std::string_view text, std::string_view fileName,
+                                      Scene& scene, const TypeRegistry& types) {
+  auto root = parseJson(text, fileName);
+  if (!root) return fail(root.error());
+  return fromJson(*root, std::string(fileName), scene, types);
+}
+
+Result<InputScript> InputScript::fromJson(const nlohmann::json& root, const std::string& path,
+                                          Scene& scene, const TypeRegistry& types) {
+  if (!root.is_array())
     return fail(path + ": a steps file holds an array of steps, got " +
-                std::string(jsonKindName(*root)));
+                std::string(jsonKindName(root)));
   InputScript script;
   StepReader reader(scene, types);
   const bool mayLoadScenes = canLoadScenes(scene);
-  for (size_t i = 0; i < root->size(); ++i) {
+  for (size_t i = 0; i < root.size(); ++i) {
     Step step;
     step.index = i;
-    step.source = (*root)[i];
-    if (auto r = reader.read((*root)[i], step); !r) {
-      if (!mayLoadScenes || !deferrable((*root)[i], step))
+    step.source = root[i];
+    if (auto r = reader.read(root[i], step); !r) {
+      if (!mayLoadScenes || !deferrable(root[i], step))
         return fail(path + ": step " + std::to_string(i) + ": " + readableText(r.error()));
     }
     script.steps_.push_back(step);

@@ -18,6 +18,7 @@
 // a press and then a release, as from a real mouse.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,9 @@ class InputScript {
  public:
   // Reads and checks a steps file against the scene.
   static Result<InputScript> load(const std::string& path, Scene& scene, const TypeRegistry& types);
+  // The same from the file's text (`fileName` names it in errors).
+  static Result<InputScript> read(std::string_view text, std::string_view fileName, Scene& scene,
+                                  const TypeRegistry& types);
 
   // Reads and checks one more step against the scene as it is now; its frame may not come
   // before the last step's. A "click" is refused (append its press and release).
@@ -81,6 +85,8 @@ class InputScript {
   };
 
  private:
+  static Result<InputScript> fromJson(const nlohmann::json& root, const std::string& path,
+                                      Scene& scene, const TypeRegistry& types);
   void apply(const Step& step, Scene& scene, const TypeRegistry& types);
 
   std::vector<Step> steps_;     // sorted by frame

@@ -8,22 +8,18 @@
 #include <memory>
 
 #include "apps/input_script.h"
+#include "apps/scene_environment.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_dump.h"
 #include "platform/content/scene_loader.h"
-#include "platform/core/random.h"
-#include "platform/device/device_locale.h"
-#include "platform/files/data_folder.h"
 #include "platform/fsm/fsm_coverage.h"
 #include "platform/log/guard.h"
-#include "platform/graphics/cursor.h"
 #include "platform/graphics/picture_file.h"
 #include "platform/log/log.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/publisher/publisher_bridge.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/scene/scene.h"
-#include "platform/scenes/scene_loads.h"
 
 namespace adv {
 namespace {
@@ -118,26 +114,14 @@ int runLoaded(const RunOptions& options, const TypeRegistry& types, std::ostream
     answers = std::move(*read);
   }
   // Each run talks to services of its own: nothing registered or answered before carries over.
-  PublisherBridgeScope servicesInUse(std::move(answers));
-  PlayerPrefsScope prefsInUse(std::move(prefs));
-  DeviceLocaleScope localeInUse(options.deviceLocale);
-
-  // Kept absolute, as an installed game's data folder is, so that its file URLs are too.
+  // The data folder is kept absolute, as an installed game's is, so that its file URLs are too.
+  SceneEnvironmentOptions environment{options.scene, "", options.seed, options.deviceLocale};
   if (!options.data.empty()) {
     auto folder = std::filesystem::absolute(options.data, ec).lexically_normal();
     if (!folder.has_filename()) folder = folder.parent_path();  // no trailing separator
-    setDataFolder(folder.string());
-  } else {
-    setDataFolder({});
+    environment.data = folder.string();
   }
-  engineRandom().seed(options.seed);
-  // Scenes that the run loads are named relative to the folder of the one it starts with.
-  setContentFolder(std::filesystem::path(options.scene).parent_path().string());
-  // Each run starts, and leaves the process, with the system pointer, as a new process would.
-  struct CursorReset {
-    CursorReset() { setCursor(nullptr, {}, CursorMode::Auto); }
-    ~CursorReset() { setCursor(nullptr, {}, CursorMode::Auto); }
-  } cursorReset;
+  SceneEnvironment inUse(environment, std::move(answers), std::move(prefs));
 
   // Counted from the load on, so that state machines of every scene the run loads count.
   FsmCoverage coverage;

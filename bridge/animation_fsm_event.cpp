@@ -6,9 +6,12 @@ namespace adv {
 void AnimationFSMEvent::reflect(TypeBuilder<AnimationFSMEvent>& type) {
   type.summary("Clip events send a named event to one state machine.")
       .field("fsm", &AnimationFSMEvent::fsm)
+      .role(FieldRole::ActiveTarget)
       .field("FSMEvent", &AnimationFSMEvent::FSMEvent)
+      .role(FieldRole::EventName)
       .op("sendEvent", &AnimationFSMEvent::sendEvent)
-      .op("sendEventString", &AnimationFSMEvent::sendEventString, {"event"});
+      .op("sendEventString", &AnimationFSMEvent::sendEventString,
+          {{"event", FieldRole::EventName}});
 }
 
 void AnimationFSMEvent::sendEvent() {

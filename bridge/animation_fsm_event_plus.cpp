@@ -11,8 +11,11 @@ namespace adv {
 void AnimationFSMEventPlus::reflect(TypeBuilder<AnimationFSMEventPlus>& type) {
   type.summary("Clip events send a named event to the running state machines of an object.")
       .field("sceneObjectFSM", &AnimationFSMEventPlus::sceneObjectFSM)
+      .role(FieldRole::ActiveTarget)
       .field("FSMEvent", &AnimationFSMEventPlus::FSMEvent)
-      .op("sendEventString", &AnimationFSMEventPlus::sendEventString, {"event"});
+      .role(FieldRole::EventName)
+      .op("sendEventString", &AnimationFSMEventPlus::sendEventString,
+          {{"event", FieldRole::EventName}});
 }
 
 void AnimationFSMEventPlus::sendEventString(const std::string& event) {

@@ -11,7 +11,9 @@ void AnimatorStateFSMEvent::reflect(TypeBuilder<AnimatorStateFSMEvent>& type) {
   type.summary("Animator state hook: sends events to a named state machine on enter and exit.")
       .field("FSMName", &AnimatorStateFSMEvent::FSMName)
       .field("EnterEvent", &AnimatorStateFSMEvent::EnterEvent)
-      .field("ExitEvent", &AnimatorStateFSMEvent::ExitEvent);
+      .role(FieldRole::EventName)
+      .field("ExitEvent", &AnimatorStateFSMEvent::ExitEvent)
+      .role(FieldRole::EventName);
 }
 
 void AnimatorStateFSMEvent::onStateEnter(Animator& animator, const AnimatorStateInfo&) {

@@ -50,8 +50,10 @@ struct EventTarget {
   static void reflect(B& b) {
     b.field("mode", &EventTarget::mode);
     b.field("targetObject", &EventTarget::targetObject);
+    b.role(FieldRole::ActiveTarget);
     b.field("includeChildren", &EventTarget::includeChildren);
     b.field("stateMachine", &EventTarget::stateMachine);
+    b.role(FieldRole::ActiveTarget);
   }
 };
 
@@ -72,6 +74,7 @@ struct NamedEvent {
   template <class B>
   static void reflect(B& b) {
     b.field("eventName", &NamedEvent::eventName);
+    b.role(FieldRole::EventName);
     b.field("allowLocalEvents", &NamedEvent::allowLocalEvents);
     b.field("defaultEventName", &NamedEvent::defaultEventName);
   }

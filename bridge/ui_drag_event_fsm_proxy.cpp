@@ -21,6 +21,7 @@ void UiDragEventFsmProxy::reflect(TypeBuilder<UiDragEventFsmProxy>& type) {
   type.summary("Steep drags on an item scroll its list; others raise the item's drag events.")
       .field("limited", &UiDragEventFsmProxy::limited)
       .field("scrollViewTag", &UiDragEventFsmProxy::scrollViewTag)
+      .role(FieldRole::Tag)
       .base<PointerEventProxy>()
       .field("scrolling", &UiDragEventFsmProxy::scrolling)
       .field("onBeginDragEvent", &UiDragEventFsmProxy::onBeginDragEvent)

@@ -11,7 +11,8 @@ void SetMainCameraToPainter::onStart() {
 }
 
 void SetMainCameraToPainter::reflect(TypeBuilder<SetMainCameraToPainter>& type) {
-  type.summary("Gives the drawing on its object the scene's main camera when it first runs.");
+  type.summary("Gives the drawing on its object the scene's main camera when it first runs.")
+      .needs<DrawingManager>();
 }
 
 void SetMainCameraToCanvas::onStart() {
@@ -20,7 +21,8 @@ void SetMainCameraToCanvas::onStart() {
 }
 
 void SetMainCameraToCanvas::reflect(TypeBuilder<SetMainCameraToCanvas>& type) {
-  type.summary("Gives the canvas on its object the scene's main camera when it first runs.");
+  type.summary("Gives the canvas on its object the scene's main camera when it first runs.")
+      .needs<Canvas>();
 }
 
 }  // namespace adv

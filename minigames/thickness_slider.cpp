@@ -20,6 +20,7 @@ void ThicknessSlider::sunbmit() {
 
 void ThicknessSlider::reflect(TypeBuilder<ThicknessSlider>& type) {
   type.summary("Sets the thickness from a slider, scaling a preview; sunbmit hands it on.")
+      .needs<ThicknessSetting>()
       .field("eventer", &ThicknessSlider::eventer)
       .field("cursor", &ThicknessSlider::cursor)
       .op("onValueChange", &ThicknessSlider::onValueChange, {"v"})

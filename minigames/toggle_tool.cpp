@@ -21,6 +21,7 @@ void ToggleTool::click(bool) {
 
 void ToggleTool::reflect(TypeBuilder<ToggleTool>& type) {
   type.summary("Selects the tool and tool content on its object while its toggle is on.")
+      .needs<Toggle>()
       .field("eventer", &ToggleTool::eventer)
       .op("click", &ToggleTool::click, {"v"});
 }

@@ -27,6 +27,7 @@ Vector2 pointerPosition(const Input& input) {
 
 void UIEraserTexture::reflect(TypeBuilder<UIEraserTexture>& type) {
   type.summary("A scratch-off cover: the pointer held down on it erases the cover under it.")
+      .needs<RectTransform>()
       .field("image", &UIEraserTexture::image)
       .field("brushScale", &UIEraserTexture::brushScale, checks::positive);
 }

@@ -7,6 +7,7 @@ namespace adv {
 
 void OutSea::reflect(TypeBuilder<OutSea>& type) {
   type.summary("Fires the opening animation's trigger: \"0\" for the overseas edition, \"1\" otherwise.")
+      .readsVariable(kEditionGlobal)
       .field("startAnimator", &OutSea::startAnimator)
       .readOnly("startTrigger", &OutSea::startTrigger)
       .op("checkOversea", &OutSea::checkOversea)

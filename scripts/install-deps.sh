@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential clang cmake pkg-config
+  libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev
   libpcre2-dev libhyperscan-dev

@@ -7,6 +7,7 @@ namespace adv {
 
 void InputFieldCharsLimitation::reflect(TypeBuilder<InputFieldCharsLimitation>& type) {
   type.summary("Caps the input field on its object at maxChars bytes of UTF-8.")
+      .needs<InputField>()
       .field("maxChars", &InputFieldCharsLimitation::maxChars)
       .readOnly("field", ValueCodec<Ref<InputField>>::type(),
                 [](const InputFieldCharsLimitation& c) { return Value(Ref<Component>(c.field.get())); })

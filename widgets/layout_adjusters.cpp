@@ -16,6 +16,8 @@ namespace adv {
 
 void TextPerfectWidth::reflect(TypeBuilder<TextPerfectWidth>& type) {
   type.summary("A label that grows with its text up to maxWidth, then wraps and grows down.")
+      .needs<RectTransform>()
+      .needs<ContentSizeFitter>()
       .field("maxWidth", &TextPerfectWidth::maxWidth, checks::finite)
       .field("activeVerticalFit", &TextPerfectWidth::activeVerticalFit)
       .op("refresh", &TextPerfectWidth::refresh)
@@ -64,7 +66,8 @@ void TextPerfectWidth::fixOff() {
 }
 
 void TextNOBold::reflect(TypeBuilder<TextNOBold>& type) {
-  type.summary("Sets the text on its object to the normal font style when created.");
+  type.summary("Sets the text on its object to the normal font style when created.")
+      .needs<Text>();
 }
 
 void TextNOBold::onCreate() {
@@ -73,6 +76,7 @@ void TextNOBold::onCreate() {
 
 void RefreshUI::reflect(TypeBuilder<RefreshUI>& type) {
   type.summary("Marks its element's layout for rebuilding when content asks (refresh).")
+      .needs<RectTransform>()
       .op("refresh", &RefreshUI::refresh);
 }
 
@@ -87,6 +91,7 @@ void RefreshUI::refresh() {
 
 void ImagePlus::reflect(TypeBuilder<ImagePlus>& type) {
   type.summary("Its image takes the pointer only where the picture's alpha is at least alphaHit.")
+      .needs<Image>()
       .field("alphaHit", &ImagePlus::alphaHit, checks::inRange(0.0f, 1.0f));
 }
 

@@ -24,6 +24,7 @@ bool feedbackInteractable(const Selectable* selectable) {
 
 void UiMouseOverScale::reflect(TypeBuilder<UiMouseOverScale>& type) {
   type.summary("Grows the element to scale while the pointer is over it (unless not interactable).")
+      .needs<Selectable>()
       .field("scale", &UiMouseOverScale::scale, checks::finite);
 }
 
@@ -46,6 +47,7 @@ void UiMouseOverScale::onPointerExit(PointerEventData&) {
 
 void UiMouseSound::reflect(TypeBuilder<UiMouseSound>& type) {
   type.summary("Sets and plays a sound when the pointer enters or presses an interactable element.")
+      .needs<Selectable>()
       .field("overSound", &UiMouseSound::overSound)
       .field("downSound", &UiMouseSound::downSound)
       .field("over", &UiMouseSound::over)
@@ -72,6 +74,7 @@ void UiMouseSound::onPointerDown(PointerEventData&) {
 
 void UiMouseSoundPlus::reflect(TypeBuilder<UiMouseSoundPlus>& type) {
   type.summary("A new copy of soundTemplate for every enter or press of an interactable element.")
+      .needs<Selectable>()
       .field("soundTemplate", &UiMouseSoundPlus::soundTemplate)
       .field("over", &UiMouseSoundPlus::over)
       .field("down", &UiMouseSoundPlus::down);
@@ -129,7 +132,8 @@ size_t UiMouseSoundPlus::copyCount() const {
 }
 
 void MouseOverPlaySound::reflect(TypeBuilder<MouseOverPlaySound>& type) {
-  type.summary("Plays the object's audio source from the start when the pointer enters.");
+  type.summary("Plays the object's audio source from the start when the pointer enters.")
+      .needs<AudioSource>();
 }
 
 void MouseOverPlaySound::onStart() {
@@ -142,6 +146,7 @@ void MouseOverPlaySound::onPointerEnter(PointerEventData&) {
 
 void ToggleisOnScale::reflect(TypeBuilder<ToggleisOnScale>& type) {
   type.summary("Shows the element at scale while its toggle is on; click() follows the toggle.")
+      .needs<Toggle>()
       .field("scale", &ToggleisOnScale::scale, checks::finite)
       .op("click", &ToggleisOnScale::click, {});
 }

@@ -14,6 +14,7 @@ namespace adv {
 
 void ScrollWatcher::reflect(TypeBuilder<ScrollWatcher>& type) {
   type.summary("Snaps a vertical scroll view to one position per row; buttons and the wheel step it.")
+      .needs<ScrollRect>()
       .field("smoothing", &ScrollWatcher::smoothing)
       .field("itemsCount", &ScrollWatcher::itemsCount)
       .field("pageCount", &ScrollWatcher::pageCount)

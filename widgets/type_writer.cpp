@@ -93,10 +93,12 @@ Routine TypeWriter::typing() {
 
 void TypeWriter::reflect(TypeBuilder<TypeWriter>& type) {
   type.summary("Types dialogue text into the text element on its object, step by step")
+      .needs<Text>()
       .readOnly("storeText", &TypeWriter::storeText)
       .readOnly("typingText", &TypeWriter::typingText)
       .property<Ref<Text>>("label", [](const TypeWriter& t) { return Ref<Text>(t.label()); })
       .field("fsm", &TypeWriter::fsm)
+      .role(FieldRole::ActiveTarget)
       .readOnly("defaultDelay", &TypeWriter::defaultDelay)
       .field("audioSource", &TypeWriter::audioSource)
       .op("typeText", &TypeWriter::typeText, {"text", "delay"})

@@ -12,6 +12,8 @@ namespace adv {
 
 void BoxCollider2dMatchRectTransform::reflect(TypeBuilder<BoxCollider2dMatchRectTransform>& type) {
   type.summary("Keeps the object's 2-D box collider the size of its interface rectangle, plus a margin.")
+      .needs<BoxCollider2D>()
+      .needs<RectTransform>()
       .field("_includeChildren", &BoxCollider2dMatchRectTransform::includeChildren_)
       .field("_margin", &BoxCollider2dMatchRectTransform::margin_)
       .property("IncludeChildren", &BoxCollider2dMatchRectTransform::IncludeChildren,

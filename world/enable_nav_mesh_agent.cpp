@@ -7,6 +7,7 @@ namespace adv {
 
 void EnableNavMeshAgent::reflect(TypeBuilder<EnableNavMeshAgent>& type) {
   type.summary("Switches its object's navigation agent off; reads its destination.")
+      .needs<NavMeshAgent>()
       .op("disable", &EnableNavMeshAgent::disable)
       .op("getDestination", &EnableNavMeshAgent::getDestination);
 }

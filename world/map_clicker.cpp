@@ -14,6 +14,8 @@ namespace adv {
 
 void MapClicker::reflect(TypeBuilder<MapClicker>& type) {
   type.summary("Click-to-walk over the navigation mesh; \"quit\" to the clicked object on arrival.")
+      .looksForTag(std::string(kInteractiveTag))
+      .sends(kArrivalEvent, "to the state machines on the clicked object, once, on arrival")
       .field("debug", &MapClicker::debug)
       .field("theCamera", &MapClicker::theCamera)
       .field("projector", &MapClicker::projector)

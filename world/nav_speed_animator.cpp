@@ -8,6 +8,7 @@ namespace adv {
 
 void NavSpeedAnimator::reflect(TypeBuilder<NavSpeedAnimator>& type) {
   type.summary("Feeds the agent's speed and four-way facing to the animator; plays footsteps.")
+      .needs<NavMeshAgent>()
       .field("on", &NavSpeedAnimator::on)
       .field("animator", &NavSpeedAnimator::animator)
       .field("velocity", &NavSpeedAnimator::velocity)

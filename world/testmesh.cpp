@@ -9,7 +9,8 @@ namespace adv {
 
 void testmesh::reflect(TypeBuilder<testmesh>& type) {
   type.summary("An image whose right edge's corners go where the object's MeshValues say.")
-      .base<Image>();
+      .base<Image>()
+      .needs<MeshValues>();
 }
 
 void testmesh::onCreate() {

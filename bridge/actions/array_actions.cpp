@@ -74,6 +74,8 @@ void ArrayDeleteItem::onEnter() {
 
 void ArraySortBySpd::reflect(TypeBuilder<ArraySortBySpd>& type) {
   type.summary("Sorts scene objects by their speed \"spd\", largest first.")
+      .readsVariable("spd")
+      .readsVariable("property")
       .output("array", &ArraySortBySpd::array);
 }
 

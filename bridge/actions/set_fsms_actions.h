@@ -34,6 +34,7 @@ class SetFsmsVariable : public RepeatingAction {
             "Writes setValue into the variable variableName of every state machine on the target.")
         .param("target", &SetFsmsVariable::target)
         .param("variableName", &SetFsmsVariable::variableName)
+        .role(FieldRole::VariableWritten)
         .param("setValue", &SetFsmsVariable::setValue)
         .template base<RepeatingAction>();
   }

@@ -25,6 +25,7 @@ void UiDrag::reflect(TypeBuilder<UiDrag>& type) {
   type.summary("Moves the topmost tagged interface element under the pointer to the pointer.")
       .param("isMobile", &UiDrag::isMobile)
       .param("tag", &UiDrag::tag)
+      .role(FieldRole::Tag)
       .param("updateTypeSelect", &UiDrag::updateTypeSelect, UiDragUpdateType::Update)
       .param("pause", &UiDrag::pause)
       .param("forceQuit", &UiDrag::forceQuit);

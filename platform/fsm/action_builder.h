@@ -38,6 +38,17 @@ struct IsParamList<std::vector<P>> : std::true_type {};
 
 namespace detail {
 
+// The variable-holding part of a parameter, or nullptr for a kind that binds none.
+template <class P>
+const FsmParam* boundParam(const P& p) {
+  if constexpr (std::is_base_of_v<FsmParam, P>)
+    return p.isVariable() ? &p : nullptr;
+  else if constexpr (requires { p.given(); })
+    return !p.isOwner() && p.given().isVariable() ? &p.given() : nullptr;
+  else
+    return nullptr;
+}
+
 inline ActionLoadContext* actionContext(ContentContext& context) {
   return dynamic_cast<ActionLoadContext*>(&context);
 }
@@ -47,6 +58,19 @@ template <class T, class M, class C>
 FieldInfo actionField(std::string name, M C::*member, bool variableOnly) {
   FieldInfo f;
   f.name = std::move(name);
+  f.output = variableOnly;
+  f.variables = [member](const Object& o) {
+    std::vector<VariableUse> uses;
+    auto add = [&](const auto& p) {
+      if (const FsmParam* bound = boundParam(p); bound && bound->variable())
+        uses.push_back({bound->variable()->name(), bound->scope() == VariableScope::Global});
+    };
+    if constexpr (FsmParameter<M>)
+      add(static_cast<const T&>(o).*member);
+    else
+      for (const auto& p : static_cast<const T&>(o).*member) add(p);
+    return uses;
+  };
   if constexpr (FsmParameter<M>) {
     f.type = M::fieldType();
     f.get = [member](const Object& o) { return (static_cast<const T&>(o).*member).toValue(); };

@@ -177,7 +177,7 @@ void Fsm::reflect(TypeBuilder<Fsm>& type) {
                   return s ? Value::text(s->name()) : Value();
                 })
       .op("sendEvent", std::function([](Fsm& f, std::string event) { f.sendEvent(event); }),
-          {"event"});
+          {{"event", FieldRole::EventName}});
 }
 
 void addFsmGlobalsSection(TypeRegistry& registry) {

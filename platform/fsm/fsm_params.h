@@ -264,7 +264,11 @@ class FsmEvent {
   FsmEvent(const char* name) : name_(name) {}
   FsmEvent(std::string_view name) : name_(name) {}
 
-  static FieldType fieldType() { return {ValueKind::Text}; }
+  static FieldType fieldType() {
+    FieldType t{ValueKind::Text};
+    t.role = FieldRole::EventName;
+    return t;
+  }
   bool isNone() const { return name_.empty(); }
   const std::string& name() const { return name_; }
   Value toValue() const { return isNone() ? Value() : Value::text(name_); }

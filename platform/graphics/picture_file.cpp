@@ -2,9 +2,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include "platform/graphics/picture_header.h"
 
 namespace adv {
 
@@ -15,17 +20,33 @@ struct SurfaceFree {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 }  // namespace
 
-Result<std::unique_ptr<Texture2D>> loadPictureFile(const std::string& path, const std::string& name,
-                                                   bool mipChain) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec))
-    return fail("picture " + name + ": no such file " + path);
-  SurfacePtr loaded(IMG_Load(path.c_str()));
-  if (!loaded) return fail("picture " + name + ": cannot read " + path + ": " + IMG_GetError());
+namespace {
+// The texture of a picture file's bytes; `source` names the file in errors. The header is
+// checked first, so that a picture of a refused size is never decoded.
+Result<std::unique_ptr<Texture2D>> decodePicture(std::span<const std::byte> file,
+                                                 const std::string& source, const std::string& name,
+                                                 bool mipChain) {
+  auto header = readPictureHeader(file);
+  if (!header) return fail("picture " + name + ": cannot read " + source + ": " + header.error());
+  if (header->width <= 0 || header->height <= 0 || header->width > Texture2D::kMaxSize ||
+      header->height > Texture2D::kMaxSize)
+    return fail("picture " + name + " (" + source + "): a picture of " +
+                std::to_string(header->width) + "x" + std::to_string(header->height) +
+                " pixels; a side must be 1 to " + std::to_string(Texture2D::kMaxSize));
+  if (file.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+    return fail("picture " + name + ": " + source + " is too large a file");
+  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  if (!stream) return fail("picture " + name + ": cannot read " + source + ": " + SDL_GetError());
+  // Decoded by the decoder of the kind its header names, and no other: the loaders that
+  // guess the kind would take a file that starts as a JPEG and holds "<svg" for a drawing.
+  SurfacePtr loaded(header->kind == PictureKind::Png ? IMG_LoadPNG_RW(stream)
+                                                     : IMG_LoadJPG_RW(stream));
+  SDL_RWclose(stream);
+  if (!loaded) return fail("picture " + name + ": cannot read " + source + ": " + IMG_GetError());
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return fail("picture " + name + ": cannot convert " + path + ": " + SDL_GetError());
+  if (!rgba) return fail("picture " + name + ": cannot convert " + source + ": " + SDL_GetError());
   auto texture = Texture2D::create(rgba->w, rgba->h, TextureFormat::RGBA32, mipChain);
-  if (!texture) return fail("picture " + name + " (" + path + "): " + texture.error());
+  if (!texture) return fail("picture " + name + " (" + source + "): " + texture.error());
   int w = rgba->w, h = rgba->h;
   std::vector<Color32> pixels(static_cast<size_t>(w) * h);
   auto* bytes = static_cast<const uint8_t*>(rgba->pixels);
@@ -37,6 +58,23 @@ Result<std::unique_ptr<Texture2D>> loadPictureFile(const std::string& path, cons
   (*texture)->setName(name);
   (*texture)->upload();
   return std::move(*texture);
+}
+}  // namespace
+
+Result<std::unique_ptr<Texture2D>> loadPictureFile(const std::string& path, const std::string& name,
+                                                   bool mipChain) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec))
+    return fail("picture " + name + ": no such file " + path);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail("picture " + name + ": cannot read " + path);
+  std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return decodePicture(std::as_bytes(std::span(file)), path, name, mipChain);
+}
+
+Result<std::unique_ptr<Texture2D>> loadPictureBytes(std::span<const std::byte> file,
+                                                    const std::string& name, bool mipChain) {
+  return decodePicture(file, "its bytes", name, mipChain);
 }
 
 Result<void> savePng(const std::string& path, int width, int height,

@@ -1,5 +1,7 @@
 #pragma once
-// Reading and writing picture files: PNG and JPEG in, PNG out (through SDL2_image).
+// Reading and writing picture files: PNG and JPEG in, PNG out (through SDL2_image). A file of
+// any other kind, or one whose header declares a refused size, is refused before decoding.
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,6 +15,9 @@ namespace adv {
 // corrupt file, or a picture of a refused size, is an error naming the file.
 Result<std::unique_ptr<Texture2D>> loadPictureFile(const std::string& path, const std::string& name,
                                                    bool mipChain = true);
+// The same from a picture file's bytes.
+Result<std::unique_ptr<Texture2D>> loadPictureBytes(std::span<const std::byte> file,
+                                                    const std::string& name, bool mipChain = true);
 
 // Writes width x height pixels (rows bottom to top) as a PNG file. The same pixels always
 // give the same bytes.

@@ -46,9 +46,11 @@ class PlayerPrefs::Statement {
 
   bool prepared() const { return rc_ == SQLITE_OK && stmt_; }
   int rc() const { return rc_; }
+  // An empty view may have no data at all, which SQLite would bind as null: empty text is
+  // bound from a real (empty) string instead.
   int bindText(int index, std::string_view text) {
-    return sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
-                             SQLITE_TRANSIENT);
+    return sqlite3_bind_text(stmt_, index, text.empty() ? "" : text.data(),
+                             static_cast<int>(text.size()), SQLITE_TRANSIENT);
   }
   int bindInt(int index, int value) { return sqlite3_bind_int(stmt_, index, value); }
   int bindDouble(int index, double value) { return sqlite3_bind_double(stmt_, index, value); }

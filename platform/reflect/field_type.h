@@ -21,6 +21,22 @@ struct EnumInfo {
 
 struct RecordInfo;
 
+// What a field's value names, beyond its kind, for the content checks (`adventure check`):
+// an event the type sends, a sorting layer, a tag it looks objects up by, a state-machine
+// variable it reads or writes by name, an object it needs active (events sent to an
+// inactive object's state machines are dropped), or a call list whose notification hands
+// each call a value (a call that gives no arguments to an operation taking one gets it).
+enum class FieldRole : uint8_t {
+  Plain,
+  EventName,
+  SortingLayer,
+  Tag,
+  VariableRead,
+  VariableWritten,
+  ActiveTarget,
+  ValueNotification
+};
+
 struct FieldType {
   ValueKind kind = ValueKind::None;
   const EnumInfo* enumInfo = nullptr;        // an Int that content writes by member name
@@ -28,6 +44,7 @@ struct FieldType {
   std::string componentType;                 // for Component: the type name ("" any)
   std::shared_ptr<FieldType> element;        // for Array: the element type
   const RecordInfo* record = nullptr;        // for Record
+  FieldRole role = FieldRole::Plain;
   // A type name for listings: "float", "enum EventTarget", "array of vector3", ...
   std::string describe() const;
 };

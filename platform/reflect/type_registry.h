@@ -49,9 +49,19 @@ BindingContext bindingContextOf(Component& c);
 class ContentContext;
 class Scene;
 
+// A state-machine variable a parameter is bound to.
+struct VariableUse {
+  std::string name;
+  bool global = false;
+};
+
 struct FieldInfo {
   std::string name;
   FieldType type;
+  // A state-machine parameter the type writes (declared with output()).
+  bool output = false;
+  // The variables the field is bound to on an instance (state-machine parameters only).
+  std::function<std::vector<VariableUse>(const Object&)> variables;
   std::function<Value(const Object&)> get;
   // Empty for a read-only field; the context is the scene the value is bound into.
   std::function<Result<void>(Object&, const Value&, const BindingContext&)> set;
@@ -89,8 +99,11 @@ struct OpParam {
   OpParam(const char* n) : name(n) {}
   OpParam(std::string n) : name(std::move(n)) {}
   OpParam(std::string n, Value d) : name(std::move(n)), defaultValue(std::move(d)) {}
+  // A parameter whose argument names something the content checks follow (an event...).
+  OpParam(std::string n, FieldRole r) : name(std::move(n)), role(r) {}
   std::string name;
   std::optional<Value> defaultValue;
+  FieldRole role = FieldRole::Plain;
 };
 
 enum class TypeCategory { Component, Action };
@@ -101,6 +114,12 @@ std::string_view categoryName(TypeCategory c);
 class TypeRegistrationError : public std::logic_error {
  public:
   using std::logic_error::logic_error;
+};
+
+// A component a type looks up on its own object and cannot work without (TypeBuilder::needs).
+struct Companion {
+  std::string type;
+  std::function<bool(const SceneObject&)> present;
 };
 
 // A readable name of a C++ type ("adv::actions::Wait").
@@ -123,6 +142,11 @@ struct TypeInfo {
   std::vector<OperationInfo> operations;
   // State-machine events the type sends, and when (TypeBuilder::sends).
   std::vector<std::pair<std::string, std::string>> events;
+  // What the content checks look at: the companions the type needs on its object, the tags it
+  // looks objects up by, and the state-machine variables it reads by fixed names.
+  std::vector<Companion> companions;
+  std::vector<std::string> tagsLookedFor;
+  std::vector<std::string> variablesRead;
   // A check of the whole instance once a scene file has set its fields (fields that are only
   // valid together); an error fails the load.
   std::function<Result<void>(const Object&)> validate;
@@ -308,6 +332,31 @@ class TypeBuilder {
     return *this;
   }
 
+  // What the field declared last names (an event, a sorting layer, a tag...): FieldRole.
+  TypeBuilder& role(FieldRole r) {
+    if (info_->fields.empty())
+      throw TypeRegistrationError(info_->name + ": role() follows the field it describes");
+    info_->fields.back().type.role = r;
+    return *this;
+  }
+  // A component the type looks up on its own object and needs there.
+  template <class C>
+  TypeBuilder& needs() {
+    auto present = [](const auto& o) { return o.template getComponent<C>() != nullptr; };
+    info_->companions.push_back({std::string(C::kTypeName), present});
+    return *this;
+  }
+  // A tag the type finds objects by ("up").
+  TypeBuilder& looksForTag(std::string tag) {
+    info_->tagsLookedFor.push_back(std::move(tag));
+    return *this;
+  }
+  // A variable the type reads by this name from state machines it is given.
+  TypeBuilder& readsVariable(std::string name) {
+    info_->variablesRead.push_back(std::move(name));
+    return *this;
+  }
+
   // A check of the whole instance, run once a scene has set every field (TypeInfo::validate).
   TypeBuilder& validate(Result<void> (T::*check)() const) {
     info_->validate = [check](const Object& o) { return (static_cast<const T&>(o).*check)(); };
@@ -391,7 +440,7 @@ class TypeBuilder {
     ((o.params.push_back({i < names.size() ? names[i].name : "arg" + std::to_string(i),
                           ValueCodec<std::decay_t<A>>::type(),
                           i < names.size() ? names[i].defaultValue : std::nullopt}),
-      ++i),
+      o.params.back().type.role = i < names.size() ? names[i].role : FieldRole::Plain, ++i),
      ...);
     for (size_t k = 1; k < o.params.size(); ++k)
       if (o.params[k - 1].defaultValue && !o.params[k].defaultValue)

@@ -285,6 +285,11 @@ class RecordBinding {
          [member](R& r, const Value& v) { return ValueCodec<M>::from(v, r.*member); }});
     return *this;
   }
+  // What the field declared last names (FieldRole), for the content checks.
+  RecordBinding& role(FieldRole r) {
+    info_.fields.back().type.role = r;
+    return *this;
+  }
   static const RecordBinding& get() {
     static const RecordBinding b = [] {
       RecordBinding b;

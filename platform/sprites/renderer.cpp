@@ -17,6 +17,7 @@ std::optional<int> Renderer::sortingLayerIndex() const {
 
 void Renderer::reflect(TypeBuilder<Renderer>& type) {
   type.field("sortingLayerName", &Renderer::sortingLayerName)
+      .role(FieldRole::SortingLayer)
       .field("sortingOrder", &Renderer::sortingOrder)
       .jsonField(
           "material", ValueCodec<std::string>::type(),

@@ -51,8 +51,11 @@ void InputField::reflect(TypeBuilder<InputField>& type) {
       .property("selectionAnchorPosition", &InputField::selectionAnchorPosition,
                 &InputField::setSelectionAnchorPosition)
       .field("onValueChanged", &InputField::onValueChanged)
+      .role(FieldRole::ValueNotification)
       .field("onEndEdit", &InputField::onEndEdit)
+      .role(FieldRole::ValueNotification)
       .field("onSubmit", &InputField::onSubmit)
+      .role(FieldRole::ValueNotification)
       .op("activateInputField", &InputField::activateInputField)
       .op("deactivateInputField", &InputField::deactivateInputField)
       .op("selectAll", &InputField::selectAll)

@@ -42,6 +42,7 @@ void Slider::reflect(TypeBuilder<Slider>& type) {
       .property("value", &Slider::value, &Slider::setValue)
       .property("normalizedValue", &Slider::normalizedValue, &Slider::setNormalizedValue)
       .field("onValueChanged", &Slider::onValueChanged)
+      .role(FieldRole::ValueNotification)
       .op("setValueWithoutNotify", &Slider::setValueWithoutNotify, {"value"});
 }
 

@@ -19,6 +19,7 @@ void Toggle::reflect(TypeBuilder<Toggle>& type) {
           "group", [](const Toggle& t) { return Ref<ToggleGroup>(t.group()); },
           [](Toggle& t, Ref<ToggleGroup> g) { t.setGroup(g.get()); })
       .field("onValueChanged", &Toggle::onValueChanged)
+      .role(FieldRole::ValueNotification)
       .op("setIsOnWithoutNotify", &Toggle::setIsOnWithoutNotify, {"on"});
 }
 

@@ -403,10 +403,10 @@ TEST(AdventureCommandLine, HelpListsTheCommandsAndUsageErrorsAreOneLine) {
   EXPECT_NE(about.out.find("Usage: adventure run"), std::string::npos) << about.out;
 
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"rn"}, "adventure: unknown command \"rn\" (did you mean run? commands: run, play, test, types; "
-               "adventure --help)"},
-      {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, play, test, types; "
-                         "adventure --help)"},
+      {{"rn"}, "adventure: unknown command \"rn\" (did you mean run? commands: run, play, test, "
+               "types, check; adventure --help)"},
+      {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, play, test, types, "
+                         "check; adventure --help)"},
       {{"--bogus"}, "adventure: unknown option --bogus (adventure --help)"},
       {{"run", kRoom, "--fram", "3"},
        "adventure run: unknown option --fram (did you mean --frames?; adventure run --help)"},

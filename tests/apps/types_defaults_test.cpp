@@ -18,12 +18,7 @@ namespace {
 using nlohmann::json;
 
 const TypeRegistry& allTypes() {
-  static const TypeRegistry types = [] {
-    TypeRegistry t;
-    registerAllTypes(t);
-    return t;
-  }();
-  return types;
+  return contentTypes();
 }
 
 // The default after "default " on each field line of the description, by field name.

@@ -20,12 +20,7 @@ namespace adv::testkit {
 
 // Every type content can name.
 inline const TypeRegistry& allTypes() {
-  static const TypeRegistry registry = [] {
-    TypeRegistry r;
-    registerAllTypes(r);
-    return r;
-  }();
-  return registry;
+  return contentTypes();
 }
 
 class LoadedScene {

@@ -17,12 +17,7 @@ namespace adv {
 namespace {
 
 const TypeRegistry& allTypes() {
-  static const TypeRegistry r = [] {
-    TypeRegistry t;
-    registerAllTypes(t);
-    return t;
-  }();
-  return r;
+  return contentTypes();
 }
 
 // /Panel (a red image, with children /Panel/A blue and /Panel/B green, B inactive) and a

@@ -25,12 +25,7 @@ namespace {
 constexpr double kFrameTime = 1.0 / 1000;
 
 const TypeRegistry& types() {
-  static const TypeRegistry registry = [] {
-    TypeRegistry r;
-    registerAllTypes(r);
-    return r;
-  }();
-  return registry;
+  return contentTypes();
 }
 
 // A state machine that counts the "type done" events it receives in its variable "done".

@@ -10,6 +10,7 @@ void FindSceneObjectPlus::reflect(TypeBuilder<FindSceneObjectPlus>& type) {
   type.summary("Finds an active object by tag and a part of its name, or by its exact name when untagged.")
       .param("objectName", &FindSceneObjectPlus::objectName, u"")
       .param("withTag", &FindSceneObjectPlus::withTag, u"Untagged")
+      .role(FieldRole::Tag)
       .output("store", &FindSceneObjectPlus::store);
 }
 

@@ -11,6 +11,7 @@ namespace adv {
 
 void ArrangeSort::reflect(TypeBuilder<ArrangeSort>& type) {
   type.summary("Sets its sprite's sorting order from its depth: one step per 0.1 units nearer.")
+      .needs<SpriteRenderer>()
       .field("everyFrame", &ArrangeSort::everyFrame);
 }
 

@@ -9,10 +9,11 @@ namespace adv {
 
 void SortLayerMarker::reflect(TypeBuilder<SortLayerMarker>& type) {
   type.summary("Moves the sprites tagged \"layer\" beneath it to one sorting layer together.")
+      .looksForTag(std::string(kGroupTag))
       .field("sortObjects", &SortLayerMarker::sortObjects)
       .field("layers", &SortLayerMarker::layers)
       .op("getSprites", &SortLayerMarker::getSprites)
-      .op("setSortedLayer", &SortLayerMarker::setSortedLayer, {"layer"});
+      .op("setSortedLayer", &SortLayerMarker::setSortedLayer, {{"layer", FieldRole::SortingLayer}});
 }
 
 namespace {

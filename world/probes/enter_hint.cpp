@@ -9,6 +9,7 @@ namespace adv {
 
 void EnterHint::reflect(TypeBuilder<EnterHint>& type) {
   type.summary("A hint image under the pointer, lit while the pointer is over an \"up\" object.")
+      .looksForTag(std::string(kInteractiveTag))
       .field("theCamera", &EnterHint::theCamera)
       .field("layerMask", &EnterHint::layerMask)
       .field("pic", &EnterHint::pic);

@@ -10,7 +10,8 @@
 namespace adv {
 
 void TestTrigger2d::reflect(TypeBuilder<TestTrigger2d>& type) {
-  type.summary("Logs the tags of 2-D contacts; vanishes on touching a \"shaver\".");
+  type.summary("Logs the tags of 2-D contacts; vanishes on touching a \"shaver\".")
+      .looksForTag(std::string(kEraserTag));
 }
 
 void TestTrigger2d::onTriggerEnter2D(Collider2D& other) {

@@ -54,6 +54,19 @@ TEST(PlayerPrefs, KeysAndValuesAreDataNotSql) {
   EXPECT_FALSE(prefs->hasKey("x"));
 }
 
+// Text is stored as bytes: empty text (also a view without data), zero bytes and invalid
+// UTF-8 read back as written, under keys of the same kinds.
+TEST(PlayerPrefs, AnyTextReadsBackAsWritten) {
+  auto prefs = PlayerPrefs::inMemory();
+  using namespace std::string_view_literals;
+  const std::string_view texts[] = {std::string_view(), ""sv, "a\0b"sv, "\xff\xfe(\xe4\xbd"sv};
+  for (std::string_view text : texts) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+    ASSERT_TRUE(prefs->setString(text, text));
+    EXPECT_EQ(prefs->getString(text), std::string(text));
+  }
+}
+
 TEST(PlayerPrefs, NotANumberIsRefusedAndTheOldValueStays) {
   auto prefs = PlayerPrefs::inMemory();
   ASSERT_TRUE(prefs->setFloat("volume", 0.5f));

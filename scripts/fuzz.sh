@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (the `fuzz` preset: clang, AddressSanitizer, UndefinedBehaviorSanitizer,
+# libFuzzer) and runs each for SECONDS (default 15) from its seed corpus in fuzz/corpus/.
+# Fails when any target finds a crash, a leak, an input over the time limit or an input that
+# runs out of memory; the input that did it is kept in build/fuzz/findings/. Each target's
+# line gives the inputs run, the inputs per second and the slowest input over one second.
+#
+#   FUZZ_JOBS=N      runs N targets at once (default 1)
+#   FUZZ_TIMEOUT=S   the longest one input may take (default 5 seconds)
+#   FUZZ_TARGETS     the targets to run (default: all of them), e.g. "scene steps"
+#   BUILD_JOBS=N     compile jobs (default: one per processor)
+# New inputs that reach new code go to build/fuzz/corpus/, never into the seed corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-15}"
+jobs="${FUZZ_JOBS:-1}"
+timeout="${FUZZ_TIMEOUT:-5}"
+scripts/install-deps.sh
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"${BUILD_JOBS:-$(nproc)}"
+
+targets="${FUZZ_TARGETS:-$(ls fuzz/corpus)}"
+mkdir -p build/fuzz/corpus build/fuzz/findings build/fuzz/logs
+run_one() {
+  local target="$1" seconds="$2" timeout="$3"
+  mkdir -p "build/fuzz/corpus/$target"
+  if "build/fuzz/fuzz/fuzz_$target" "build/fuzz/corpus/$target" "fuzz/corpus/$target" \
+      -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -print_final_stats=1 \
+      -report_slow_units=1 -artifact_prefix="build/fuzz/findings/$target-" \
+      >"build/fuzz/logs/$target.log" 2>&1; then
+    local log="build/fuzz/logs/$target.log" runs rate slowest
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+    # libFuzzer notes each input that sets a new record over one second.
+    slowest=$(sed -n 's/^Slowest unit: \([0-9]*\) s:.*/\1/p' "$log" | tail -1)
+    if [ -n "$slowest" ]; then slowest="slowest input ${slowest}s"; else slowest="no input over 1s"; fi
+    echo "fuzz $target: $runs inputs in ${seconds}s, $rate per second, no finding, $slowest"
+  else
+    echo "fuzz $target: FAILED; see build/fuzz/logs/$target.log" >&2
+    grep -m1 -E "^==[0-9]+==ERROR|SUMMARY|ALARM|out-of-memory|deadly signal" \
+      "build/fuzz/logs/$target.log" >&2 || true
+    return 1
+  fi
+}
+export -f run_one
+printf '%s\n' $targets | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$timeout"

@@ -1,0 +1,86 @@
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include "tests/apps/adventure_outcome.h"
+#include "tests/temp_dir.h"
+
+namespace adv {
+namespace {
+
+using testing::adventure;
+using testing::TempDir;
+
+const char* kClean = R"({"objects": [{"name": "Door", "components": [
+  {"type": "Fsm", "start": "A", "states": {"A": {"transitions": {"FINISHED": "A"}}}}]}]})";
+const char* kWarned = R"({"objects": [{"name": "Door", "components": [
+  {"type": "Fsm", "start": "A", "states": {"A": {"transitions": {"knock": "A"}}}}]}]})";
+const char* kRefused = R"({"objects": [{"name": "Door", "components": [{"type": "Lamp"}]}]})";
+
+TEST(CheckCommand, ExitStatusIsTheWorstFindingOfAllScenes) {
+  TempDir dir;
+  std::string clean = dir.write("clean.json", kClean);
+  std::string warned = dir.write("warned.json", kWarned);
+  std::string refused = dir.write("refused.json", kRefused);
+
+  auto ok = adventure({"check", clean});
+  EXPECT_EQ(ok.code, 0) << ok.out << ok.err;
+  EXPECT_EQ(ok.out, "");
+
+  auto warning = adventure({"check", clean, warned});
+  EXPECT_EQ(warning.code, 1);
+  EXPECT_EQ(warning.out,
+            warned +
+                ": /Door: component 0 (Fsm): field \"states\": state \"A\": transition "
+                "\"knock\": warning: no transition on \"knock\" can be taken: nothing "
+                "in the scene raises it [unraised-event]\n");
+  EXPECT_EQ(warning.err, "adventure check: 2 scenes, 0 errors, 1 warning\n");
+
+  // The loader's own error line, and the other scenes are still checked.
+  auto error = adventure({"check", refused, warned});
+  EXPECT_EQ(error.code, 2);
+  EXPECT_EQ(error.out.rfind(refused + ": /Door: component 0: unknown type \"Lamp\"", 0), 0u)
+      << error.out;
+  EXPECT_NE(error.out.find("[unraised-event]"), std::string::npos) << error.out;
+
+  auto badSilence = adventure(
+      {"check", dir.write("silence.json", R"({"checkSilence": [{"warning": "unraised-events",
+        "at": "/Door"}], "objects": []})")});
+  EXPECT_EQ(badSilence.code, 2);
+  EXPECT_NE(badSilence.out.find("checkSilence: item 0: unknown warning \"unraised-events\""),
+            std::string::npos)
+      << badSilence.out;
+  EXPECT_NE(badSilence.out.find("unraised-event"), std::string::npos);
+
+  EXPECT_EQ(adventure({"check", clean, "--format", "xml"}).code, 2);
+}
+
+TEST(CheckCommand, JsonReportHoldsEveryFindingWithItsPlace) {
+  TempDir dir;
+  std::string warned = dir.write("warned.json", kWarned);
+  std::string refused = dir.write("refused.json", kRefused);
+  auto r = adventure({"check", "--format", "json", warned, refused});
+  EXPECT_EQ(r.code, 2);
+  auto report = nlohmann::json::parse(r.out);
+  EXPECT_EQ(report["scenes"], nlohmann::json({warned, refused}));
+  EXPECT_EQ(report["errors"], 1);
+  EXPECT_EQ(report["warnings"], 1);
+  ASSERT_EQ(report["findings"].size(), 2u);
+  EXPECT_EQ(report["findings"][0],
+            nlohmann::json({{"severity", "warning"},
+                            {"kind", "unraised-event"},
+                            {"file", warned},
+                            {"at", "/Door"},
+                            {"component", "component 0 (Fsm)"},
+                            {"field", "states"},
+                            {"detail", "state \"A\": transition \"knock\""},
+                            {"name", "knock"},
+                            {"message",
+                             "no transition on \"knock\" can be taken: nothing in the "
+                             "scene raises it"}}));
+  EXPECT_EQ(report["findings"][1]["severity"], "error");
+  EXPECT_EQ(report["findings"][1]["file"], refused);
+}
+
+}  // namespace
+}  // namespace adv
