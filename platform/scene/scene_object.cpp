@@ -9,7 +9,7 @@ namespace adv {
 SceneObject::SceneObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() { ++structureStamp_; }
 
 bool SceneObject::setLayer(int layer) {
   if (layer < 0 || layer > 31) return false;

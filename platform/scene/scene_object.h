@@ -63,6 +63,12 @@ class SceneObject final : public Object {
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
+  // Asks the processor to fetch what reading the world position starts from (the parent link
+  // and the local values), for a caller about to read the positions of many objects.
+  void prefetchPlacement() const {
+    __builtin_prefetch(&parent_);
+    __builtin_prefetch(&transform_);
+  }
 
   // Adds a component; it receives onCreate (and onEnable when it is live) at once, unless
   // the scene is still loading, in which case those come when loading completes.
@@ -115,6 +121,10 @@ class SceneObject final : public Object {
   Component* getComponentByTypeName(std::string_view typeName) const;
   int componentIndex(const Component& c) const;
 
+  // Counts every change to any object's list of components and every object's end: what was
+  // looked up or resolved through objects under one value still holds while it is unchanged.
+  static uint64_t structureStamp() { return structureStamp_; }
+
   // Asks for the object (with its children and components) to go at the end of the frame.
   void destroy();
   bool destroyPending() const { return destroyPending_; }
@@ -129,7 +139,11 @@ class SceneObject final : public Object {
     void* component;
   };
   void remember(const void* type, void* component) const;
-  void forgetLookups() { lookupCount_ = 0; }
+  void forgetLookups() {
+    lookupCount_ = 0;
+    ++structureStamp_;
+  }
+  static inline uint64_t structureStamp_ = 1;
 
   Scene* scene_;
   std::string name_;

@@ -6,14 +6,22 @@
 namespace adv {
 
 void HeightOrder::sort(std::vector<Ref<SceneObject>>& objects) {
-  keyed_.clear();
+  clear();
   keyed_.reserve(objects.size());
-  for (size_t i = 0; i < objects.size(); ++i) {
-    SceneObject* o = objects[i].get();
-    float y = o ? o->transform().position().y : std::numeric_limits<float>::quiet_NaN();
-    Rank rank = !o ? kDestroyed : y != y ? kNoHeight : kHeight;
-    keyed_.push_back({y, rank, static_cast<uint32_t>(i), objects[i]});
+  for (const auto& ref : objects) {
+    SceneObject* o = ref.get();
+    add(o ? o->transform().position().y : std::numeric_limits<float>::quiet_NaN(), o != nullptr);
   }
+  arrange(objects);
+}
+
+void HeightOrder::add(float height, bool live) {
+  if (!live) height = std::numeric_limits<float>::quiet_NaN();
+  Rank rank = !live ? kDestroyed : height != height ? kNoHeight : kHeight;
+  keyed_.push_back({height, rank, static_cast<uint32_t>(keyed_.size())});
+}
+
+bool HeightOrder::arrange(std::vector<Ref<SceneObject>>& objects) {
   // Live entries before those without a height, before destroyed ones; the position breaks
   // ties, which makes the order strict and the (allocation-free) sort stable.
   auto before = [](const Keyed& a, const Keyed& b) {
@@ -23,12 +31,14 @@ void HeightOrder::sort(std::vector<Ref<SceneObject>>& objects) {
   };
   // A list already in order (nothing moved past another) is left as it is.
   const bool inOrder = std::is_sorted(keyed_.begin(), keyed_.end(), before);
-  if (!inOrder) std::sort(keyed_.begin(), keyed_.end(), before);
-  heights_.resize(keyed_.size());
-  for (size_t i = 0; i < keyed_.size(); ++i) {
-    if (!inOrder) objects[i] = keyed_[i].object;
-    heights_[i] = keyed_[i].height;
+  if (!inOrder) {
+    std::sort(keyed_.begin(), keyed_.end(), before);
+    before_.assign(objects.begin(), objects.end());
+    for (size_t i = 0; i < keyed_.size(); ++i) objects[i] = before_[keyed_[i].position];
   }
+  heights_.resize(keyed_.size());
+  for (size_t i = 0; i < keyed_.size(); ++i) heights_[i] = keyed_[i].height;
+  return !inOrder;
 }
 
 }  // namespace adv

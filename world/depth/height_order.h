@@ -17,6 +17,15 @@ class HeightOrder {
   // Sorts `objects` and fills heights() with their heights in the new order (each read
   // once; a destroyed entry's is not a number).
   void sort(std::vector<Ref<SceneObject>>& objects);
+
+  // The same sort from heights the caller has read: clear(), then add() once per entry of
+  // the list in its order, then arrange() the list. Returns whether any entry moved.
+  void clear() { keyed_.clear(); }
+  void add(float height, bool live);
+  bool arrange(std::vector<Ref<SceneObject>>& objects);
+  // Where the entry now at `position` stood before the last arrange().
+  uint32_t previousPosition(size_t position) const { return keyed_[position].position; }
+
   const std::vector<float>& heights() const { return heights_; }
 
  private:
@@ -25,10 +34,10 @@ class HeightOrder {
     float height;
     Rank rank;
     uint32_t position;  // in the list before sorting: equal keys keep their order
-    Ref<SceneObject> object;
   };
   std::vector<Keyed> keyed_;
   std::vector<float> heights_;
+  std::vector<Ref<SceneObject>> before_;  // the list as it was, while it is rewritten
 };
 
 // Whether two neighbouring heights are far enough apart to be drawn as separate groups.

@@ -2,6 +2,8 @@
 // Orders the registered sorting-layer groups by height every frame and moves each group to a
 // sorting layer "g0", "g1", ... from the highest group down; a new layer begins wherever the
 // height drops by at least `distance` from one group to the next.
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -13,6 +15,7 @@ namespace adv {
 
 template <class T>
 class TypeBuilder;
+class SortLayerMarker;
 
 class SceneObjectSortLayerArrangementSprite : public Component {
   ADV_COMPONENT(SceneObjectSortLayerArrangementSprite)
@@ -34,8 +37,41 @@ class SceneObjectSortLayerArrangementSprite : public Component {
   static void reflect(TypeBuilder<SceneObjectSortLayerArrangementSprite>& type);
 
  private:
+  // What one registered entry resolves to, kept while no object or component list changed.
+  struct Entry {
+    Handle handle;
+    SceneObject* object;      // none once destroyed
+    SortLayerMarker* marker;  // the object's first marker, or none
+    float height;
+    uint32_t layer;           // the number of its layer in this frame
+  };
+  // Resolves inViewObjects again; the entries go in memory order, the order in which a frame
+  // visits them cheapest.
+  void collect();
+  void readHeights();
+  // Hands the list's heights to order_ in list order; false when the list no longer names
+  // the collected objects (content changed it).
+  bool keyList();
+  void numberLayers();
+  const std::string& layerName(uint32_t number);
+  // Moves every group to its layer, in memory order or in list order.
+  void writeLayers(bool listOrder);
+  // Whether some renderer belongs to more than one entry: then the order of the writes
+  // decides its layer, and they go in list order.
+  bool renderersShared();
+  void checkSharing();
+
   ObjectList registered_;
   HeightOrder order_;
+  std::vector<Entry> entries_;
+  std::vector<Entry> listed_;      // the entries in list order, while they are collected
+  std::vector<uint32_t> entryAt_;  // by list position, the entry's index
+  std::vector<uint32_t> moved_;    // scratch for the reordering of entryAt_
+  std::vector<std::string> names_;  // "g0", "g1", ... as far as any frame needed
+  std::vector<const void*> seen_;  // scratch for the sharing check
+  uint64_t collectedAt_ = 0;        // the structure stamp when entries_ were collected
+  uint64_t sharingCheckedAt_ = 0;   // SortLayerMarker::renderersFound() at the last check
+  bool shared_ = false;
 };
 
 }  // namespace adv

@@ -50,23 +50,56 @@ void SortLayerMarker::getSprites() {
   layers.assign(sortObjects.size(), std::string());
 }
 
-void SortLayerMarker::setSortedLayer(std::string layer) {
+void SortLayerMarker::setSortedLayer(std::string layer) { moveToLayer(layer); }
+
+void SortLayerMarker::moveToLayer(const std::string& layer) {
   size_t i = 0;
-  for (auto& ref : sortObjects) {
-    SceneObject* o = ref.get();
-    if (!o) continue;
-    if (auto* sprite = o->getComponent<SpriteRenderer>()) {
-      assignLayer(sprite->sortingLayerName, layer);
-      recordLayer(layers, i++, sprite->sortingLayerName);
-    }
-    if (auto* particles = o->getComponent<ParticleSystem>()) {
-      // A particle system without a renderer of its own draws nothing to move.
-      if (auto* renderer = particles->renderer()) {
-        assignLayer(renderer->sortingLayerName, layer);
-        recordLayer(layers, i++, renderer->sortingLayerName);
-      }
+  for (const Found& found : renderers()) {
+    for (Renderer* renderer : {found.sprite, found.particles}) {
+      if (!renderer) continue;
+      assignLayer(renderer->sortingLayerName, layer);
+      recordLayer(layers, i++, renderer->sortingLayerName);
     }
   }
+}
+
+const std::vector<SortLayerMarker::Found>& SortLayerMarker::renderers() {
+  if (!rendererListCurrent()) findRenderers();
+  return found_;
+}
+
+bool SortLayerMarker::rendererListCurrent() const {
+  if (foundAt_ != SceneObject::structureStamp() || found_.size() != sortObjects.size())
+    return false;
+  for (size_t k = 0; k < sortObjects.size(); ++k)
+    if (sortObjects[k].handle() != found_[k].object) return false;
+  return true;
+}
+
+void SortLayerMarker::prefetchBuffers() const {
+  __builtin_prefetch(sortObjects.data());
+  __builtin_prefetch(found_.data());
+  __builtin_prefetch(layers.data());
+}
+
+void SortLayerMarker::prefetchRenderers() const {
+  // Most groups hold a sprite or two; the rest are fetched as they are reached.
+  for (size_t k = 0; k < found_.size() && k < 2; ++k)
+    if (const Renderer* sprite = found_[k].sprite) __builtin_prefetch(&sprite->sortingLayerName);
+}
+
+void SortLayerMarker::findRenderers() {
+  found_.clear();
+  for (const auto& ref : sortObjects) {
+    Found& found = found_.emplace_back(Found{ref.handle(), nullptr, nullptr});
+    SceneObject* o = ref.get();
+    if (!o) continue;  // destroyed entries are skipped
+    found.sprite = o->getComponent<SpriteRenderer>();
+    // A particle system without a renderer of its own draws nothing to move.
+    if (auto* particles = o->getComponent<ParticleSystem>()) found.particles = particles->renderer();
+  }
+  foundAt_ = SceneObject::structureStamp();
+  ++renderersFound_;
 }
 
 void SortLayerMarker::onUpdate() {

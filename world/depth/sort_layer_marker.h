@@ -13,6 +13,7 @@ namespace adv {
 
 template <class T>
 class TypeBuilder;
+class Renderer;
 
 class SortLayerMarker : public Component {
   ADV_COMPONENT(SortLayerMarker)
@@ -31,6 +32,26 @@ class SortLayerMarker : public Component {
   void getSprites();
   // Moves every renderer of the group to sorting layer `layer`.
   void setSortedLayer(std::string layer);
+  // The same, for a caller that keeps the name.
+  void moveToLayer(const std::string& layer);
+
+  // What one entry of sortObjects gives to move: its sprite renderer and the renderer of its
+  // particle system, each none when missing or when the entry is destroyed.
+  struct Found {
+    Handle object;
+    Renderer* sprite;
+    Renderer* particles;
+  };
+  // The renderers of the group by entry (found again first when sortObjects or any object's
+  // components changed since they were found).
+  const std::vector<Found>& renderers();
+  // Ask the processor to fetch ahead what moveToLayer reads, for a caller that moves many
+  // groups: the group's buffers (once the marker itself is at hand), then its first
+  // renderers (once the buffers are).
+  void prefetchBuffers() const;
+  void prefetchRenderers() const;
+  // Counts every time any marker found its renderers anew.
+  static uint64_t renderersFound() { return renderersFound_; }
 
   bool registered() const { return added_; }
 
@@ -40,7 +61,13 @@ class SortLayerMarker : public Component {
   static void reflect(TypeBuilder<SortLayerMarker>& type);
 
  private:
+  bool rendererListCurrent() const;
+  void findRenderers();
+
   bool added_ = false;
+  std::vector<Found> found_;
+  uint64_t foundAt_ = 0;  // the structure stamp when found_ was filled
+  static inline uint64_t renderersFound_ = 0;
 };
 
 }  // namespace adv

@@ -251,5 +251,64 @@ TEST(SortLayerGroups, AddAndRemoveKeepTheListFreeOfDuplicates) {
   EXPECT_EQ(sorter.inViewObjects[0].get(), g0);
 }
 
+TEST(SortLayerGroups, ASpriteInTwoGroupsEndsInTheLayerOfTheLaterGroupInTheList) {
+  // Inner's sprite belongs to Outer's group too; Mid keeps the groups in separate layers.
+  LoadedScene w(R"({"objects": [
+    {"name": "Sorter", "components": [{"type": "SceneObjectSortLayerArrangementSprite"}]},
+    {"name": "Outer", "position": [0, 2, 0], "components": [{"type": "SortLayerMarker"}],
+     "children": [{"name": "Inner", "position": [0, -2, 0],
+                   "components": [{"type": "SortLayerMarker"}],
+                   "children": [{"name": "Sprite", "tag": "layer",
+                                 "components": [{"type": "SpriteRenderer"}]}]}]},
+    {"name": "Mid", "position": [0, 1, 0], "components": [{"type": "SortLayerMarker"}]}]})");
+  auto& shared = w.component<SpriteRenderer>("/Outer/Inner/Sprite");
+  w.step(2);
+  EXPECT_EQ(shared.sortingLayerName, "g2");  // Outer g0, Mid g1, Inner g2
+  w.object("/Outer/Inner").transform().setPosition({0, 3, 0});
+  w.step();
+  EXPECT_EQ(shared.sortingLayerName, "g1");  // Inner g0, Outer g1, Mid g2
+  EXPECT_EQ(w.component<SortLayerMarker>("/Outer").layers, std::vector<std::string>{"g1"});
+  EXPECT_EQ(w.component<SortLayerMarker>("/Outer/Inner").layers, std::vector<std::string>{"g0"});
+}
+
+TEST(SortLayerGroups, EveryFrameFollowsChangesToTheGroupsAndTheirRenderers) {
+  LoadedScene w(groupsScene({2.0f, 1.0f}));
+  w.step(2);
+  auto& sprite0 = w.component<SpriteRenderer>("/G0/Sprite");
+  auto& sprite1 = w.component<SpriteRenderer>("/G1/Sprite");
+  auto& marker0 = w.component<SortLayerMarker>("/G0");
+  auto& sorter = w.component<SceneObjectSortLayerArrangementSprite>("/Sorter");
+
+  // A layer changed by someone else is put back.
+  sprite0.sortingLayerName = "Default";
+  w.step();
+  EXPECT_EQ(sprite0.sortingLayerName, "g0");
+
+  // A renderer added to a collected object is moved with its group from the next frame.
+  SceneObject* extra = w.scene->createObject("Extra", &w.object("/G0"));
+  extra->setTag("layer");
+  marker0.getSprites();
+  w.step();
+  auto* late = extra->addComponent<ParticleSystem>();
+  auto* lateRenderer = extra->addComponent<ParticleSystemRenderer>();
+  w.step();
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(lateRenderer->sortingLayerName, "g0");
+  EXPECT_EQ(marker0.layers, (std::vector<std::string>{"g0", "g0"}));
+
+  // Lists rewritten in place by content: the objects now named are the ones moved.
+  marker0.sortObjects[0] = &w.object("/G1/Sprite");
+  w.step();
+  EXPECT_EQ(sprite1.sortingLayerName, "g1");  // G1 writes after G0
+  sorter.inViewObjects[1] = &w.object("/G0");
+  sorter.inViewObjects[0] = &w.object("/G1");
+  w.object("/G1").transform().setPosition({0, 5, 0});
+  sprite1.sortingLayerName = "Default";
+  w.step();
+  EXPECT_EQ(listedOrder(w), "10");
+  EXPECT_EQ(w.component<SortLayerMarker>("/G1").layers, std::vector<std::string>{"g0"});
+  EXPECT_EQ(sprite1.sortingLayerName, "g1");  // then G0, which now holds it, writes g1
+}
+
 }  // namespace
 }  // namespace adv
