@@ -76,13 +76,13 @@ Difference at(const std::string& target, Mismatch m) {
 }
 
 // "Type" or "Type:Name" against a component of a dump.
-bool componentIs(const json& c, std::string_view spec) {
-  size_t colon = spec.find(':');
-  std::string_view type = spec.substr(0, colon);
+bool componentIs(const json& c, std::string_view wanted) {
+  size_t colon = wanted.find(':');
+  std::string_view type = wanted.substr(0, colon);
   if (!c.is_object() || c.value("type", "") != type) return false;
   if (colon == std::string_view::npos) return true;
   auto name = c.find("name");
-  return name != c.end() && name->is_string() && *name == spec.substr(colon + 1);
+  return name != c.end() && name->is_string() && *name == wanted.substr(colon + 1);
 }
 
 const json* objectAt(const json& dump, std::string_view path) {
