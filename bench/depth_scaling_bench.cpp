@@ -1,11 +1,13 @@
 // How the depth sorters scale with the size of the room: for 1k, 10k and 30k sorting-layer
 // groups and for as many siblings, the cost per item of loading the scene file, of the first
 // frame (where the groups register), of a steady frame and of unloading. A cost per item that
-// grows with the count shows a path that grows with the square of the scene.
+// grows with the count shows a path that grows with the square of the scene. Steady frames
+// come settled (nothing moves) and moving (one item moves each frame).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/alloc_counter.h"
 #include "apps/gameplay_types.h"
@@ -83,16 +85,33 @@ void perItem(benchmark::State& state) {
 
 enum class Stage { Load, FirstFrame, Unload };
 
-// Frames of one settled scene, one per iteration, and their heap allocations.
-template <bool siblings>
+// The sorted items: the groups, or the panel's children.
+std::vector<SceneObject*> itemsOf(Scene& scene, bool siblings) {
+  if (siblings) return scene.findByPath("/Panel")->children();
+  std::vector<SceneObject*> out;
+  for (SceneObject* root : scene.roots())
+    if (root->name() != "Layers") out.push_back(root);
+  return out;
+}
+
+// Frames of one settled scene, one per iteration, and their heap allocations. In a moving
+// scene one item changes places with its neighbour in height every frame, so that the
+// sorter orders the whole list again.
+template <bool siblings, bool moving>
 void steadyFrames(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   auto scene = load(siblings ? siblingsScene(count) : groupsScene(count));
   if (siblings) registerSiblings(*scene);
+  const std::vector<SceneObject*> items = itemsOf(*scene, siblings);
   int64_t frame = 0;
   runFrames(*scene, frame, 3);
   uint64_t allocations = 0;
   for (auto _ : state) {
+    if constexpr (moving) {
+      Transform& t = items[static_cast<size_t>(frame * 7919 % count)]->transform();
+      Vector3 p = t.localPosition();
+      t.setLocalPosition({p.x, p.y + (frame % 2 ? 0.03f : -0.03f), p.z});
+    }
     uint64_t before = allocationCount();
     runFrames(*scene, frame, 1);
     allocations += allocationCount() - before;
@@ -141,10 +160,14 @@ void depthStage(benchmark::State& state) {
 
 DEPTH_STAGE(GroupsLoad, Stage::Load, false);
 DEPTH_STAGE(GroupsFirstFrame, Stage::FirstFrame, false);
-void GroupsSteadyFrame(benchmark::State& state) { steadyFrames<false>(state); }
-void SiblingsSteadyFrame(benchmark::State& state) { steadyFrames<true>(state); }
+void GroupsSteadyFrame(benchmark::State& state) { steadyFrames<false, false>(state); }
+void SiblingsSteadyFrame(benchmark::State& state) { steadyFrames<true, false>(state); }
+void GroupsMovingFrame(benchmark::State& state) { steadyFrames<false, true>(state); }
+void SiblingsMovingFrame(benchmark::State& state) { steadyFrames<true, true>(state); }
 BENCHMARK(GroupsSteadyFrame)->Arg(1'000)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SiblingsSteadyFrame)->Arg(1'000)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GroupsMovingFrame)->Arg(1'000)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SiblingsMovingFrame)->Arg(1'000)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
 DEPTH_STAGE(GroupsUnload, Stage::Unload, false);
 DEPTH_STAGE(SiblingsLoad, Stage::Load, true);
 DEPTH_STAGE(SiblingsFirstFrame, Stage::FirstFrame, true);

@@ -26,6 +26,12 @@ void Component::setEnabled(bool value) {
   refreshLive();
 }
 
+void Component::stopUpdates() {
+  if (updatesStopped_) return;
+  updatesStopped_ = true;
+  scene().updatesStopped_ = true;
+}
+
 void Component::destroy() {
   if (destroyPending_ || destroyed_) return;
   destroyPending_ = true;

@@ -80,6 +80,11 @@ class Component : public Object, public RoutineOwner {
   virtual void onDisable() {}
   virtual void onDestroy() {}
 
+ protected:
+  // Takes the component off the frame loop's onUpdate calls for good: for a component whose
+  // update has nothing left to do, so that a frame does not visit it only to return.
+  void stopUpdates();
+
  private:
   friend class SceneObject;
   friend class Scene;
@@ -99,6 +104,7 @@ class Component : public Object, public RoutineOwner {
   bool started_ = false;
   bool destroyPending_ = false;
   bool destroyed_ = false;
+  bool updatesStopped_ = false;
 };
 
 namespace detail {

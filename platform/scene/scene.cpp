@@ -28,6 +28,7 @@ SceneObject* Scene::createObject(std::string name, SceneObject* parent) {
   objects_.push_back(std::move(o));
   raw->parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(raw);
+  SceneObject::hierarchyChanged();
   raw->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
   return raw;
 }
@@ -42,6 +43,7 @@ void Scene::setRootIndex(SceneObject& o, int index) {
   roots_.erase(std::remove(roots_.begin(), roots_.end(), &o), roots_.end());
   index = std::clamp(index, 0, static_cast<int>(roots_.size()));
   roots_.insert(roots_.begin() + index, &o);
+  SceneObject::hierarchyChanged();
 }
 
 namespace {
@@ -163,8 +165,13 @@ void visitComponents(const std::vector<Component*>& list, const Ready& ready, co
   size_t i = 0;
   while (i < count) {
     try {
-      for (; i < count; ++i)
+      for (; i < count; ++i) {
+        // Components lie apart in memory: the ones ahead are fetched early, and once they
+        // are at hand, the placement of their objects, which most hooks read.
+        if (i + 8 < count) __builtin_prefetch(list[i + 8]);
+        if (i + 4 < count) list[i + 4]->sceneObject().prefetchPlacement();
         if (ready(*list[i])) call(*list[i]);
+      }
     } catch (...) {
       report(*list[i]);
       ++i;
@@ -200,7 +207,13 @@ void Scene::runFrameBody() {
   time_.endPhysicsSteps();
 
   runServices(&SceneService::beforeUpdate, "beforeUpdate");
-  visit(updaters_, "onUpdate", running, [](Component& c) { c.onUpdate(); });
+  visit(
+      updaters_, "onUpdate", [](const Component& c) { return c.live_ && c.started_ && !c.updatesStopped_; },
+      [](Component& c) { c.onUpdate(); });
+  if (updatesStopped_) {
+    std::erase_if(updaters_, [](const Component* c) { return c->updatesStopped_; });
+    updatesStopped_ = false;
+  }
 
   routines_.resumeFrameWaits();
 

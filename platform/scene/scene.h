@@ -175,6 +175,7 @@ class Scene {
   bool loading_ = false;
   bool inFrame_ = false;
   bool destroyRequested_ = false;
+  bool updatesStopped_ = false;  // some component left updaters_ since it was last pruned
   bool runningBody_ = false;
   bool atEndOfFrame_ = false;
 };

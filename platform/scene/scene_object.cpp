@@ -9,7 +9,10 @@ namespace adv {
 SceneObject::SceneObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
-SceneObject::~SceneObject() { ++structureStamp_; }
+SceneObject::~SceneObject() {
+  ++structureStamp_;
+  hierarchyChanged();
+}
 
 bool SceneObject::setLayer(int layer) {
   if (layer < 0 || layer > 31) return false;
@@ -51,6 +54,7 @@ bool SceneObject::setParent(SceneObject* parent, bool keepWorld) {
   Quaternion rot = transform_.rotation();
   Vector3 scale = transform_.lossyScale();
   detachFromParent();
+  hierarchyChanged();
   parent_ = parent;
   (parent ? parent->children_ : scene_->roots_).push_back(this);
   if (keepWorld) {
@@ -100,6 +104,7 @@ void SceneObject::setSiblingIndex(int index) {
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  hierarchyChanged();
 }
 
 bool SceneObject::reorderSiblings(const std::vector<SceneObject*>& order) {
@@ -118,6 +123,7 @@ bool SceneObject::reorderSiblings(const std::vector<SceneObject*>& order) {
     seen[at] = true;
   }
   list = order;
+  hierarchyChanged();
   return true;
 }
 

@@ -124,6 +124,10 @@ class SceneObject final : public Object {
   // Counts every change to any object's list of components and every object's end: what was
   // looked up or resolved through objects under one value still holds while it is unchanged.
   static uint64_t structureStamp() { return structureStamp_; }
+  // Counts every change to which objects exist, to any object's parent and to any order of
+  // siblings (the roots included): sibling orders and parent chains read under one value
+  // still hold while it is unchanged.
+  static uint64_t hierarchyStamp() { return hierarchyStamp_; }
 
   // Asks for the object (with its children and components) to go at the end of the frame.
   void destroy();
@@ -143,7 +147,9 @@ class SceneObject final : public Object {
     lookupCount_ = 0;
     ++structureStamp_;
   }
+  static void hierarchyChanged() { ++hierarchyStamp_; }
   static inline uint64_t structureStamp_ = 1;
+  static inline uint64_t hierarchyStamp_ = 1;
 
   Scene* scene_;
   std::string name_;
@@ -153,13 +159,14 @@ class SceneObject final : public Object {
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   mutable uint8_t lookupCount_ = 0;
-  SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   // Held in the object itself, next to its components: a handful of types per object.
   static constexpr uint8_t kMaxLookups = 4;
   mutable Lookup lookups_[kMaxLookups];
-  // Last: the transform's world values are large and read through the transform alone.
+  // Last: the transform's world values are large and read through the transform alone; the
+  // parent link just before it, as every world position read starts from both.
+  SceneObject* parent_ = nullptr;
   Transform transform_;
 };
 

@@ -40,7 +40,7 @@ Vector3 Transform::position() const {
 void Transform::setPosition(Vector3 world) {
   Transform* p = parent();
   localPosition_ = p ? p->inverseTransformPoint(world) : world;
-  localChanged_ = true;
+  localChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -56,7 +56,7 @@ Quaternion Transform::rotation() const {
 void Transform::setRotation(Quaternion world) {
   Transform* p = parent();
   localRotation_ = (p ? p->rotation().inverse() * world : world).normalized();
-  localChanged_ = true;
+  localChanged();
 }
 
 Vector3 Transform::lossyScale() const {

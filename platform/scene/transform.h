@@ -2,6 +2,8 @@
 // The placement of a scene object: local position, rotation and scale relative to its
 // parent. World values are derived through the parent chain and kept until a local value
 // of the transform or of an ancestor changes, or the object moves to another parent.
+// A process-wide stamp counts the changes to local values, so that a caller holding world
+// values read from many transforms can tell cheaply that none of them may have moved.
 #include <cstdint>
 
 #include "platform/math/math.h"
@@ -20,24 +22,28 @@ class Transform {
   Vector3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vector3 p) {
     localPosition_ = p;
-    localChanged_ = true;
+    localChanged();
   }
   Quaternion localRotation() const { return localRotation_; }
   void setLocalRotation(Quaternion q) {
     localRotation_ = q.normalized();
-    localChanged_ = true;
+    localChanged();
   }
   Vector3 localScale() const { return localScale_; }
   void setLocalScale(Vector3 s) {
     localScale_ = s;
-    localChanged_ = true;
+    localChanged();
   }
   // Euler angles in degrees, applied Z, then X, then Y; read back in [0, 360).
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void setLocalEulerAngles(Vector3 e) {
     localRotation_ = Quaternion::euler(e);
-    localChanged_ = true;
+    localChanged();
   }
+
+  // Counts every change to any transform's local values (main thread only). While it and
+  // SceneObject::hierarchyStamp() are unchanged, no world placement has changed.
+  static uint64_t placementStamp() { return placementStamp_; }
 
   Vector3 position() const;
   void setPosition(Vector3 world);
@@ -71,6 +77,11 @@ class Transform {
   bool worldCurrent() const;
   // Brings the world matrix up to date (and forgets the values derived from an older one).
   void refreshWorld() const;
+  void localChanged() {
+    localChanged_ = true;
+    ++placementStamp_;
+  }
+  static inline uint64_t placementStamp_ = 1;
 
   SceneObject* owner_;
   Vector3 localPosition_;

@@ -10,13 +10,13 @@
 namespace adv {
 
 std::optional<int> Renderer::sortingLayerIndex() const {
-  int order = scene().service<LayerTable>().sortingLayerOrder(sortingLayerName);
+  int order = scene().service<LayerTable>().sortingLayerOrder(sortingLayerName_);
   if (order < 0) return std::nullopt;
   return order;
 }
 
 void Renderer::reflect(TypeBuilder<Renderer>& type) {
-  type.field("sortingLayerName", &Renderer::sortingLayerName)
+  type.property("sortingLayerName", &Renderer::sortingLayerName, &Renderer::setSortingLayerName)
       .role(FieldRole::SortingLayer)
       .field("sortingOrder", &Renderer::sortingOrder)
       .jsonField(

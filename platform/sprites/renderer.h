@@ -5,6 +5,7 @@
 // by ascending sorting order; at equal layer and order the one further from the camera is
 // drawn first, then the one earlier in the scene. A renderer keeps whatever layer name it is given, declared or
 // not.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,15 @@ class TypeBuilder;
 
 class Renderer : public Component {
  public:
-  std::string sortingLayerName{"Default"};
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  void setSortingLayerName(const std::string& name) {
+    sortingLayerName_ = name;
+    ++layerNameEdits_;
+  }
+  // Counts every change of any renderer's layer name (main thread only): a caller that set
+  // layer names can tell that nobody changed one since.
+  static uint64_t layerNameEdits() { return layerNameEdits_; }
+
   int sortingOrder = 0;
   MaterialPtr material;  // none: the default material
 
@@ -30,6 +39,10 @@ class Renderer : public Component {
 
   // sortingLayerName, sortingOrder: the content fields of every renderer.
   static void reflect(TypeBuilder<Renderer>& type);
+
+ private:
+  std::string sortingLayerName_{"Default"};
+  static inline uint64_t layerNameEdits_ = 0;
 };
 
 }  // namespace adv

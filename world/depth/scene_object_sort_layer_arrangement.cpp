@@ -27,11 +27,17 @@ void SceneObjectSortLayerArrangement::remove(Ref<SceneObject> object) {
 }
 
 void SceneObjectSortLayerArrangement::onUpdate() {
+  if (settled_.unchanged(inViewObjects, distance)) return;
+  settled_.forget();
   registered_.dropDestroyed(inViewObjects);
   if (inViewObjects.empty()) return;
   // Sibling moves do not change heights: the ones read by the sort stay valid.
   heightOrder_.sort(inViewObjects);
-  if (!arrangeSharedParent()) arrangeSiblings();
+  switch (arrangeSharedParent()) {
+    case Outcome::notOneParent: arrangeSiblings(); break;
+    case Outcome::moved: break;
+    case Outcome::settled: settled_.remember(inViewObjects, distance); break;
+  }
 }
 
 void SceneObjectSortLayerArrangement::arrangeSiblings() {
@@ -44,7 +50,7 @@ void SceneObjectSortLayerArrangement::arrangeSiblings() {
   }
 }
 
-bool SceneObjectSortLayerArrangement::arrangeSharedParent() {
+SceneObjectSortLayerArrangement::Outcome SceneObjectSortLayerArrangement::arrangeSharedParent() {
   SceneObject& first = *inViewObjects.front().get();
   SceneObject* parent = first.parent();
   const auto& children = parent ? parent->children() : first.scene().roots();
@@ -58,8 +64,8 @@ bool SceneObjectSortLayerArrangement::arrangeSharedParent() {
   for (const auto& ref : inViewObjects) {
     const SceneObject* o = ref.get();
     auto it = std::lower_bound(slotOf_.begin(), slotOf_.end(), std::make_pair(o, uint32_t{0}));
-    if (o->parent() != parent || it == slotOf_.end() || it->first != o) return false;
-    if (listed_[it->second]++) return false;  // listed twice: moves of its own kind
+    if (o->parent() != parent || it == slotOf_.end() || it->first != o) return Outcome::notOneParent;
+    if (listed_[it->second]++) return Outcome::notOneParent;  // listed twice: moves of its own kind
     listedSlots_.push_back(it->second);
   }
 
@@ -115,11 +121,11 @@ bool SceneObjectSortLayerArrangement::arrangeSharedParent() {
     moveAfter(item, place);
     moved = true;
   }
-  if (!moved) return true;
+  if (!moved) return Outcome::settled;
   order_.clear();
   for (uint32_t s = head; s != kNone; s = after_[s]) order_.push_back(siblings_[s]);
   first.reorderSiblings(order_);
-  return true;
+  return Outcome::moved;
 }
 
 }  // namespace adv

@@ -10,6 +10,7 @@
 #include "platform/scene/scene_object.h"
 #include "world/depth/height_order.h"
 #include "world/depth/object_list.h"
+#include "world/depth/sorted_inputs.h"
 
 namespace adv {
 
@@ -36,11 +37,14 @@ class SceneObjectSortLayerArrangement : public Component {
   // separate.
   void arrangeSiblings();
   // The same moves worked out on a linked list of the parent's children and applied once
-  // for a list of distinct objects under one parent (false, nothing done, otherwise).
-  bool arrangeSharedParent();
+  // for a list of distinct objects under one parent.
+  enum class Outcome { notOneParent, moved, settled };
+  Outcome arrangeSharedParent();
 
   ObjectList registered_;
   HeightOrder heightOrder_;
+  // What the last frame that moved nothing worked from: a frame with the same would not either.
+  SortedInputs settled_;
   // Scratch of arrangeSharedParent, kept between frames: the children by slot (and in their
   // new order), the slots by object, and the linked list of slots.
   std::vector<SceneObject*> siblings_, order_;

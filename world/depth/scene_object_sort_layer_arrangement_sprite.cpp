@@ -34,7 +34,14 @@ void SceneObjectSortLayerArrangementSprite::remove(Ref<SceneObject> object) {
   registered_.removeFirst(inViewObjects, object);
 }
 
+uint64_t SceneObjectSortLayerArrangementSprite::layerEdits() {
+  // Both only grow: the sum changes whenever either does.
+  return Renderer::layerNameEdits() + SortLayerMarker::edits();
+}
+
 void SceneObjectSortLayerArrangementSprite::onUpdate() {
+  if (settled_.unchanged(inViewObjects, distance, layerEdits())) return;
+  settled_.forget();
   if (inViewObjects.empty()) return;
   if (collectedAt_ != SceneObject::structureStamp() || entries_.size() != inViewObjects.size())
     collect();
@@ -59,6 +66,8 @@ void SceneObjectSortLayerArrangementSprite::onUpdate() {
     checkSharing();
     if (shared_ && !listOrder) writeLayers(true);
   }
+  editsAfterWrites_ = layerEdits();
+  settled_.remember(inViewObjects, distance, editsAfterWrites_);
 }
 
 void SceneObjectSortLayerArrangementSprite::checkSharing() {
@@ -70,7 +79,8 @@ void SceneObjectSortLayerArrangementSprite::collect() {
   listed_.clear();
   for (const auto& ref : inViewObjects) {
     SceneObject* o = ref.get();
-    listed_.push_back({ref.handle(), o, o ? o->getComponent<SortLayerMarker>() : nullptr, 0, 0});
+    listed_.push_back(
+        {ref.handle(), o, o ? o->getComponent<SortLayerMarker>() : nullptr, 0, 0, kNotWritten});
   }
   // Markers (and the objects they were loaded with) lie in memory roughly in the order of
   // their addresses.
@@ -131,26 +141,33 @@ const std::string& SceneObjectSortLayerArrangementSprite::layerName(uint32_t num
 }
 
 void SceneObjectSortLayerArrangementSprite::writeLayers(bool listOrder) {
+  auto move = [&](Entry& e) {
+    e.marker->moveToLayer(names_[e.layer]);
+    e.written = e.layer;
+  };
   if (listOrder) {
     for (uint32_t k : entryAt_)
-      if (const Entry& e = entries_[k]; e.marker) e.marker->moveToLayer(names_[e.layer]);
+      if (Entry& e = entries_[k]; e.marker) move(e);
     return;
   }
+  if (editsAfterWrites_ != layerEdits())
+    for (Entry& e : entries_) e.written = kNotWritten;
   // Each group's reads form a chain (marker, its buffers, its renderers) through memory
   // that is not in order: the chains of the groups ahead are fetched a step at a time.
   constexpr size_t kMarkerAhead = 12, kBuffersAhead = 6, kRenderersAhead = 3;
   const size_t n = entries_.size();
+  // The marker of entry i when that group is to be moved.
+  auto toMove = [&](size_t i) -> const SortLayerMarker* {
+    return i < n && entries_[i].layer != entries_[i].written ? entries_[i].marker : nullptr;
+  };
   for (size_t i = 0; i < n; ++i) {
-    if (i + kMarkerAhead < n)
-      if (const SortLayerMarker* m = entries_[i + kMarkerAhead].marker) {
-        __builtin_prefetch(m);
-        __builtin_prefetch(reinterpret_cast<const char*>(m) + 64);
-      }
-    if (i + kBuffersAhead < n)
-      if (const SortLayerMarker* m = entries_[i + kBuffersAhead].marker) m->prefetchBuffers();
-    if (i + kRenderersAhead < n)
-      if (const SortLayerMarker* m = entries_[i + kRenderersAhead].marker) m->prefetchRenderers();
-    if (const Entry& e = entries_[i]; e.marker) e.marker->moveToLayer(names_[e.layer]);
+    if (const SortLayerMarker* m = toMove(i + kMarkerAhead)) {
+      __builtin_prefetch(m);
+      __builtin_prefetch(reinterpret_cast<const char*>(m) + 64);
+    }
+    if (const SortLayerMarker* m = toMove(i + kBuffersAhead)) m->prefetchBuffers();
+    if (const SortLayerMarker* m = toMove(i + kRenderersAhead)) m->prefetchRenderers();
+    if (toMove(i)) move(entries_[i]);
   }
 }
 

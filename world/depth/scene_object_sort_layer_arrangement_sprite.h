@@ -10,6 +10,7 @@
 #include "platform/scene/scene_object.h"
 #include "world/depth/height_order.h"
 #include "world/depth/object_list.h"
+#include "world/depth/sorted_inputs.h"
 
 namespace adv {
 
@@ -44,7 +45,9 @@ class SceneObjectSortLayerArrangementSprite : public Component {
     SortLayerMarker* marker;  // the object's first marker, or none
     float height;
     uint32_t layer;           // the number of its layer in this frame
+    uint32_t written;         // the layer it was last moved to (kNotWritten: none yet)
   };
+  static constexpr uint32_t kNotWritten = UINT32_MAX;
   // Resolves inViewObjects again; the entries go in memory order, the order in which a frame
   // visits them cheapest.
   void collect();
@@ -54,8 +57,12 @@ class SceneObjectSortLayerArrangementSprite : public Component {
   bool keyList();
   void numberLayers();
   const std::string& layerName(uint32_t number);
-  // Moves every group to its layer, in memory order or in list order.
+  // Moves every group to its layer, in memory order or in list order. A group already on
+  // its layer is left alone in memory order while nobody else changed a layer name or a
+  // marker's lists since the last writes: moving it again would change nothing.
   void writeLayers(bool listOrder);
+  // What the layer names and marker lists depend on besides the scene's stamps.
+  static uint64_t layerEdits();
   // Whether some renderer belongs to more than one entry: then the order of the writes
   // decides its layer, and they go in list order.
   bool renderersShared();
@@ -70,6 +77,9 @@ class SceneObjectSortLayerArrangementSprite : public Component {
   std::vector<std::string> names_;  // "g0", "g1", ... as far as any frame needed
   std::vector<const void*> seen_;  // scratch for the sharing check
   uint64_t collectedAt_ = 0;        // the structure stamp when entries_ were collected
+  uint64_t editsAfterWrites_ = 0;   // layerEdits() once the last writes were done
+  // What the last frame worked from: a frame with the same would move nothing.
+  SortedInputs settled_;
   uint64_t sharingCheckedAt_ = 0;   // SortLayerMarker::renderersFound() at the last check
   bool shared_ = false;
 };

@@ -1,5 +1,7 @@
 #include "world/depth/sort_layer_marker.h"
 
+#include <algorithm>
+
 #include "platform/reflect/type_registry.h"
 #include "platform/sprites/particle_system.h"
 #include "platform/sprites/sprite_renderer.h"
@@ -10,8 +12,8 @@ namespace adv {
 void SortLayerMarker::reflect(TypeBuilder<SortLayerMarker>& type) {
   type.summary("Moves the sprites tagged \"layer\" beneath it to one sorting layer together.")
       .looksForTag(std::string(kGroupTag))
-      .field("sortObjects", &SortLayerMarker::sortObjects)
-      .field("layers", &SortLayerMarker::layers)
+      .property("sortObjects", &SortLayerMarker::sortObjects, &SortLayerMarker::setSortObjects)
+      .property("layers", &SortLayerMarker::layers, &SortLayerMarker::setLayers)
       .op("getSprites", &SortLayerMarker::getSprites)
       .op("setSortedLayer", &SortLayerMarker::setSortedLayer, {{"layer", FieldRole::SortingLayer}});
 }
@@ -25,18 +27,28 @@ void collectTagged(const SceneObject& parent, std::vector<Ref<SceneObject>>& out
   }
 }
 
+// Layer names are a few characters: compared in place, without a library call per name.
+bool sameName(const std::string& a, const std::string& b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  const char *p = a.data(), *q = b.data();
+  for (size_t i = 0; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
+}
+
 // Writes `name` at the read-out position `index`, growing the read-out when an object with
 // two renderers has pushed the position past its end.
 void recordLayer(std::vector<std::string>& layers, size_t index, const std::string& name) {
   if (index >= layers.size())
     layers.push_back(name);
-  else if (layers[index] != name)
+  else if (!sameName(layers[index], name))
     layers[index] = name;
 }
 
 // Names are compared first: most frames, most groups stay on the layer they are on.
-void assignLayer(std::string& target, const std::string& name) {
-  if (target != name) target = name;
+void assignLayer(Renderer& target, const std::string& name) {
+  if (!sameName(target.sortingLayerName(), name)) target.setSortingLayerName(name);
 }
 
 }  // namespace
@@ -46,8 +58,19 @@ void SortLayerMarker::getSprites() {
   collectTagged(sceneObject(), found);
   if (sceneObject().getComponent<SpriteRenderer>() && sceneObject().compareTag(kGroupTag))
     found.emplace_back(&sceneObject());
-  sortObjects = std::move(found);
-  layers.assign(sortObjects.size(), std::string());
+  sortObjects_ = std::move(found);
+  layers_.assign(sortObjects_.size(), std::string());
+  ++edits_;
+}
+
+void SortLayerMarker::setSortObjects(std::vector<Ref<SceneObject>> objects) {
+  sortObjects_ = std::move(objects);
+  ++edits_;
+}
+
+void SortLayerMarker::setLayers(std::vector<std::string> layers) {
+  layers_ = std::move(layers);
+  ++edits_;
 }
 
 void SortLayerMarker::setSortedLayer(std::string layer) { moveToLayer(layer); }
@@ -57,8 +80,8 @@ void SortLayerMarker::moveToLayer(const std::string& layer) {
   for (const Found& found : renderers()) {
     for (Renderer* renderer : {found.sprite, found.particles}) {
       if (!renderer) continue;
-      assignLayer(renderer->sortingLayerName, layer);
-      recordLayer(layers, i++, renderer->sortingLayerName);
+      assignLayer(*renderer, layer);
+      recordLayer(layers_, i++, renderer->sortingLayerName());
     }
   }
 }
@@ -69,28 +92,33 @@ const std::vector<SortLayerMarker::Found>& SortLayerMarker::renderers() {
 }
 
 bool SortLayerMarker::rendererListCurrent() const {
-  if (foundAt_ != SceneObject::structureStamp() || found_.size() != sortObjects.size())
+  if (foundAt_ != SceneObject::structureStamp() || found_.size() != sortObjects_.size())
     return false;
-  for (size_t k = 0; k < sortObjects.size(); ++k)
-    if (sortObjects[k].handle() != found_[k].object) return false;
+  for (size_t k = 0; k < sortObjects_.size(); ++k)
+    if (sortObjects_[k].handle() != found_[k].object) return false;
   return true;
 }
 
 void SortLayerMarker::prefetchBuffers() const {
-  __builtin_prefetch(sortObjects.data());
+  __builtin_prefetch(sortObjects_.data());
   __builtin_prefetch(found_.data());
-  __builtin_prefetch(layers.data());
+  __builtin_prefetch(layers_.data());
 }
 
 void SortLayerMarker::prefetchRenderers() const {
-  // Most groups hold a sprite or two; the rest are fetched as they are reached.
-  for (size_t k = 0; k < found_.size() && k < 2; ++k)
-    if (const Renderer* sprite = found_[k].sprite) __builtin_prefetch(&sprite->sortingLayerName);
+  // Up to a few dozen lines in flight at once; the renderers of a larger group after these
+  // are fetched as they are reached.
+  constexpr size_t kMost = 16;
+  for (size_t k = 0; k < found_.size() && k < kMost; ++k)
+    if (const Renderer* sprite = found_[k].sprite) __builtin_prefetch(&sprite->sortingLayerName());
+  const char* readOut = reinterpret_cast<const char*>(layers_.data());
+  const size_t bytes = std::min(layers_.size(), kMost) * sizeof(std::string);
+  for (size_t at = 64; at < bytes; at += 64) __builtin_prefetch(readOut + at);
 }
 
 void SortLayerMarker::findRenderers() {
   found_.clear();
-  for (const auto& ref : sortObjects) {
+  for (const auto& ref : sortObjects_) {
     Found& found = found_.emplace_back(Found{ref.handle(), nullptr, nullptr});
     SceneObject* o = ref.get();
     if (!o) continue;  // destroyed entries are skipped
@@ -108,6 +136,7 @@ void SortLayerMarker::onUpdate() {
   if (!arrangement) return;  // tried again next frame
   arrangement->add(&sceneObject());
   added_ = true;
+  stopUpdates();  // registered once: its update has nothing more to do
 }
 
 void SortLayerMarker::onDestroy() {

@@ -21,11 +21,17 @@ class SortLayerMarker : public Component {
   static constexpr std::string_view kGroupTag = "layer";
 
   // The objects of the group, in visiting order; entries may later refer to destroyed objects.
-  std::vector<Ref<SceneObject>> sortObjects;
+  const std::vector<Ref<SceneObject>>& sortObjects() const { return sortObjects_; }
+  void setSortObjects(std::vector<Ref<SceneObject>> objects);
   // The sorting-layer names read back from the renderers after the last setSortedLayer, in
   // visiting order: one per collected object, plus one more for each object that carries both
   // a sprite renderer and a particle system.
-  std::vector<std::string> layers;
+  const std::vector<std::string>& layers() const { return layers_; }
+  void setLayers(std::vector<std::string> layers);
+  // Counts every change to any marker's lists made otherwise than by moving the group to a
+  // layer (main thread only): with Renderer::layerNameEdits(), what tells a caller that moved
+  // groups that a move to the same layers would change nothing.
+  static uint64_t edits() { return edits_; }
 
   // Recollects the group: the descendants tagged "layer" in depth-first pre-order, then the
   // object itself when it has a sprite renderer and that tag.
@@ -65,9 +71,12 @@ class SortLayerMarker : public Component {
   void findRenderers();
 
   bool added_ = false;
+  std::vector<Ref<SceneObject>> sortObjects_;
+  std::vector<std::string> layers_;
   std::vector<Found> found_;
   uint64_t foundAt_ = 0;  // the structure stamp when found_ was filled
   static inline uint64_t renderersFound_ = 0;
+  static inline uint64_t edits_ = 0;
 };
 
 }  // namespace adv

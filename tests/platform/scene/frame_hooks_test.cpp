@@ -1,6 +1,6 @@
 // The frame loop calls only the every-frame hooks a component's class declares; a hook
 // inherited from a base class, or declared by a subclass without a type name of its own,
-// is still called.
+// is still called. A component may leave the update calls for good.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +45,27 @@ TEST(FrameHooks, CalledForWhatTheClassDeclaresOrInherits) {
   // A frame of 0.02 s holds one physics step.
   scene.runFrame(1, 0.02, 0.02);
   EXPECT_EQ(calls, "PUUAA");
+}
+
+// Updates twice, then asks for no more updates.
+struct UpdatesTwice : Component {
+  ADV_COMPONENT(UpdatesTwice)
+  void onUpdate() override {
+    calls += "T";
+    if (++count == 2) stopUpdates();
+  }
+  void onAfterUpdate() override { calls += "a"; }
+  int count = 0;
+};
+
+TEST(FrameHooks, AComponentThatStopsItsUpdatesKeepsItsOtherHooks) {
+  Scene scene;
+  SceneObject* o = scene.createObject("O");
+  o->addComponent<UpdatesTwice>();
+  o->addComponent<Updates>();
+  calls.clear();
+  for (int frame = 0; frame < 4; ++frame) scene.runFrame(frame, frame / 60.0, 1 / 60.0);
+  EXPECT_EQ(calls, "TUaTUaUaUa");
 }
 
 }  // namespace

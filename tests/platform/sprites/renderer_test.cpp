@@ -134,7 +134,7 @@ TEST_F(SpriteContent, RenderersNameSpritesAndSortingLayersOfTheScene) {
   ASSERT_TRUE(door->sprite());
   EXPECT_EQ(door->sprite()->name, "door");
   EXPECT_EQ(door->sprite()->size(), (Vector2{0.64f, 1.28f}));
-  EXPECT_EQ(door->sortingLayerName, "g1");
+  EXPECT_EQ(door->sortingLayerName(), "g1");
   EXPECT_EQ(door->sortingLayerIndex(), 2);
   EXPECT_EQ(door->sortingOrder, 3);
   EXPECT_TRUE(door->flipX);
@@ -142,7 +142,7 @@ TEST_F(SpriteContent, RenderersNameSpritesAndSortingLayersOfTheScene) {
   // An undeclared layer name is kept as given; it has no drawing order.
   auto* smoke = s.find("Smoke")->getComponent<ParticleSystem>();
   ASSERT_TRUE(smoke->renderer());
-  EXPECT_EQ(smoke->renderer()->sortingLayerName, "g7");
+  EXPECT_EQ(smoke->renderer()->sortingLayerName(), "g7");
   EXPECT_EQ(smoke->renderer()->sortingLayerIndex(), std::nullopt);
 
   // Content swaps sprites by name, clears them with none and reads them back by name.

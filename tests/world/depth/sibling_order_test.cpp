@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,47 @@ TEST(SiblingOrder, HeightIsTheWorldHeight) {
   s.w.step(2);
   EXPECT_EQ(s.listed(), "CBA");
   EXPECT_EQ(s.siblings(), "CBA");
+}
+
+// A settled order is left alone frame after frame, and worked out again after any change to
+// what it was worked out from.
+TEST(SiblingOrder, ASettledOrderFollowsEveryKindOfChange) {
+  struct Change {
+    const char* name;
+    std::function<void(SiblingScene&)> apply;
+    std::string siblings;  // once the arrangement has run after the change
+  };
+  const Change changes[] = {
+      {"a sibling moved by hand", [](SiblingScene& s) { s.w.object("/Panel/C").setSiblingIndex(0); },
+       "ABC"},
+      {"siblings reordered by hand",
+       [](SiblingScene& s) {
+         auto& panel = s.w.object("/Panel");
+         panel.child(0)->reorderSiblings({panel.child(2), panel.child(1), panel.child(0)});
+       },
+       "ABC"},
+      {"a height changed", [](SiblingScene& s) { s.w.object("/Panel/A").transform().setLocalPosition({0, -1, 0}); },
+       "BCA"},
+      {"the parent turned upside down",
+       [](SiblingScene& s) { s.w.object("/Panel").transform().setLocalScale({1, -1, 1}); }, "CBA"},
+      {"the distance widened", [](SiblingScene& s) {
+         s.w.object("/Panel/C").setSiblingIndex(0);
+         s.sorter->distance = 5;
+       }, "CAB"},
+      {"the list rewritten", [](SiblingScene& s) {
+         s.w.object("/Panel/C").setSiblingIndex(0);
+         s.sorter->inViewObjects = {&s.w.object("/Panel/B"), &s.w.object("/Panel/A")};
+       }, "CAB"},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    SiblingScene s({2, 1, 0}, "CBA");
+    s.w.step(3);
+    ASSERT_EQ(s.siblings(), "ABC");
+    c.apply(s);
+    s.w.step();
+    EXPECT_EQ(s.siblings(), c.siblings);
+  }
 }
 
 TEST(SiblingOrder, DestroyedEntriesAreDroppedAndDuplicatesRefused) {

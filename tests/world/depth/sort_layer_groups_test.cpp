@@ -32,7 +32,7 @@ std::string groupsScene(const std::vector<float>& heights, float distance = 0.01
 }
 
 std::string layerOf(LoadedScene& w, size_t group) {
-  return w.component<SpriteRenderer>("/G" + std::to_string(group) + "/Sprite").sortingLayerName;
+  return w.component<SpriteRenderer>("/G" + std::to_string(group) + "/Sprite").sortingLayerName();
 }
 
 std::vector<std::string> layersOf(LoadedScene& w, size_t groups) {
@@ -98,7 +98,7 @@ TEST(SortLayerGroups, GroupsFollowTheirHeightFrameByFrame) {
   w.step();
   EXPECT_EQ(layersOf(w, 3), (std::vector<std::string>{"g2", "g0", "g1"}));
   auto& marker = w.component<SortLayerMarker>("/G0");
-  EXPECT_EQ(marker.layers, std::vector<std::string>{"g2"});
+  EXPECT_EQ(marker.layers(), std::vector<std::string>{"g2"});
 }
 
 TEST(SortLayerGroups, HeightIsTheWorldHeight) {
@@ -117,9 +117,9 @@ TEST(SortLayerGroups, HeightIsTheWorldHeight) {
         "children": [{"name": "Sprite", "tag": "layer",
                       "components": [{"type": "SpriteRenderer"}]}]}]}]})");
   w.step(2);
-  EXPECT_EQ(w.component<SpriteRenderer>("/Shelf/High/Sprite").sortingLayerName, "g0");
-  EXPECT_EQ(w.component<SpriteRenderer>("/Root/Sprite").sortingLayerName, "g1");
-  EXPECT_EQ(w.component<SpriteRenderer>("/Shelf/Low/Sprite").sortingLayerName, "g2");
+  EXPECT_EQ(w.component<SpriteRenderer>("/Shelf/High/Sprite").sortingLayerName(), "g0");
+  EXPECT_EQ(w.component<SpriteRenderer>("/Root/Sprite").sortingLayerName(), "g1");
+  EXPECT_EQ(w.component<SpriteRenderer>("/Shelf/Low/Sprite").sortingLayerName(), "g2");
 }
 
 TEST(SortLayerGroups, CollectsTaggedDescendantsInPreOrderAndItselfLast) {
@@ -145,25 +145,25 @@ TEST(SortLayerGroups, CollectsTaggedDescendantsInPreOrderAndItselfLast) {
   w.step();
   auto& marker = w.component<SortLayerMarker>("/Root");
   std::vector<std::string> paths;
-  for (auto& o : marker.sortObjects) paths.push_back(o->path());
+  for (auto& o : marker.sortObjects()) paths.push_back(o->path());
   // Inactive objects belong to the group too.
   EXPECT_EQ(paths, (std::vector<std::string>{"/Root/A", "/Root/A/A1", "/Root/B/B1", "/Root/C",
                                              "/Root/D", "/Root"}));
-  EXPECT_EQ(marker.layers, std::vector<std::string>(6, ""));
+  EXPECT_EQ(marker.layers(), std::vector<std::string>(6, ""));
 
   marker.setSortedLayer("g7");
   // One name per renderer moved: A, A1, B1's sprite, B1's particles, Root. The read-out
   // grows rather than overflow when an object carries two renderers.
-  EXPECT_EQ(marker.layers, (std::vector<std::string>{"g7", "g7", "g7", "g7", "g7", ""}));
+  EXPECT_EQ(marker.layers(), (std::vector<std::string>{"g7", "g7", "g7", "g7", "g7", ""}));
   marker.setSortedLayer("g1");
-  EXPECT_EQ(marker.layers, (std::vector<std::string>{"g1", "g1", "g1", "g1", "g1", ""}));
-  EXPECT_EQ(w.component<SpriteRenderer>("/Root/A").sortingLayerName, "g1");
-  EXPECT_EQ(w.component<ParticleSystemRenderer>("/Root/A/A1").sortingLayerName, "g1");
-  EXPECT_EQ(w.component<SpriteRenderer>("/Root/B/B1").sortingLayerName, "g1");
-  EXPECT_EQ(w.component<ParticleSystemRenderer>("/Root/B/B1").sortingLayerName, "g1");
-  EXPECT_EQ(w.component<SpriteRenderer>("/Root").sortingLayerName, "g1");
+  EXPECT_EQ(marker.layers(), (std::vector<std::string>{"g1", "g1", "g1", "g1", "g1", ""}));
+  EXPECT_EQ(w.component<SpriteRenderer>("/Root/A").sortingLayerName(), "g1");
+  EXPECT_EQ(w.component<ParticleSystemRenderer>("/Root/A/A1").sortingLayerName(), "g1");
+  EXPECT_EQ(w.component<SpriteRenderer>("/Root/B/B1").sortingLayerName(), "g1");
+  EXPECT_EQ(w.component<ParticleSystemRenderer>("/Root/B/B1").sortingLayerName(), "g1");
+  EXPECT_EQ(w.component<SpriteRenderer>("/Root").sortingLayerName(), "g1");
   // Untagged sprites are not part of the group.
-  EXPECT_EQ(w.component<SpriteRenderer>("/Root/B").sortingLayerName, "Default");
+  EXPECT_EQ(w.component<SpriteRenderer>("/Root/B").sortingLayerName(), "Default");
 }
 
 TEST(SortLayerGroups, RecollectingPicksUpLaterSpritesAndSkipsDestroyedOnes) {
@@ -174,20 +174,20 @@ TEST(SortLayerGroups, RecollectingPicksUpLaterSpritesAndSkipsDestroyedOnes) {
   late->setTag("layer");
   auto* lateSprite = late->addComponent<SpriteRenderer>();
   w.step();
-  EXPECT_EQ(lateSprite->sortingLayerName, "Default");  // not collected yet
+  EXPECT_EQ(lateSprite->sortingLayerName(), "Default");  // not collected yet
 
   auto& marker = w.component<SortLayerMarker>("/G0");
   marker.getSprites();
   w.step();
-  EXPECT_EQ(lateSprite->sortingLayerName, "g0");
-  EXPECT_EQ(marker.layers, (std::vector<std::string>{"g0", "g0"}));
+  EXPECT_EQ(lateSprite->sortingLayerName(), "g0");
+  EXPECT_EQ(marker.layers(), (std::vector<std::string>{"g0", "g0"}));
 
   // A destroyed entry is skipped: the next name goes to the first live renderer.
   w.object("/G0/Sprite").destroy();
   w.step();
   marker.setSortedLayer("g3");
-  EXPECT_EQ(lateSprite->sortingLayerName, "g3");
-  EXPECT_EQ(marker.layers, (std::vector<std::string>{"g3", "g0"}));
+  EXPECT_EQ(lateSprite->sortingLayerName(), "g3");
+  EXPECT_EQ(marker.layers(), (std::vector<std::string>{"g3", "g0"}));
 }
 
 TEST(SortLayerGroups, AMarkerWaitsForAnArrangementAndAGoneGroupKeepsItsLastLayer) {
@@ -263,12 +263,12 @@ TEST(SortLayerGroups, ASpriteInTwoGroupsEndsInTheLayerOfTheLaterGroupInTheList) 
     {"name": "Mid", "position": [0, 1, 0], "components": [{"type": "SortLayerMarker"}]}]})");
   auto& shared = w.component<SpriteRenderer>("/Outer/Inner/Sprite");
   w.step(2);
-  EXPECT_EQ(shared.sortingLayerName, "g2");  // Outer g0, Mid g1, Inner g2
+  EXPECT_EQ(shared.sortingLayerName(), "g2");  // Outer g0, Mid g1, Inner g2
   w.object("/Outer/Inner").transform().setPosition({0, 3, 0});
   w.step();
-  EXPECT_EQ(shared.sortingLayerName, "g1");  // Inner g0, Outer g1, Mid g2
-  EXPECT_EQ(w.component<SortLayerMarker>("/Outer").layers, std::vector<std::string>{"g1"});
-  EXPECT_EQ(w.component<SortLayerMarker>("/Outer/Inner").layers, std::vector<std::string>{"g0"});
+  EXPECT_EQ(shared.sortingLayerName(), "g1");  // Inner g0, Outer g1, Mid g2
+  EXPECT_EQ(w.component<SortLayerMarker>("/Outer").layers(), std::vector<std::string>{"g1"});
+  EXPECT_EQ(w.component<SortLayerMarker>("/Outer/Inner").layers(), std::vector<std::string>{"g0"});
 }
 
 TEST(SortLayerGroups, EveryFrameFollowsChangesToTheGroupsAndTheirRenderers) {
@@ -280,9 +280,9 @@ TEST(SortLayerGroups, EveryFrameFollowsChangesToTheGroupsAndTheirRenderers) {
   auto& sorter = w.component<SceneObjectSortLayerArrangementSprite>("/Sorter");
 
   // A layer changed by someone else is put back.
-  sprite0.sortingLayerName = "Default";
+  sprite0.setSortingLayerName("Default");
   w.step();
-  EXPECT_EQ(sprite0.sortingLayerName, "g0");
+  EXPECT_EQ(sprite0.sortingLayerName(), "g0");
 
   // A renderer added to a collected object is moved with its group from the next frame.
   SceneObject* extra = w.scene->createObject("Extra", &w.object("/G0"));
@@ -293,21 +293,39 @@ TEST(SortLayerGroups, EveryFrameFollowsChangesToTheGroupsAndTheirRenderers) {
   auto* lateRenderer = extra->addComponent<ParticleSystemRenderer>();
   w.step();
   ASSERT_NE(late, nullptr);
-  EXPECT_EQ(lateRenderer->sortingLayerName, "g0");
-  EXPECT_EQ(marker0.layers, (std::vector<std::string>{"g0", "g0"}));
+  EXPECT_EQ(lateRenderer->sortingLayerName(), "g0");
+  EXPECT_EQ(marker0.layers(), (std::vector<std::string>{"g0", "g0"}));
 
   // Lists rewritten in place by content: the objects now named are the ones moved.
-  marker0.sortObjects[0] = &w.object("/G1/Sprite");
+  auto objects = marker0.sortObjects();
+  objects[0] = &w.object("/G1/Sprite");
+  marker0.setSortObjects(objects);
   w.step();
-  EXPECT_EQ(sprite1.sortingLayerName, "g1");  // G1 writes after G0
+  EXPECT_EQ(sprite1.sortingLayerName(), "g1");  // G1 writes after G0
   sorter.inViewObjects[1] = &w.object("/G0");
   sorter.inViewObjects[0] = &w.object("/G1");
   w.object("/G1").transform().setPosition({0, 5, 0});
-  sprite1.sortingLayerName = "Default";
+  sprite1.setSortingLayerName("Default");
   w.step();
   EXPECT_EQ(listedOrder(w), "10");
-  EXPECT_EQ(w.component<SortLayerMarker>("/G1").layers, std::vector<std::string>{"g0"});
-  EXPECT_EQ(sprite1.sortingLayerName, "g1");  // then G0, which now holds it, writes g1
+  EXPECT_EQ(w.component<SortLayerMarker>("/G1").layers(), std::vector<std::string>{"g0"});
+  EXPECT_EQ(sprite1.sortingLayerName(), "g1");  // then G0, which now holds it, writes g1
+
+  // A read-out and a layer name set as content sets them are written anew the next frame.
+  auto& marker1 = w.component<SortLayerMarker>("/G1");
+  ASSERT_TRUE(testkit::allTypes().setField(marker1, "layers", Value(ValueArray{{Value(u"x")}})));
+  w.step();
+  EXPECT_EQ(marker1.layers(), std::vector<std::string>{"g0"});
+  ASSERT_TRUE(testkit::allTypes().setField(sprite1, "sortingLayerName", Value(u"Default")));
+  w.step();
+  EXPECT_EQ(sprite1.sortingLayerName(), "g1");
+  SceneObject* loose = w.scene->createObject("Loose");
+  auto* looseSprite = loose->addComponent<SpriteRenderer>();
+  w.step(2);
+  ASSERT_TRUE(testkit::allTypes().setField(
+      marker1, "sortObjects", Value(ValueArray{{Value(&w.object("/G1/Sprite")), Value(loose)}})));
+  w.step();
+  EXPECT_EQ(looseSprite->sortingLayerName(), "g0");
 }
 
 }  // namespace
