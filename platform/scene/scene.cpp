@@ -34,8 +34,7 @@ SceneObject* Scene::createObject(std::string name, SceneObject* parent) {
 }
 
 int Scene::rootIndex(const SceneObject& o) const {
-  auto it = std::find(roots_.begin(), roots_.end(), &o);
-  return it == roots_.end() ? -1 : static_cast<int>(it - roots_.begin());
+  return o.parent() || &o.scene() != this ? -1 : o.siblingIndex();
 }
 
 void Scene::setRootIndex(SceneObject& o, int index) {
@@ -262,6 +261,7 @@ void Scene::unlinkDestroyed(std::vector<SceneObject*>& list, bool freeObjects) {
     unlinkDestroyed(o->children_, freeObjects);
     list[kept++] = o;
   }
+  if (kept != list.size()) SceneObject::hierarchyChanged();
   list.resize(kept);
 }
 

@@ -90,9 +90,15 @@ SceneObject* SceneObject::findChild(std::string_view path) const {
 }
 
 int SceneObject::siblingIndex() const {
-  if (!parent_) return scene_->rootIndex(*this);
-  auto& list = parent_->children_;
-  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+  if (indexedAt_ != hierarchyStamp_) {
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    for (size_t i = 0; i < list.size(); ++i) {
+      list[i]->siblingIndex_ = static_cast<uint32_t>(i);
+      list[i]->indexedAt_ = hierarchyStamp_;
+    }
+    if (indexedAt_ != hierarchyStamp_) return -1;  // not among them (while it is going)
+  }
+  return static_cast<int>(siblingIndex_);
 }
 
 void SceneObject::setSiblingIndex(int index) {
@@ -110,17 +116,16 @@ void SceneObject::setSiblingIndex(int index) {
 bool SceneObject::reorderSiblings(const std::vector<SceneObject*>& order) {
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   if (order.size() != list.size()) return false;
-  // Each sibling once: looked up among the current siblings, each found one marked. The
-  // buffers are kept for the next call (the scene graph is used on the main thread only).
-  static std::vector<const SceneObject*> sorted;
+  // Each sibling once: one with the same parent in the same scene, each place marked as it
+  // is found. The buffer is kept for the next call (the scene graph is used on the main
+  // thread only).
   static std::vector<bool> seen;
-  sorted.assign(list.begin(), list.end());
-  std::sort(sorted.begin(), sorted.end());
-  seen.assign(sorted.size(), false);
+  seen.assign(list.size(), false);
   for (SceneObject* o : order) {
-    auto at = static_cast<size_t>(std::lower_bound(sorted.begin(), sorted.end(), o) - sorted.begin());
-    if (at == sorted.size() || sorted[at] != o || seen[at]) return false;
-    seen[at] = true;
+    if (!o || o->parent_ != parent_ || o->scene_ != scene_) return false;
+    int at = o->siblingIndex();
+    if (at < 0 || seen[static_cast<size_t>(at)]) return false;
+    seen[static_cast<size_t>(at)] = true;
   }
   list = order;
   hierarchyChanged();

@@ -51,6 +51,9 @@ class SceneObject final : public Object {
   SceneObject* child(int index) const;
   // A direct child by name, or a path of names joined by "/".
   SceneObject* findChild(std::string_view path) const;
+  // The place among its siblings (the roots for a root). Worked out for all of them at once
+  // and kept while the hierarchy is unchanged, so that asking for every sibling in turn
+  // costs one pass.
   int siblingIndex() const;
   // Moves the object among its siblings; the index is clamped to the valid range.
   void setSiblingIndex(int index);
@@ -159,6 +162,8 @@ class SceneObject final : public Object {
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   mutable uint8_t lookupCount_ = 0;
+  mutable uint32_t siblingIndex_ = 0;
+  mutable uint64_t indexedAt_ = 0;  // the hierarchy stamp siblingIndex_ was worked out under
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   // Held in the object itself, next to its components: a handful of types per object.

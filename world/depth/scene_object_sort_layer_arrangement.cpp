@@ -56,17 +56,16 @@ SceneObjectSortLayerArrangement::Outcome SceneObjectSortLayerArrangement::arrang
   const auto& children = parent ? parent->children() : first.scene().roots();
   const auto slots = static_cast<uint32_t>(children.size());
   siblings_.assign(children.begin(), children.end());
-  slotOf_.clear();
-  for (uint32_t i = 0; i < slots; ++i) slotOf_.emplace_back(siblings_[i], i);
-  std::sort(slotOf_.begin(), slotOf_.end());
   listed_.assign(slots, 0);
   listedSlots_.clear();
   for (const auto& ref : inViewObjects) {
     const SceneObject* o = ref.get();
-    auto it = std::lower_bound(slotOf_.begin(), slotOf_.end(), std::make_pair(o, uint32_t{0}));
-    if (o->parent() != parent || it == slotOf_.end() || it->first != o) return Outcome::notOneParent;
-    if (listed_[it->second]++) return Outcome::notOneParent;  // listed twice: moves of its own kind
-    listedSlots_.push_back(it->second);
+    if (o->parent() != parent || &o->scene() != &first.scene()) return Outcome::notOneParent;
+    const int at = o->siblingIndex();
+    if (at < 0) return Outcome::notOneParent;
+    const auto slot = static_cast<uint32_t>(at);
+    if (listed_[slot]++) return Outcome::notOneParent;  // listed twice: moves of its own kind
+    listedSlots_.push_back(slot);
   }
 
   // The children as a linked list (kNone ends it at both sides), each with a label that

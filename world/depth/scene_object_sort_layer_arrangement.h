@@ -3,7 +3,6 @@
 // so that a lower object comes after (is drawn over) the one above it. Scene content
 // registers the objects through add and remove; they are expected to share one parent.
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -46,9 +45,8 @@ class SceneObjectSortLayerArrangement : public Component {
   // What the last frame that moved nothing worked from: a frame with the same would not either.
   SortedInputs settled_;
   // Scratch of arrangeSharedParent, kept between frames: the children by slot (and in their
-  // new order), the slots by object, and the linked list of slots.
+  // new order), the slots of the listed objects, and the linked list of slots.
   std::vector<SceneObject*> siblings_, order_;
-  std::vector<std::pair<const SceneObject*, uint32_t>> slotOf_;
   std::vector<uint32_t> listedSlots_, before_, after_;
   std::vector<uint64_t> labels_;
   std::vector<uint8_t> listed_;
