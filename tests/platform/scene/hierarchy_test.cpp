@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/scene/scene.h"
 #include "tests/platform/scene/probe.h"
 
@@ -80,6 +84,53 @@ TEST_F(Hierarchy, SiblingIndexMovesAmongSiblingsClamped) {
   EXPECT_EQ(scene.roots(), (std::vector<SceneObject*>{room, attic, hall}));
   EXPECT_EQ(room->child(5), nullptr);
   EXPECT_EQ(room->child(-1), nullptr);
+}
+
+// Sibling places are kept between questions: after every kind of change, each object's
+// place is still where it stands among its siblings.
+TEST_F(Hierarchy, SiblingIndexFollowsEveryChangeToTheSiblings) {
+  // The objects out of place, everywhere in the scene.
+  auto places = [&] {
+    std::string out;
+    std::function<void(const std::vector<SceneObject*>&)> visit = [&](const auto& list) {
+      for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i]->siblingIndex() != static_cast<int>(i)) out += list[i]->name() + " ";
+        visit(list[i]->children());
+      }
+    };
+    visit(scene.roots());
+    return out;
+  };
+  ASSERT_EQ(places(), "");
+  lamp->setSiblingIndex(0);
+  EXPECT_EQ(places(), "");
+  ASSERT_TRUE(lamp->setParent(hall));
+  EXPECT_EQ(places(), "");
+  ASSERT_TRUE(shelf->setParent(nullptr));
+  EXPECT_EQ(places(), "");
+  scene.setRootIndex(*shelf, 0);
+  EXPECT_EQ(places(), "");
+  ASSERT_TRUE(shelf->reorderSiblings({hall, attic, room, shelf}));
+  EXPECT_EQ(places(), "");
+  scene.createObject("New", room);
+  room->child(0)->setSiblingIndex(1);
+  EXPECT_EQ(places(), "");
+  hall->destroy();
+  scene.runFrame(0, 0, 1 / 60.0);
+  EXPECT_EQ(places(), "");
+}
+
+TEST_F(Hierarchy, ReorderingSiblingsTakesEachOfThemExactlyOnce) {
+  const std::vector<SceneObject*> before = scene.roots();
+  EXPECT_FALSE(room->reorderSiblings({room, hall, hall}));       // one twice, one missing
+  EXPECT_FALSE(room->reorderSiblings({room, hall, shelf}));      // not a sibling
+  EXPECT_FALSE(room->reorderSiblings({room, hall}));             // too few
+  EXPECT_FALSE(room->reorderSiblings({room, hall, nullptr}));    // none
+  Scene other;
+  EXPECT_FALSE(room->reorderSiblings({other.createObject("Room"), hall, attic}));  // elsewhere
+  EXPECT_EQ(scene.roots(), before);
+  EXPECT_TRUE(room->reorderSiblings({attic, room, hall}));
+  EXPECT_EQ(scene.roots(), (std::vector<SceneObject*>{attic, room, hall}));
 }
 
 TEST_F(Hierarchy, RootIndexOfAChildIsRefused) {
