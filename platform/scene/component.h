@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "platform/core/block_pool.h"
 #include "platform/loop/routine_owner.h"
 #include "platform/scene/object.h"
 
@@ -39,6 +40,7 @@ class Routine;
 
 class Component : public Object, public RoutineOwner {
  public:
+  ADV_POOLED_ALLOCATION
   // The every-frame hooks, as bits of frameHooks().
   enum FrameHook : uint8_t { kPhysicsStepHook = 1, kUpdateHook = 2, kAfterUpdateHook = 4 };
   static constexpr uint8_t kAllFrameHooks = kPhysicsStepHook | kUpdateHook | kAfterUpdateHook;

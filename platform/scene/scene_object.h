@@ -22,6 +22,7 @@ inline constexpr char componentTypeKey = 0;
 
 class SceneObject final : public Object {
  public:
+  ADV_POOLED_ALLOCATION
   static constexpr std::string_view kUntagged = "Untagged";
 
   SceneObject(Scene& scene, std::string name);
