@@ -35,6 +35,10 @@ class HeightOrder {
     Rank rank;
     uint32_t position;  // in the list before sorting: equal keys keep their order
   };
+  static bool precedes(const Keyed& a, const Keyed& b);
+  // Sorts keyed_ by insertion; false, leaving it unsorted, when that takes too many moves.
+  bool sortByInsertion();
+
   std::vector<Keyed> keyed_;
   std::vector<float> heights_;
   std::vector<Ref<SceneObject>> before_;  // the list as it was, while it is rewritten
