@@ -59,12 +59,14 @@ void SortLayerMarker::getSprites() {
   if (sceneObject().getComponent<SpriteRenderer>() && sceneObject().compareTag(kGroupTag))
     found.emplace_back(&sceneObject());
   sortObjects_ = std::move(found);
+  sortObjectsChanged_ = true;
   layers_.assign(sortObjects_.size(), std::string());
   ++edits_;
 }
 
 void SortLayerMarker::setSortObjects(std::vector<Ref<SceneObject>> objects) {
   sortObjects_ = std::move(objects);
+  sortObjectsChanged_ = true;
   ++edits_;
 }
 
@@ -92,15 +94,10 @@ const std::vector<SortLayerMarker::Found>& SortLayerMarker::renderers() {
 }
 
 bool SortLayerMarker::rendererListCurrent() const {
-  if (foundAt_ != SceneObject::structureStamp() || found_.size() != sortObjects_.size())
-    return false;
-  for (size_t k = 0; k < sortObjects_.size(); ++k)
-    if (sortObjects_[k].handle() != found_[k].object) return false;
-  return true;
+  return !sortObjectsChanged_ && foundAt_ == SceneObject::structureStamp();
 }
 
 void SortLayerMarker::prefetchBuffers() const {
-  __builtin_prefetch(sortObjects_.data());
   __builtin_prefetch(found_.data());
   __builtin_prefetch(layers_.data());
 }
@@ -127,6 +124,7 @@ void SortLayerMarker::findRenderers() {
     if (auto* particles = o->getComponent<ParticleSystem>()) found.particles = particles->renderer();
   }
   foundAt_ = SceneObject::structureStamp();
+  sortObjectsChanged_ = false;
   ++renderersFound_;
 }
 

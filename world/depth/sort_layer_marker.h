@@ -75,6 +75,7 @@ class SortLayerMarker : public Component {
   std::vector<std::string> layers_;
   std::vector<Found> found_;
   uint64_t foundAt_ = 0;  // the structure stamp when found_ was filled
+  bool sortObjectsChanged_ = true;  // since found_ was filled
   static inline uint64_t renderersFound_ = 0;
   static inline uint64_t edits_ = 0;
 };
