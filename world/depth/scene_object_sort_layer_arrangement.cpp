@@ -68,44 +68,9 @@ SceneObjectSortLayerArrangement::Outcome SceneObjectSortLayerArrangement::arrang
     listedSlots_.push_back(slot);
   }
 
-  // The children as a linked list (kNone ends it at both sides), each with a label that
-  // grows along the list, so that which of two children comes first is one comparison.
-  constexpr uint32_t kNone = UINT32_MAX;
-  constexpr uint64_t kLabelGap = uint64_t{1} << 32;
-  before_.resize(slots);
-  after_.resize(slots);
-  labels_.resize(slots);
-  for (uint32_t i = 0; i < slots; ++i) {
-    before_[i] = i == 0 ? kNone : i - 1;
-    after_[i] = i + 1 == slots ? kNone : i + 1;
-    labels_[i] = (i + 1) * kLabelGap;
-  }
-  uint32_t head = slots ? 0 : kNone;
-  auto relabel = [&] {
-    uint64_t label = 0;
-    for (uint32_t s = head; s != kNone; s = after_[s]) labels_[s] = label += kLabelGap;
-  };
-  // Moves `item` to just after `place`.
-  auto moveAfter = [&](uint32_t item, uint32_t place) {
-    if (before_[item] != kNone) after_[before_[item]] = after_[item];
-    else head = after_[item];
-    if (after_[item] != kNone) before_[after_[item]] = before_[item];
-    before_[item] = place;
-    after_[item] = after_[place];
-    if (after_[place] != kNone) before_[after_[place]] = item;
-    after_[place] = item;
-    auto between = [&] {
-      uint64_t low = labels_[place];
-      uint64_t high = after_[item] != kNone ? labels_[after_[item]] : low + 2 * kLabelGap;
-      return high - low >= 2 ? low + (high - low) / 2 : 0;
-    };
-    uint64_t label = between();
-    if (label == 0) {
-      relabel();
-      label = between();
-    }
-    labels_[item] = label;
-  };
+  // The children in their order, as moves change it.
+  constexpr uint32_t kNone = LabelledOrder::kNone;
+  slotOrder_.reset(slots);
   bool moved = false;
   const std::vector<float>& heights = heightOrder_.heights();
   for (size_t j = 1; j < listedSlots_.size(); ++j) {
@@ -115,14 +80,16 @@ SceneObjectSortLayerArrangement::Outcome SceneObjectSortLayerArrangement::arrang
     // place: right after prev for an item behind it; for an item ahead of it, one further,
     // after prev's next sibling (or last, when prev is last).
     uint32_t place = prev;
-    if (labels_[item] < labels_[prev] && after_[prev] != kNone) place = after_[prev];
-    if (after_[place] == item) continue;  // already there
-    moveAfter(item, place);
+    if (slotOrder_.comesBefore(item, prev) && slotOrder_.next(prev) != kNone)
+      place = slotOrder_.next(prev);
+    if (slotOrder_.next(place) == item) continue;  // already there
+    slotOrder_.moveAfter(item, place);
     moved = true;
   }
   if (!moved) return Outcome::settled;
   order_.clear();
-  for (uint32_t s = head; s != kNone; s = after_[s]) order_.push_back(siblings_[s]);
+  for (uint32_t s = slotOrder_.first(); s != kNone; s = slotOrder_.next(s))
+    order_.push_back(siblings_[s]);
   first.reorderSiblings(order_);
   return Outcome::moved;
 }

@@ -8,6 +8,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 #include "world/depth/height_order.h"
+#include "world/depth/labelled_order.h"
 #include "world/depth/object_list.h"
 #include "world/depth/sorted_inputs.h"
 
@@ -45,11 +46,11 @@ class SceneObjectSortLayerArrangement : public Component {
   // What the last frame that moved nothing worked from: a frame with the same would not either.
   SortedInputs settled_;
   // Scratch of arrangeSharedParent, kept between frames: the children by slot (and in their
-  // new order), the slots of the listed objects, and the linked list of slots.
+  // new order), the slots of the listed objects, and the order of the slots.
   std::vector<SceneObject*> siblings_, order_;
-  std::vector<uint32_t> listedSlots_, before_, after_;
-  std::vector<uint64_t> labels_;
+  std::vector<uint32_t> listedSlots_;
   std::vector<uint8_t> listed_;
+  LabelledOrder slotOrder_;
 };
 
 }  // namespace adv

@@ -170,13 +170,18 @@ TEST(SiblingOrder, ContentRegistersThroughTheOperations) {
 }
 
 // The arrangement's moves, worked out at once, against the moves made one by one: a lower
-// object goes right after the one above it, in list order.
+// object goes right after the one above it, in list order. Small panels with ties and near
+// ties, then large ones whose children stand lowest first, so that long runs of objects move
+// into one place.
 TEST(SiblingOrder, SameOrderAsMovingEachObjectInTurn) {
   Random random(11);
-  for (int round = 0; round < 300; ++round) {
-    const int count = random.range(2, 12);
+  for (int round = 0; round < 330; ++round) {
+    const bool large = round >= 300;
+    const int count = large ? random.range(200, 600) : random.range(2, 12);
     std::vector<float> heights;
-    for (int i = 0; i < count; ++i) heights.push_back(0.004f * random.range(0, 6));  // ties, near ties
+    for (int i = 0; i < count; ++i)
+      heights.push_back(large && round % 2 ? 0.02f * static_cast<float>(i)  // rising along the panel
+                                           : 0.004f * random.range(0, large ? 40 : 6));  // ties, near ties
     std::vector<int> listed;
     for (int i = 0; i < count; ++i)
       if (random.range(0, 4) != 0) listed.push_back(i);
@@ -187,7 +192,7 @@ TEST(SiblingOrder, SameOrderAsMovingEachObjectInTurn) {
     auto build = [&](Scene& scene) {
       SceneObject* panel = scene.createObject("Panel");
       for (int i = 0; i < count; ++i)
-        scene.createObject(std::string(1, char('A' + i)), panel)->transform().setLocalPosition(
+        scene.createObject("C" + std::to_string(i), panel)->transform().setLocalPosition(
             {0, heights[i], 0});
       return panel;
     };
@@ -209,7 +214,7 @@ TEST(SiblingOrder, SameOrderAsMovingEachObjectInTurn) {
 
     auto names = [](const SceneObject* p) {
       std::string out;
-      for (auto* c : p->children()) out += c->name();
+      for (auto* c : p->children()) out += c->name() + " ";
       return out;
     };
     ASSERT_EQ(names(panel), names(reference)) << "round " << round;
