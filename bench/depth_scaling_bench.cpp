@@ -2,7 +2,9 @@
 // groups and for as many siblings, the cost per item of loading the scene file, of the first
 // frame (where the groups register), of a steady frame and of unloading. A cost per item that
 // grows with the count shows a path that grows with the square of the scene. Steady frames
-// come settled (nothing moves) and moving (one item moves each frame).
+// come settled (nothing moves) and moving (one item moves each frame). The stages also run
+// from evicted caches ("cold:1"): warm, a small room is held in the processor's caches and a
+// large one is not, which alone makes the large one's items dearer.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -121,13 +123,30 @@ void steadyFrames(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
+// Writes over a buffer twice the size of the processor's last cache, so that what a timed
+// stage reads next comes from memory at every count, as in a game that did other work
+// since: per item, a small room then costs what a large one does, unless its path grows.
+void evictCaches() {
+  static std::vector<char> buffer(64 << 20);
+  for (size_t at = 0; at < buffer.size(); at += 64) buffer[at] = static_cast<char>(buffer[at] + 1);
+  benchmark::DoNotOptimize(buffer.data());
+  benchmark::ClobberMemory();
+}
+
 // Times one stage of a scene's life once per iteration; the stages before it run untimed.
+// With a second argument of 1, each timed stage starts with the caches evicted.
 template <Stage stage, bool siblings>
 void depthStage(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
+  const bool cold = state.range(1) != 0;
   const std::string text = siblings ? siblingsScene(count) : groupsScene(count);
   for (auto _ : state) {
     if constexpr (stage == Stage::Load) {
+      if (cold) {
+        state.PauseTiming();
+        evictCaches();
+        state.ResumeTiming();
+      }
       auto scene = load(text);
       state.PauseTiming();
       scene.reset();
@@ -139,6 +158,7 @@ void depthStage(benchmark::State& state) {
     if (siblings) registerSiblings(*scene);
     int64_t frame = 0;
     if (stage != Stage::FirstFrame) runFrames(*scene, frame, 3);
+    if (cold) evictCaches();
     state.ResumeTiming();
     if constexpr (stage == Stage::FirstFrame) {
       runFrames(*scene, frame, 1);
@@ -155,8 +175,11 @@ void depthStage(benchmark::State& state) {
 
 #define DEPTH_STAGE(Name, stage, siblings)                                               \
   void Name(benchmark::State& state) { depthStage<stage, siblings>(state); }              \
-  BENCHMARK(Name)->Arg(1'000)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMillisecond)-> \
-      Iterations(3)
+  BENCHMARK(Name)                                                                         \
+      ->ArgsProduct({{1'000, 10'000, 30'000}, {0, 1}})                                    \
+      ->ArgNames({"", "cold"})                                                            \
+      ->Unit(benchmark::kMillisecond)                                                     \
+      ->Iterations(3)
 
 DEPTH_STAGE(GroupsLoad, Stage::Load, false);
 DEPTH_STAGE(GroupsFirstFrame, Stage::FirstFrame, false);
