@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/core/block_pool.h"
+
 namespace adv {
 namespace {
 
@@ -28,7 +30,7 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 }  // namespace
 
 uint64_t allocationCount() {
-  return allocations.load(std::memory_order_relaxed);
+  return allocations.load(std::memory_order_relaxed) + block_pool::blocksHandedOut();
 }
 
 }  // namespace adv

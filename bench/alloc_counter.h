@@ -10,7 +10,8 @@
 
 namespace adv {
 
-// Allocations made through any form of operator new since the process started.
+// Allocations made through any form of operator new since the process started, and the
+// blocks the pool of scene objects and components handed out.
 uint64_t allocationCount();
 
 }  // namespace adv

@@ -1,6 +1,7 @@
 #include "platform/core/block_pool.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <new>
@@ -25,6 +26,8 @@ constexpr std::size_t kClasses = kLargest / kGrain;
 
 std::size_t classOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 
+std::atomic<uint64_t> handedOut{0};
+
 struct FreeBlock {
   FreeBlock* next;
 };
@@ -41,6 +44,7 @@ class Pool {
     const std::size_t c = classOf(size);
     const std::size_t bytes = (c + 1) * kGrain;
     std::lock_guard lock(mutex_);
+    handedOut.fetch_add(1, std::memory_order_relaxed);
     SizeClass& sc = classes_[c];
     if (FreeBlock* block = sc.free) {
       sc.free = block->next;
@@ -77,6 +81,8 @@ Pool& pool() {
 }
 
 }  // namespace
+
+uint64_t blocksHandedOut() { return handedOut.load(std::memory_order_relaxed); }
 
 void* allocate(std::size_t size) {
 #ifdef ADV_POOL_UNDER_ASAN

@@ -8,6 +8,7 @@
 // Under AddressSanitizer the blocks come from the ordinary heap, so that its checks of
 // freed and overrun memory keep covering these objects.
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 namespace adv::block_pool {
@@ -16,6 +17,9 @@ namespace adv::block_pool {
 void* allocate(std::size_t size);
 // Gives back a block that allocate(size) returned, with the same size.
 void release(void* block, std::size_t size) noexcept;
+// The blocks the pool has handed out from its own chunks since the process started (the
+// sizes it passes on to the ordinary heap are not among them): for counting allocations.
+uint64_t blocksHandedOut();
 
 }  // namespace adv::block_pool
 
