@@ -27,13 +27,16 @@ void collectTagged(const SceneObject& parent, std::vector<Ref<SceneObject>>& out
   }
 }
 
-// Layer names are a few characters: compared in place, without a library call per name.
+// Layer names are a few characters: compared in place, without a library call per name,
+// and from the end, where numbered names ("g41", "g42") differ.
 bool sameName(const std::string& a, const std::string& b) {
-  const size_t n = a.size();
+  size_t n = a.size();
   if (n != b.size()) return false;
   const char *p = a.data(), *q = b.data();
-  for (size_t i = 0; i < n; ++i)
-    if (p[i] != q[i]) return false;
+  while (n > 0) {
+    --n;
+    if (p[n] != q[n]) return false;
+  }
   return true;
 }
 
