@@ -1,7 +1,10 @@
 #include "world/depth/height_order.h"
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 namespace adv {
 
@@ -49,6 +52,48 @@ bool HeightOrder::sortByInsertion() {
   return true;
 }
 
+namespace {
+
+// A key that falls as the height rises, so that sorting keys upwards puts the highest first.
+// Both zeros are one height.
+uint32_t descendingKey(float height) {
+  const auto bits = std::bit_cast<uint32_t>(height == 0 ? 0.0f : height);
+  const uint32_t rising = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+  return ~rising;
+}
+
+}  // namespace
+
+void HeightOrder::sortByRadix() {
+  const size_t n = keyed_.size();
+  scratch_.resize(n);
+  // Back in list order first, whatever the insertion left: equal heights keep that order.
+  for (const Keyed& e : keyed_) scratch_[e.position] = e;
+  // Entries with a height, then those without, then the destroyed.
+  size_t starts[3] = {};
+  for (const Keyed& e : scratch_) ++starts[2 - e.rank];
+  starts[2] = starts[0] + starts[1];
+  starts[1] = starts[0];
+  starts[0] = 0;
+  const size_t withHeight = starts[1];
+  for (const Keyed& e : scratch_) keyed_[starts[2 - e.rank]++] = e;
+  // The entries with a height by their keys, 8 bits a pass from the lowest; each pass keeps
+  // the order of equal digits. A pass where every entry has the same digit is skipped.
+  Keyed* from = keyed_.data();
+  Keyed* to = scratch_.data();
+  for (unsigned shift = 0; shift < 32; shift += 8) {
+    size_t at[256] = {};
+    for (size_t i = 0; i < withHeight; ++i) ++at[descendingKey(from[i].height) >> shift & 0xff];
+    if (std::find(std::begin(at), std::end(at), withHeight) != std::end(at)) continue;
+    size_t sum = 0;
+    for (size_t& a : at) sum += std::exchange(a, sum);
+    for (size_t i = 0; i < withHeight; ++i)
+      to[at[descendingKey(from[i].height) >> shift & 0xff]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != keyed_.data()) std::copy(from, from + withHeight, keyed_.data());
+}
+
 bool HeightOrder::arrange(std::vector<Ref<SceneObject>>& objects) {
   auto before = [](const Keyed& a, const Keyed& b) { return precedes(a, b); };
   // A list already in order (nothing moved past another) is left as it is.
@@ -56,8 +101,8 @@ bool HeightOrder::arrange(std::vector<Ref<SceneObject>>& objects) {
   if (!inOrder) {
     // The list keeps last frame's order, so from one frame to the next only a few entries
     // move, and a few places each: moved by insertion, they cost little. Past a budget of
-    // moves the rest is sorted in full. The order is strict, so both give the same result.
-    if (!sortByInsertion()) std::sort(keyed_.begin(), keyed_.end(), before);
+    // moves the list is sorted in full. The order is strict, so both give the same result.
+    if (!sortByInsertion()) sortByRadix();
     before_.assign(objects.begin(), objects.end());
     for (size_t i = 0; i < keyed_.size(); ++i) objects[i] = before_[keyed_[i].position];
   }

@@ -38,8 +38,10 @@ class HeightOrder {
   static bool precedes(const Keyed& a, const Keyed& b);
   // Sorts keyed_ by insertion; false, leaving it unsorted, when that takes too many moves.
   bool sortByInsertion();
+  // Sorts keyed_ in a few passes over its heights, whatever order it is in.
+  void sortByRadix();
 
-  std::vector<Keyed> keyed_;
+  std::vector<Keyed> keyed_, scratch_;
   std::vector<float> heights_;
   std::vector<Ref<SceneObject>> before_;  // the list as it was, while it is rewritten
 };

@@ -1,5 +1,7 @@
 #include "world/depth/labelled_order.h"
 
+#include <algorithm>
+
 namespace adv {
 
 void LabelledOrder::reset(uint32_t count) {
@@ -27,8 +29,11 @@ void LabelledOrder::moveAfter(uint32_t item, uint32_t place) {
   after_[place] = item;
   const uint64_t low = labels_[place];
   const uint64_t high = after_[item] != kNone ? labels_[after_[item]] : UINT64_MAX;
+  // Halfway, but no further than a fixed step past `place`: a run of moves each after the
+  // one before (the common case) then takes a gap a step at a time instead of halving it.
+  constexpr uint64_t kStep = uint64_t{1} << 32;
   if (high - low >= 2)
-    labels_[item] = low + (high - low) / 2;
+    labels_[item] = low + std::min((high - low) / 2, kStep);
   else
     respace(item, place);
 }

@@ -1,6 +1,6 @@
 // The height order against a plain stable sort of the same list: frame after frame of small
 // moves (sorted by moving a few entries), then whole reshuffles (sorted in full), with equal
-// heights, heights that are not numbers and destroyed entries among them.
+// heights, both zeros, infinities, heights that are not numbers and destroyed entries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,10 +72,16 @@ TEST(HeightOrder, SortsAsAStableSortDoesWhetherAFewEntriesMoveOrAll) {
     }
     check("small moves", frame);
   }
+  // Whole reshuffles, with both zeros (one height) and both infinities among the heights.
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
   for (int frame = 1; frame <= 3; ++frame) {
     for (const auto& ref : list)
-      if (SceneObject* o = ref.get(); o && !std::isnan(o->transform().position().y))
-        o->transform().setPosition({0, static_cast<float>(random.range(0, 50)), 0});
+      if (SceneObject* o = ref.get(); o && !std::isnan(o->transform().position().y)) {
+        float h = static_cast<float>(random.range(-3, 50));
+        if (h == 0 && random.range(0, 2)) h = -0.0f;
+        if (h == -3) h = random.range(0, 2) ? kInfinity : -kInfinity;
+        o->transform().setPosition({0, h, 0});
+      }
     check("reshuffled", frame);
   }
   scene.destroy(*list[100]);
