@@ -1,8 +1,9 @@
 // How the depth sorters scale with the size of the room: for 1k, 10k and 30k sorting-layer
 // groups and for as many siblings, the cost per item of loading the scene file, of the first
-// frame (where the groups register), of a steady frame and of unloading. A cost per item that
-// grows with the count shows a path that grows with the square of the scene. Steady frames
-// come settled (nothing moves) and moving (one item moves each frame). The stages also run
+// frame (where the groups register), of a steady frame, of unloading and of destroying every
+// item while its sorter stays. A cost per item that grows with the count shows a path that
+// grows with the square of the scene. Steady frames come settled (nothing moves) and moving
+// (one item moves each frame). The stages also run
 // from evicted caches ("cold:1"): warm, a small room is held in the processor's caches and a
 // large one is not, which alone makes the large one's items dearer.
 #include <benchmark/benchmark.h>
@@ -85,7 +86,8 @@ void perItem(benchmark::State& state) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-enum class Stage { Load, FirstFrame, Unload };
+// Destroy: every item is destroyed in one frame while the sorter stays, and leaves its list.
+enum class Stage { Load, FirstFrame, Unload, Destroy };
 
 // The sorted items: the groups, or the panel's children.
 std::vector<SceneObject*> itemsOf(Scene& scene, bool siblings) {
@@ -162,6 +164,9 @@ void depthStage(benchmark::State& state) {
     state.ResumeTiming();
     if constexpr (stage == Stage::FirstFrame) {
       runFrames(*scene, frame, 1);
+    } else if constexpr (stage == Stage::Destroy) {
+      for (SceneObject* item : itemsOf(*scene, siblings)) item->destroy();
+      runFrames(*scene, frame, 1);
     } else {
       scene.reset();
       continue;
@@ -195,6 +200,8 @@ DEPTH_STAGE(GroupsUnload, Stage::Unload, false);
 DEPTH_STAGE(SiblingsLoad, Stage::Load, true);
 DEPTH_STAGE(SiblingsFirstFrame, Stage::FirstFrame, true);
 DEPTH_STAGE(SiblingsUnload, Stage::Unload, true);
+DEPTH_STAGE(GroupsDestroyed, Stage::Destroy, false);
+DEPTH_STAGE(SiblingsDestroyed, Stage::Destroy, true);
 
 }  // namespace
 }  // namespace adv

@@ -34,6 +34,11 @@ void SceneObjectSortLayerArrangementSprite::remove(Ref<SceneObject> object) {
   registered_.removeFirst(inViewObjects, object);
 }
 
+void SceneObjectSortLayerArrangementSprite::removeWhenDestroyed(Ref<SceneObject> object) {
+  if (destroyPending()) return;  // as in remove()
+  registered_.removeFirstAfterDestruction(scene(), inViewObjects, object);
+}
+
 uint64_t SceneObjectSortLayerArrangementSprite::layerEdits() {
   // Both only grow: the sum changes whenever either does.
   return Renderer::layerNameEdits() + SortLayerMarker::edits();

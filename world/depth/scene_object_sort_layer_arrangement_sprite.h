@@ -32,6 +32,9 @@ class SceneObjectSortLayerArrangementSprite : public Component {
   void add(Ref<SceneObject> object);
   // Removes the first occurrence of the object, if any.
   void remove(Ref<SceneObject> object);
+  // The same for a group whose marker is being destroyed, done with the other groups that
+  // go in this destroy phase once it is over; until then the entry reads as none.
+  void removeWhenDestroyed(Ref<SceneObject> object);
 
   void onCreate() override { instance = this; }
   void onUpdate() override;

@@ -142,7 +142,7 @@ void SortLayerMarker::onUpdate() {
 
 void SortLayerMarker::onDestroy() {
   if (auto* arrangement = SceneObjectSortLayerArrangementSprite::instance.get())
-    arrangement->remove(&sceneObject());
+    arrangement->removeWhenDestroyed(&sceneObject());
 }
 
 }  // namespace adv

@@ -251,6 +251,38 @@ TEST(SortLayerGroups, AddAndRemoveKeepTheListFreeOfDuplicates) {
   EXPECT_EQ(sorter.inViewObjects[0].get(), g0);
 }
 
+// Groups that go in one destroy phase (their objects, or only their markers) leave the list
+// together by the end of that frame, the others keeping their order; an object listed twice
+// loses one entry for each time it asks to leave.
+TEST(SortLayerGroups, GroupsThatGoTogetherLeaveTheListByTheEndOfTheirFrame) {
+  LoadedScene w(groupsScene({5, 4, 3, 2, 1, 0}, 0.01f));
+  w.step(2);
+  auto& sorter = w.component<SceneObjectSortLayerArrangementSprite>("/Sorter");
+  ASSERT_EQ(listedOrder(w), "012345");
+  SceneObject& g3 = w.object("/G3");
+  sorter.inViewObjects.emplace_back(&g3);  // content lists G3 a second time
+  w.object("/G1").destroy();
+  w.object("/G4").destroy();
+  w.component<SortLayerMarker>("/G5").destroy();
+  w.step();
+  ASSERT_EQ(sorter.inViewObjects.size(), 4u);
+  EXPECT_EQ(sorter.inViewObjects[0]->name(), "G0");
+  EXPECT_EQ(sorter.inViewObjects[1]->name(), "G2");
+  EXPECT_EQ(sorter.inViewObjects[2]->name(), "G3");
+  EXPECT_EQ(sorter.inViewObjects[3].get(), &g3);
+
+  // With a second marker, G3 asks to leave twice as it goes: both its entries leave.
+  g3.addComponent<SortLayerMarker>();
+  w.step();
+  g3.destroy();
+  w.object("/G0").destroy();
+  w.step();
+  ASSERT_EQ(sorter.inViewObjects.size(), 1u);
+  EXPECT_EQ(sorter.inViewObjects[0]->name(), "G2");
+  w.step();
+  EXPECT_EQ(layerOf(w, 2), "g0");
+}
+
 TEST(SortLayerGroups, ASpriteInTwoGroupsEndsInTheLayerOfTheLaterGroupInTheList) {
   // Inner's sprite belongs to Outer's group too; Mid keeps the groups in separate layers.
   LoadedScene w(R"({"objects": [
