@@ -3,9 +3,9 @@
 // frame (where the groups register), of a steady frame, of unloading and of destroying every
 // item while its sorter stays. A cost per item that grows with the count shows a path that
 // grows with the square of the scene. Steady frames come settled (nothing moves) and moving
-// (one item moves each frame). The stages also run
-// from evicted caches ("cold:1"): warm, a small room is held in the processor's caches and a
-// large one is not, which alone makes the large one's items dearer.
+// (one item moves each frame). The stages also run from evicted caches ("cold:1"): warm, a
+// small room is held in the processor's caches and a large one is not, which alone makes the
+// large one's items dearer.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -15,10 +15,8 @@ void DeferredRemovals::forget(const ObjectList& owner) {
 }
 
 void DeferredRemovals::afterDestruction() {
-  // A flush adds nothing back, but the list is taken first all the same.
-  auto pending = std::move(pending_);
+  for (const auto& [owner, list] : pending_) owner->flush(*list);
   pending_.clear();
-  for (const auto& [owner, list] : pending) owner->flush(*list);
 }
 
 }  // namespace adv

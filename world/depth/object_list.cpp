@@ -75,7 +75,6 @@ void ObjectList::removeFirstAfterDestruction(Scene& scene, List& list, Ref<Scene
     else
       firstAt_.erase(first);
   }
-  snapshot(list);
   waitingIn_ = &scene;
   scene.service<DeferredRemovals>().add(*this, list);
 }
