@@ -41,5 +41,25 @@ TEST(RichText, TagsNestAndCloseAndWhatIsNotATagStaysText) {
   EXPECT_EQ(describe(parseRichText(u"a<b>b</b>", {}, false)), "[a<b>b</b>|0,0,0||14]");
 }
 
+// Six hex digits are an opaque colour; eight carry their own alpha; names are opaque.
+TEST(RichText, ColourTagsWithoutAlphaAreOpaque) {
+  struct Case {
+    const char* text;
+    float alpha;
+  };
+  const Case cases[] = {
+      {"<color=#FF0000>r</color>", 1.0f},
+      {"<color=#00FF0080>g</color>", 128 / 255.0f},
+      {"<color=blue>b</color>", 1.0f},
+  };
+  BaseTextStyle base;
+  base.color = {0, 0, 0, 0.5f};  // a half-clear base leaves a missing alpha visible
+  for (const Case& c : cases) {
+    auto runs = parseRichText(u16(c.text), base, true);
+    ASSERT_EQ(runs.size(), 1u) << c.text;
+    EXPECT_EQ(runs[0].color.a, c.alpha) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace adv

@@ -44,6 +44,21 @@ TEST(PlayerPrefs, ValuesKeepTheirKindAndSurviveReopening) {
   EXPECT_EQ(prefs->getFloat("Loc Language", 0.5f), 0.5f);
 }
 
+// After a save, the main file alone holds the values: a copy of it taken while the store is
+// still open, without its write-ahead log, reads them back.
+TEST(PlayerPrefs, ASaveLeavesTheValuesInTheMainFile) {
+  TempDir dir, copyDir;
+  std::string path = dir.file("prefs.db"), copy = copyDir.file("prefs.db");
+  auto prefs = open(path);
+  ASSERT_TRUE(prefs->setInt("count", 42));
+  ASSERT_TRUE(prefs->setString("Loc Language", "Chinese"));
+  ASSERT_TRUE(prefs->save());
+  std::filesystem::copy_file(path, copy);
+  auto copied = open(copy);
+  EXPECT_EQ(copied->getInt("count"), 42);
+  EXPECT_EQ(copied->getString("Loc Language"), "Chinese");
+}
+
 TEST(PlayerPrefs, KeysAndValuesAreDataNotSql) {
   auto prefs = PlayerPrefs::inMemory();
   const std::string hostile = "x'); DROP TABLE prefs; --";
