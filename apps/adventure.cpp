@@ -7,9 +7,11 @@
 #include "apps/check_command.h"
 #include "apps/gameplay_types.h"
 #include "apps/command_line_help.h"
+#include "apps/graph_command.h"
 #include "apps/input_script.h"
 #include "apps/parse_whole.h"
 #include "apps/play_command.h"
+#include "apps/report_command.h"
 #include "apps/run_command.h"
 #include "apps/test_command.h"
 #include "apps/type_pages.h"
@@ -142,6 +144,11 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
       ->check(CLI::IsMember({"text", "json"}))
       ->type_name("FORMAT");
 
+  GraphCommandArgs graphArgs;
+  CLI::App* graph = addGraphCommand(app, graphArgs);
+  ReportCommandArgs reportArgs;
+  CLI::App* report = addReportCommand(app, reportArgs);
+
   // No command, "help" and a misspelt command get the list of commands.
   std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
   if (words.empty()) {
@@ -198,6 +205,8 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
       return describeType(registry, typeName, out, err);
     }
     if (*check) return checkScenes(checkOptions, registry, out, err);
+    if (*graph) return runGraphCommand(graphArgs, registry, out, err);
+    if (*report) return runReportCommand(reportArgs, registry, out, err);
     if (auto r = finishRunOptions(runArgs, options); !r) {
       err << "adventure: " << r.error() << '\n';
       return 2;

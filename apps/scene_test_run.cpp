@@ -82,6 +82,7 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
     report.failure = "bad case file: " + c.error();
     return report;
   }
+  report.scene = c->scene;
   // A case's folder holds only its latest run.
   const fs::path root = fs::path(settings.resultsFolder).lexically_normal();
   const fs::path folder = resultsFolderOf(settings.resultsFolder, caseFile);

@@ -17,6 +17,7 @@ struct SceneTestSettings {
 
 struct SceneTestReport {
   std::string file;
+  std::string scene;  // the case's scene file, "" when the case file could not be read
   bool passed = false;
   std::string failure;  // the first difference, or why the case could not run
   std::string kept;     // the folder holding the run's files, "" for none
@@ -29,6 +30,8 @@ inline constexpr const char* kKeptLog = "log.txt";
 inline constexpr const char* kKeptDump = "dump.json";
 inline constexpr const char* kKeptErrors = "stderr.txt";
 inline constexpr const char* kKeptCoverage = "coverage.json";
+// The summary of the latest suite run, at the top of the results folder.
+inline constexpr const char* kResultsSummary = "results.json";
 
 SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSettings& settings);
 

@@ -10,8 +10,10 @@
 #include <thread>
 
 #include "apps/child_process.h"
+#include "apps/gameplay_types.h"
 #include "apps/junit_report.h"
 #include "apps/parse_whole.h"
+#include "apps/report_command.h"
 #include "apps/scene_test_files.h"
 #include "apps/scene_test_run.h"
 #include "platform/content/json_text.h"
@@ -67,6 +69,50 @@ Result<void> writeSuiteCoverage(const std::string& file,
   return {};
 }
 
+// The suite's results, case by case, for the report page and other tools.
+Result<void> writeResultsSummary(const std::string& folder,
+                                 const std::vector<SceneTestReport>& reports) {
+  nlohmann::ordered_json cases = nlohmann::ordered_json::array();
+  size_t failed = 0;
+  for (const SceneTestReport& r : reports) {
+    failed += !r.passed;
+    nlohmann::ordered_json c;
+    c["file"] = r.file;
+    c["scene"] = r.scene;
+    c["passed"] = r.passed;
+    c["differences"] = r.passed ? nlohmann::ordered_json::array()
+                                : nlohmann::ordered_json::array({r.failure});
+    c["kept"] = r.kept;
+    cases.push_back(std::move(c));
+  }
+  nlohmann::ordered_json summary;
+  summary["passed"] = reports.size() - failed;
+  summary["failed"] = failed;
+  summary["cases"] = std::move(cases);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string file = (std::filesystem::path(folder) / kResultsSummary).string();
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << writeJson(summary) << '\n';
+  out.close();
+  if (!out) return fail("cannot write " + file);
+  return {};
+}
+
+// The report page of the cases' scenes, coloured by the suite's coverage.
+Result<void> writeSuiteReport(const std::string& file, const std::string& resultsFolder,
+                              const std::vector<SceneTestReport>& reports) {
+  ReportSources sources;
+  for (const SceneTestReport& r : reports) {
+    if (!r.scene.empty() &&
+        std::find(sources.scenes.begin(), sources.scenes.end(), r.scene) == sources.scenes.end())
+      sources.scenes.push_back(r.scene);
+    if (!r.coverage.is_null()) sources.coverage.push_back(r.coverage);
+  }
+  sources.results = resultsFolder;
+  return writeReport(file, sources, contentTypes());
+}
+
 }  // namespace
 
 CLI::App* addTestCommand(CLI::App& app, TestCommandArgs& args) {
@@ -90,6 +136,9 @@ CLI::App* addTestCommand(CLI::App& app, TestCommandArgs& args) {
   test->add_option("--coverage", args.coverage,
                    "Write the state machines' coverage over all the runs here (JSON)")
       ->type_name("FILE.json");
+  test->add_option("--report", args.report,
+                   "Write the report page here: the cases' state machines and results (HTML)")
+      ->type_name("FILE.html");
   return test;
 }
 
@@ -120,9 +169,11 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
       return refuse("--timeout: expected a number of seconds above 0, got " + args.timeout);
     settings.timeoutSeconds = s;
   }
-  settings.coverage = !args.coverage.empty();
+  // The report colours the state machines by the suite's coverage.
+  settings.coverage = !args.coverage.empty() || !args.report.empty();
   // The report files are written after the runs; their folders are checked before them.
-  for (auto [option, file] : {std::pair{"--junit", &args.junit}, {"--coverage", &args.coverage}}) {
+  for (auto [option, file] : {std::pair{"--junit", &args.junit}, {"--coverage", &args.coverage},
+                              {"--report", &args.report}}) {
     std::error_code ec;
     auto folder = std::filesystem::path(*file).parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
@@ -163,12 +214,21 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
       err << "adventure: test: " << r.error() << '\n';
       return 2;
     }
-  if (settings.coverage) {
+  if (!args.coverage.empty()) {
     if (auto r = writeSuiteCoverage(args.coverage, reports, err); !r) {
       err << "adventure: test: " << r.error() << '\n';
       return 2;
     }
   }
+  if (auto r = writeResultsSummary(args.results, reports); !r) {
+    err << "adventure: test: " << r.error() << '\n';
+    return 2;
+  }
+  if (!args.report.empty())
+    if (auto r = writeSuiteReport(args.report, args.results, reports); !r) {
+      err << "adventure: test: --report: " << r.error() << '\n';
+      return 2;
+    }
   return failed == 0 ? 0 : 1;
 }
 
