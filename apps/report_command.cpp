@@ -42,7 +42,7 @@ Result<std::vector<ReportTestCase>> readResults(const std::string& folder) {
 }
 
 // The findings of an exploration folder (docs/explore.md): its report.json lists them, each
-// with its steps file and picture named relative to the folder.
+// with its picture named relative to the folder, and what the bot never reached.
 Result<void> readExploration(const std::string& folder, ReportPage& page) {
   const std::string file = (fs::path(folder) / "report.json").string();
   auto report = readJsonFile(file);
@@ -54,18 +54,19 @@ Result<void> readExploration(const std::string& folder, ReportPage& page) {
       if (!f.is_object()) continue;
       ReportFinding r;
       r.kind = textOf(f, "kind");
-      r.message = textOf(f, "message");
+      r.message = textOf(f, "what");
       r.replay = textOf(f, "replay");
       const std::string picture = textOf(f, "screenshot");
       if (!picture.empty())
         r.picture = reportPicture((fs::path(folder) / picture).string(), r.kind);
       else
-        r.picture.problem = "the finding has no picture";
+        r.picture.problem = "no frame of the finding could be drawn";
       findings.push_back(std::move(r));
     }
-  if (auto list = report->find("unreachedStates"); list != report->end() && list->is_array())
-    for (const nlohmann::json& s : *list)
-      if (s.is_string()) page.unreached.push_back(s.get<std::string>());
+  if (auto u = report->find("unreached"); u != report->end() && u->is_object())
+    if (auto states = u->find("states"); states != u->end() && states->is_array())
+      for (const nlohmann::json& s : *states)
+        if (s.is_object()) page.unreached.push_back(textOf(s, "machine") + ": " + textOf(s, "state"));
   page.findings = std::move(findings);
   return {};
 }
@@ -112,8 +113,14 @@ CLI::App* addReportCommand(CLI::App& app, ReportCommandArgs& args) {
 Result<ReportPage> buildReportPage(const ReportSources& sources, const TypeRegistry& types) {
   ReportPage page;
   page.scenes = sources.scenes;
-  auto drawings =
-      stateMachineDrawings({sources.scenes, sources.coverageFiles, sources.coverage}, types);
+  // An exploration colours the graphs by what the bot reached, with the other reports.
+  std::vector<std::string> coverageFiles = sources.coverageFiles;
+  if (!sources.explore.empty()) {
+    const std::string reached = (fs::path(sources.explore) / "coverage.json").string();
+    std::error_code ec;
+    if (fs::exists(reached, ec)) coverageFiles.push_back(reached);
+  }
+  auto drawings = stateMachineDrawings({sources.scenes, coverageFiles, sources.coverage}, types);
   if (!drawings) return fail(drawings.error());
   page.machines = std::move(*drawings);
   if (!sources.results.empty()) {

@@ -6,6 +6,7 @@
 
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
+#include <graphviz/gvplugin.h>
 
 #include "platform/text/utf.h"
 
@@ -72,9 +73,30 @@ int keepError(char* message) {
 struct GraphDeleter {
   void operator()(Agraph_t* g) const { agclose(g); }
 };
-struct ContextDeleter {
-  void operator()(GVC_t* c) const { gvFreeContext(c); }
-};
+
+}  // namespace
+
+// The two Graphviz plugins the drawings use, linked in.
+extern "C" {
+extern gvplugin_library_t gvplugin_core_LTX_library;
+extern gvplugin_library_t gvplugin_dot_layout_LTX_library;
+}
+
+namespace {
+
+// One Graphviz context for the process, made at the first drawing and kept. It knows only
+// the dot layout and the SVG output: without a text-layout plugin, Graphviz measures labels
+// with its own font tables, so a graph comes out the same whatever fonts the machine has.
+GVC_t* graphvizContext() {
+  static GVC_t* context = [] {
+    static const lt_symlist_t builtins[] = {
+        {"gvplugin_core_LTX_library", &gvplugin_core_LTX_library},
+        {"gvplugin_dot_layout_LTX_library", &gvplugin_dot_layout_LTX_library},
+        {nullptr, nullptr}};
+    return gvContextPlugins(builtins, 0);
+  }();
+  return context;
+}
 
 }  // namespace
 
@@ -98,20 +120,20 @@ Result<std::string> stateMachineSvg(const StateMachineDrawing& drawing) {
   agseterr(AGERR);
   agseterrf(keepError);
 
-  std::unique_ptr<GVC_t, ContextDeleter> context(gvContext());
+  GVC_t* context = graphvizContext();
   if (!context) return fail("the graph layout cannot start");
   std::string title = literal(drawing.object + "#Fsm:" + drawing.name);
   std::unique_ptr<Agraph_t, GraphDeleter> graph(
       agopen(const_cast<char*>(title.c_str()), Agdirected, nullptr));
   Agraph_t* g = graph.get();
   set(g, "rankdir", "LR");
-  set(g, "fontname", "DejaVu Sans");
+  set(g, "fontname", "Helvetica");
   set(g, "bgcolor", "transparent");
   set(g, "nodesep", "0.35");
   set(g, "ranksep", "0.45");
-  agattr(g, AGNODE, const_cast<char*>("fontname"), const_cast<char*>("DejaVu Sans"));
+  agattr(g, AGNODE, const_cast<char*>("fontname"), const_cast<char*>("Helvetica"));
   agattr(g, AGNODE, const_cast<char*>("fontsize"), const_cast<char*>("12"));
-  agattr(g, AGEDGE, const_cast<char*>("fontname"), const_cast<char*>("DejaVu Sans"));
+  agattr(g, AGEDGE, const_cast<char*>("fontname"), const_cast<char*>("Helvetica"));
   agattr(g, AGEDGE, const_cast<char*>("fontsize"), const_cast<char*>("10"));
 
   // Nodes are named after their states, so that the SVG titles them by name; the point
@@ -172,14 +194,14 @@ Result<std::string> stateMachineSvg(const StateMachineDrawing& drawing) {
     if (taken == "untaken") set(e, "fontcolor", "#b02a37");
   }
 
-  if (gvLayout(context.get(), g, "dot") != 0)
+  if (gvLayout(context, g, "dot") != 0)
     return fail("the graph layout failed: " + graphvizErrors());
   char* data = nullptr;
   unsigned int length = 0;
-  int rendered = gvRenderData(context.get(), g, "svg", &data, &length);
+  int rendered = gvRenderData(context, g, "svg", &data, &length);
   std::string svg = data ? std::string(data, length) : std::string();
   if (data) gvFreeRenderData(data);
-  gvFreeLayout(context.get(), g);
+  gvFreeLayout(context, g);
   if (rendered != 0 || svg.empty()) return fail("the graph could not be drawn: " + graphvizErrors());
   // The document's prolog and doctype are left out: the SVG element stands on its own and
   // can be placed inside a page.

@@ -123,20 +123,23 @@ TEST(ReportInBrowser, EveryStateShowsItsReachAndEveryFindingItsPicture) {
   ASSERT_TRUE(savePng(dir.file("shots/01-title.png"), 64, 36, red));
   ASSERT_TRUE(savePng(dir.file("shots/02-room.png"), 64, 36, blue));
   dir.write("explore/report.json", R"({"findings": [
-      {"kind": "dead-end", "message": "the key is gone and the door is shut",
+      {"kind": "dead-end", "what": "the key is gone and the door is shut",
        "steps": "dead-end.steps.json", "screenshot": "dead-end.png",
        "replay": "adventure run content/demo/room.json --input dead-end.steps.json"},
-      {"kind": "error", "message": "error: no such method", "steps": "error.steps.json",
+      {"kind": "error", "what": "error: no such method", "steps": "error.steps.json",
        "screenshot": "error.png", "replay": "adventure run content/demo/room.json --input error.steps.json"}],
-    "unreachedStates": ["/Room/Door#Fsm:Door: Lost"]})");
+    "unreached": {"states": [{"machine": "/Room/Door#Fsm:Door", "state": "Lost"}], "transitions": []}})");
   std::vector<std::string> argv{ADVENTURE_BINARY, "report", "--coverage", dir.file("coverage.json"),
                                 "--results", dir.file("results"), "--explore", dir.file("explore"),
                                 "--screenshots", dir.file("shots"), "--out", dir.file("report.html")};
+  std::vector<std::string> scenes;
   for (const auto& entry : fs::directory_iterator("content/demo")) {
     std::string name = entry.path().filename().string();
     if (name.ends_with(".json") && !name.ends_with(".steps.json") && !name.ends_with(".answers.json"))
-      argv.push_back(entry.path().string());
+      scenes.push_back(entry.path().string());
   }
+  std::sort(scenes.begin(), scenes.end());
+  argv.insert(argv.end(), scenes.begin(), scenes.end());
   auto made = runChild(argv, dir.file("report-out.txt"), dir.file("report-err.txt"), 120);
   ASSERT_TRUE(made) << made.error();
   ASSERT_EQ(made->status, 0) << readFile(dir.file("report-err.txt"));
