@@ -23,15 +23,15 @@ std::vector<std::string> linesOf(const std::string& file) {
   return lines;
 }
 
-// The `adventure run` command line of a case.
+// The `adventure run` command line of a case. A value of the case can never be read as an
+// option: each is joined to its option ("--input=FILE"), and the scene comes last, after
+// "--".
 std::vector<std::string> runArguments(const SceneTestCase& c, const SceneTestSettings& settings,
                                       const fs::path& folder) {
   const std::string& program = settings.program;
-  std::vector<std::string> argv{program, "run", c.scene};
+  std::vector<std::string> argv{program, "run"};
   auto add = [&](const char* option, const std::string& value) {
-    if (value.empty()) return;
-    argv.push_back(option);
-    argv.push_back(value);
+    if (!value.empty()) argv.push_back(std::string(option) + "=" + value);
   };
   add("--input", c.input);
   add("--publisher", c.publisher);
@@ -43,7 +43,40 @@ std::vector<std::string> runArguments(const SceneTestCase& c, const SceneTestSet
   add("--log", (folder / kKeptLog).string());
   add("--dump", (folder / kKeptDump).string());
   if (settings.coverage) add("--coverage", (folder / kKeptCoverage).string());
+  argv.push_back("--");
+  argv.push_back(c.scene);
   return argv;
+}
+
+// Why the files a case names cannot be run, or "": the scene, steps and answers must be
+// files, the data a folder.
+std::string missingFile(const SceneTestCase& c) {
+  std::error_code ec;
+  for (auto [key, path] : {std::pair{"scene", &c.scene}, {"input", &c.input},
+                           {"publisher", &c.publisher}})
+    if (!path->empty() && !fs::is_regular_file(*path, ec))
+      return c.file + ": \"" + key + "\": no such file " + *path;
+  if (!c.data.empty() && !fs::is_directory(c.data, ec))
+    return c.file + ": \"data\": no such folder " + c.data;
+  return "";
+}
+
+// The first symbolic link on the way from the results folder `root` (itself included) down
+// to a case's `folder`, or "". Through a link, clearing a case's files would remove files
+// outside the results folder, and a run would write its files there.
+std::string linkOnTheWay(const fs::path& root, const fs::path& folder) {
+  std::error_code ec;
+  fs::path at = root;
+  auto isLink = [&](const fs::path& p) { return fs::is_symlink(fs::symlink_status(p, ec)); };
+  if (isLink(at)) return at.string();
+  for (const fs::path& part : folder.lexically_relative(root)) {
+    if (part == ".") continue;
+    at /= part;
+    if (isLink(at)) return at.string();
+  }
+  for (const char* name : {kKeptLog, kKeptDump, kKeptErrors, kKeptCoverage})
+    if (isLink(folder / name)) return (folder / name).string();
+  return "";
 }
 
 // The first difference between what the run gave and what the case expects, or "".
@@ -82,9 +115,21 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
     report.failure = "bad case file: " + c.error();
     return report;
   }
+  if (std::string missing = missingFile(*c); !missing.empty()) {
+    report.failure = "bad case file: " + missing;
+    return report;
+  }
   // A case's folder holds only its latest run.
   const fs::path root = fs::path(settings.resultsFolder).lexically_normal();
   const fs::path folder = resultsFolderOf(settings.resultsFolder, caseFile);
+  auto refuseLink = [&] {
+    std::string link = linkOnTheWay(root, folder);
+    if (!link.empty())
+      report.failure = "the results folder " + folder.string() + " passes through the symbolic link " +
+                       link + "; nothing is removed or written there";
+    return !link.empty();
+  };
+  if (refuseLink()) return report;
   clearKept(folder, root);
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -92,6 +137,7 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
     report.failure = "cannot make the results folder " + folder.string() + ": " + ec.message();
     return report;
   }
+  if (refuseLink()) return report;
   const std::string errors = (folder / kKeptErrors).string();
   auto ran =
       runChild(runArguments(*c, settings, folder), "/dev/null", errors, settings.timeoutSeconds);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "apps/junit_report.h"
+#include "apps/scene_test_files.h"
 #include "apps/scene_test_run.h"
 #include "apps/test_command.h"
 #include "tests/temp_dir.h"
@@ -120,8 +121,9 @@ TEST_F(SceneTestCommand, BadCasesAndFailedRunsAreFailedCasesWithAReason) {
        R"(unknown key "valeus")"},
       {"frames", R"({"scene": "lamp.json", "frames": -1})",
        R"("frames": expected a whole number above 0, got int)"},
-      {"missing-scene", R"({"scene": "attic.json"})",
-       "the run failed with exit status 2: adventure: "},
+      {"missing-scene", R"({"scene": "attic.json"})", R"("scene": no such file )"},
+      {"missing-data", R"({"scene": "lamp.json", "data": "lamp.json"})",
+       R"("data": no such folder )"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -135,6 +137,55 @@ TEST_F(SceneTestCommand, BadCasesAndFailedRunsAreFailedCasesWithAReason) {
   SceneTestReport slow = runSceneTest(
       dir.write("slow.test.json", R"({"scene": "lamp.json", "frames": 10000000})"), settings);
   EXPECT_EQ(slow.failure, "the run took longer than 0.05 s and was stopped");
+}
+
+// Runs in `folder` for the scope's lifetime.
+struct InFolder {
+  explicit InFolder(const std::string& folder) : before(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  ~InFolder() { fs::current_path(before); }
+  fs::path before;
+};
+
+// A case file named from the current folder, whose scene is a file named like an option.
+TEST_F(SceneTestCommand, AFileNamedLikeAnOptionIsRunAsAFile) {
+  dir.write("--help", kLamp);
+  dir.write("dash.test.json", R"({"scene": "--help", "frames": 2, "expect": {"log": ["off"]}})");
+  InFolder here(dir.path());
+  SceneTestReport r = runSceneTest("dash.test.json", settings);
+  EXPECT_TRUE(r.passed) << r.failure;
+}
+
+// A link planted in the results folder leads outside it: through it, clearing a case's files
+// would remove files there and a failing run would write its files there.
+TEST_F(SceneTestCommand, AResultsFolderThatPassesThroughALinkIsRefused) {
+  const std::string failing = lampCase("fails", R"({"values": {"frame": 99}})");
+  fs::path kept = resultsFolderOf(settings.resultsFolder, failing);
+  fs::create_directories(dir.file("outside"));
+  dir.write("outside/log.txt", "not the run's");
+  struct Plant {
+    const char* what;
+    fs::path link, target;
+  };
+  const Plant plants[] = {
+      {"the case's folder", kept, dir.file("outside")},
+      {"a folder above it", kept.parent_path(), dir.file("outside")},
+      {"a kept file", kept / kKeptLog, dir.file("outside/log.txt")},
+  };
+  for (const Plant& p : plants) {
+    SCOPED_TRACE(p.what);
+    fs::remove_all(dir.file("results"));
+    fs::create_directories(p.link.parent_path());
+    fs::create_symlink(p.target, p.link);
+    SceneTestReport r = runSceneTest(failing, settings);
+    EXPECT_FALSE(r.passed);
+    EXPECT_NE(r.failure.find("passes through the symbolic link " + p.link.string()),
+              std::string::npos)
+        << r.failure;
+    EXPECT_EQ(readFile(dir.file("outside/log.txt")), "not the run's");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("outside")), {}), 1);
+  }
 }
 
 // The JUnit text parsed by a real XML parser; null when it is not well-formed.
