@@ -17,9 +17,21 @@ bool isCaseFile(const fs::path& p) {
              0;
 }
 
+// Why a name of a case file found in a folder is no file to read.
+std::string whyNotAFile(const fs::path& p) {
+  std::error_code ec;
+  fs::file_status target = fs::status(p, ec);
+  if (ec == std::errc::too_many_symbolic_link_levels) return "a symbolic link that loops";
+  if (fs::is_symlink(fs::symlink_status(p, ec)) && !fs::exists(target))
+    return "a symbolic link that points nowhere";
+  if (fs::is_directory(target)) return "a folder";
+  return "not a file";
+}
+
 }  // namespace
 
-Result<std::vector<std::string>> findSceneTestFiles(const std::vector<std::string>& places) {
+Result<std::vector<std::string>> findSceneTestFiles(const std::vector<std::string>& places,
+                                                    std::vector<std::string>* skipped) {
   std::vector<std::string> found;
   for (const std::string& place : places) {
     std::error_code ec;
@@ -33,8 +45,12 @@ Result<std::vector<std::string>> findSceneTestFiles(const std::vector<std::strin
     if (ec) return fail(place + ": cannot list: " + ec.message());
     for (; it != end; it.increment(ec)) {
       if (ec) return fail(place + ": cannot list: " + ec.message());
-      if (isCaseFile(it->path()) && it->is_regular_file(ec))
+      if (!isCaseFile(it->path())) continue;
+      if (it->is_regular_file(ec))
         found.push_back(it->path().lexically_normal().string());
+      else if (skipped)
+        skipped->push_back(it->path().lexically_normal().string() + ": skipped: " +
+                           whyNotAFile(it->path()));
     }
   }
   std::sort(found.begin(), found.end());

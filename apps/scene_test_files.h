@@ -10,8 +10,11 @@ namespace adv {
 inline constexpr std::string_view kSceneTestSuffix = ".test.json";
 
 // The case files (named *.test.json) in each folder and its subfolders, and the files named
-// directly, sorted by path with none twice. A place that does not exist is an error.
-Result<std::vector<std::string>> findSceneTestFiles(const std::vector<std::string>& places);
+// directly, sorted by path with none twice. A place that does not exist is an error. A name
+// of a case file that is no file to read (a symbolic link that loops or points nowhere, a
+// folder) is left out, and `skipped` receives one line saying so for each.
+Result<std::vector<std::string>> findSceneTestFiles(const std::vector<std::string>& places,
+                                                    std::vector<std::string>* skipped = nullptr);
 
 // Shard `index` (from 1) of `count`.
 struct Shard {

@@ -128,8 +128,10 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
       return refuse(std::string(option) + ": the folder of " + *file + " does not exist");
   }
-  auto found = findSceneTestFiles(args.places);
+  std::vector<std::string> skipped;
+  auto found = findSceneTestFiles(args.places, &skipped);
   if (!found) return refuse(found.error());
+  for (const std::string& line : skipped) err << "adventure: test: " << line << '\n';
   if (found->empty()) return refuse("no case files (*.test.json) found");
   std::vector<std::string> cases = casesOfShard(*found, shard);
 
