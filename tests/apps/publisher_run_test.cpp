@@ -89,6 +89,13 @@ TEST(PublisherRun, MalformedAnswersRefuseTheRunWithOneMessage) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "adventure: --publisher: " + dir.file("answers.json") +
                        ": initSDK[0].frames: expected a whole number of frames from 1 to 1000000\n");
+  auto folder = adventure({"run", kDemo + "opening.json", "--publisher", dir.path()});
+  EXPECT_EQ(folder.code, 2);
+  EXPECT_EQ(folder.err, "adventure: --publisher: " + dir.path() + ": is a directory\n");
+  dir.write("typo.json", R"({"initSDk": [{"code": -1, "message": "typo"}]})");
+  auto typo = adventure({"run", kDemo + "opening.json", "--publisher", dir.file("typo.json")});
+  EXPECT_EQ(typo.code, 2);
+  EXPECT_NE(typo.err.find("(did you mean initSDK?"), std::string::npos) << typo.err;
 }
 
 TEST(PublisherRun, StepsForAnotherSceneAreCheckedAtTheirFrame) {
