@@ -79,20 +79,30 @@ std::string linkOnTheWay(const fs::path& root, const fs::path& folder) {
   return "";
 }
 
-// The first difference between what the run gave and what the case expects, or "".
-std::string firstDifference(const SceneTestCase& c, const fs::path& folder) {
-  if (!c.log.empty() || c.exactLog)
-    if (auto d = firstLogDifference(c.log, c.exactLog, linesOf((folder / kKeptLog).string())))
-      return d->text();
-  if (c.values.empty() && c.dump.empty()) return "";
-  auto dump = readJsonFile((folder / kKeptDump).string());
-  if (!dump) return "the run's dump: " + dump.error();
-  if (auto d = firstValueDifference(c.values, *dump)) return d->text();
-  if (c.dump.empty()) return "";
-  auto expected = readJsonFile(c.dump);
-  if (!expected) return "the expected dump: " + expected.error();
-  if (auto d = firstDumpDifference(*expected, *dump, {c.ignore, c.ignoreFields})) return d->text();
-  return "";
+// Every difference between what the run gave and what the case expects, up to
+// kMaxDifferences (`more` counts the others); a dump that cannot be read is the last.
+std::vector<std::string> differencesOf(const SceneTestCase& c, const fs::path& folder,
+                                       size_t& more) {
+  Differences found(kMaxDifferences);
+  std::string unread;
+  auto compare = [&] {
+    if (!c.log.empty() || c.exactLog)
+      logDifferences(c.log, c.exactLog, linesOf((folder / kKeptLog).string()), found);
+    if (c.values.empty() && c.dump.empty()) return;
+    auto dump = readJsonFile((folder / kKeptDump).string());
+    if (!dump) return void(unread = "the run's dump: " + dump.error());
+    valueDifferences(c.values, *dump, found);
+    if (c.dump.empty()) return;
+    auto expected = readJsonFile(c.dump);
+    if (!expected) return void(unread = "the expected dump: " + expected.error());
+    dumpDifferences(*expected, *dump, {c.ignore, c.ignoreFields}, found);
+  };
+  compare();
+  std::vector<std::string> texts;
+  for (const Difference& d : found.list()) texts.push_back(d.text());
+  more = found.more();
+  if (!unread.empty()) texts.push_back(unread);
+  return texts;
 }
 
 // Removes the files a run of the case keeps, then the folders left empty up to the results
@@ -110,6 +120,12 @@ void clearKept(const fs::path& folder, const fs::path& root) {
 SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSettings& settings) {
   SceneTestReport report;
   report.file = caseFile;
+  const fs::path casesRoot = settings.casesRoot.empty()
+                                 ? fs::absolute(caseFile).lexically_normal().parent_path()
+                                 : fs::path(settings.casesRoot);
+  report.className = classNameOf(casesRoot, caseFile);
+  // What keeps the case from running at all is an error, not a failure.
+  report.error = true;
   auto c = readSceneTestCase(caseFile);
   if (!c) {
     report.failure = "bad case file: " + c.error();
@@ -121,7 +137,7 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
   }
   // A case's folder holds only its latest run.
   const fs::path root = fs::path(settings.resultsFolder).lexically_normal();
-  const fs::path folder = resultsFolderOf(settings.resultsFolder, caseFile);
+  const fs::path folder = resultsFolderOf(settings.resultsFolder, casesRoot, caseFile);
   auto refuseLink = [&] {
     std::string link = linkOnTheWay(root, folder);
     if (!link.empty())
@@ -146,6 +162,8 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
     return report;
   }
   report.seconds = ran->seconds;
+  // Status 2: the run refused its scene, steps or options and never started.
+  report.error = !ran->timedOut && ran->status == 2;
   if (ran->timedOut) {
     report.failure =
         fmt::format("the run took longer than {} s and was stopped", settings.timeoutSeconds);
@@ -154,7 +172,8 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
     report.failure = fmt::format("the run failed with exit status {}{}", ran->status,
                                  said.empty() ? "" : ": " + said.back());
   } else {
-    report.failure = firstDifference(*c, folder);
+    report.differences = differencesOf(*c, folder, report.moreDifferences);
+    if (!report.differences.empty()) report.failure = report.differences.front();
   }
   if (settings.coverage && !ran->timedOut && ran->status == 0) {
     auto counted = readJsonFile((folder / kKeptCoverage).string());

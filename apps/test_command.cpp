@@ -33,11 +33,14 @@ class OrderedPrinter {
     done_[i] = true;
     for (; next_ < done_.size() && done_[next_]; ++next_) {
       const SceneTestReport& r = reports_[next_];
-      // One line a case: a failure's first difference, and where its files are kept.
+      // A line a case: a failure's first difference, and where its files are kept.
       out_ << (r.passed ? "PASS " : "FAIL ") << r.file;
       if (!r.passed) out_ << ": " << r.failure;
       if (!r.kept.empty()) out_ << " (kept in " << r.kept << ")";
       out_ << '\n';
+      // The case's other differences, one a line below it.
+      for (size_t d = 1; d < r.differences.size(); ++d) out_ << "  " << r.differences[d] << '\n';
+      if (r.moreDifferences > 0) out_ << "  and " << r.moreDifferences << " more differences\n";
     }
     out_.flush();
   }
@@ -133,6 +136,8 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
   if (!found) return refuse(found.error());
   for (const std::string& line : skipped) err << "adventure: test: " << line << '\n';
   if (found->empty()) return refuse("no case files (*.test.json) found");
+  // Every shard keeps its results under the same root: the one of all the cases.
+  settings.casesRoot = casesRootOf(*found);
   std::vector<std::string> cases = casesOfShard(*found, shard);
 
   const auto started = std::chrono::steady_clock::now();
@@ -145,6 +150,7 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
         reports[i] = runSceneTest(cases[i], settings);
       } catch (const std::exception& e) {
         reports[i].file = cases[i];
+        reports[i].error = true;
         reports[i].failure = std::string("internal error: ") + e.what();
       }
       printer.finished(i);
