@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "apps/child_process.h"
 #include "apps/gameplay_types.h"
@@ -35,11 +40,14 @@ class OrderedPrinter {
     done_[i] = true;
     for (; next_ < done_.size() && done_[next_]; ++next_) {
       const SceneTestReport& r = reports_[next_];
-      // One line a case: a failure's first difference, and where its files are kept.
+      // A line a case: a failure's first difference, and where its files are kept.
       out_ << (r.passed ? "PASS " : "FAIL ") << r.file;
       if (!r.passed) out_ << ": " << r.failure;
       if (!r.kept.empty()) out_ << " (kept in " << r.kept << ")";
       out_ << '\n';
+      // The case's other differences, one a line below it.
+      for (size_t d = 1; d < r.differences.size(); ++d) out_ << "  " << r.differences[d] << '\n';
+      if (r.moreDifferences > 0) out_ << "  and " << r.moreDifferences << " more differences\n";
     }
     out_.flush();
   }
@@ -69,7 +77,9 @@ Result<void> writeSuiteCoverage(const std::string& file,
   return {};
 }
 
-// The suite's results, case by case, for the report page and other tools.
+// The suite's results, case by case, for the report page and other tools. The file is
+// made without following a link, and not at all in a results folder that is one: a link
+// planted there must not turn the write onto a file elsewhere.
 Result<void> writeResultsSummary(const std::string& folder,
                                  const std::vector<SceneTestReport>& reports) {
   nlohmann::ordered_json cases = nlohmann::ordered_json::array();
@@ -80,8 +90,14 @@ Result<void> writeResultsSummary(const std::string& folder,
     c["file"] = r.file;
     c["scene"] = r.scene;
     c["passed"] = r.passed;
-    c["differences"] = r.passed ? nlohmann::ordered_json::array()
-                                : nlohmann::ordered_json::array({r.failure});
+    c["error"] = r.error;
+    nlohmann::ordered_json differences = nlohmann::ordered_json::array();
+    if (!r.passed) {
+      for (const std::string& d : r.differences) differences.push_back(d);
+      if (differences.empty()) differences.push_back(r.failure);
+    }
+    c["differences"] = std::move(differences);
+    c["moreDifferences"] = r.moreDifferences;
     c["kept"] = r.kept;
     cases.push_back(std::move(c));
   }
@@ -89,13 +105,23 @@ Result<void> writeResultsSummary(const std::string& folder,
   summary["passed"] = reports.size() - failed;
   summary["failed"] = failed;
   summary["cases"] = std::move(cases);
+  namespace fs = std::filesystem;
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  const std::string file = (std::filesystem::path(folder) / kResultsSummary).string();
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << writeJson(summary) << '\n';
-  out.close();
-  if (!out) return fail("cannot write " + file);
+  if (fs::is_symlink(fs::symlink_status(folder, ec)))
+    return fail("the results folder " + folder + " is a symbolic link; nothing is written there");
+  fs::create_directories(folder, ec);
+  const std::string file = (fs::path(folder) / kResultsSummary).string();
+  const std::string text = writeJson(summary) + "\n";
+  int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("cannot write " + file + ": " + std::strerror(errno));
+  size_t written = 0;
+  while (written < text.size()) {
+    ssize_t n = write(fd, text.data() + written, text.size() - written);
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+  close(fd);
+  if (written != text.size()) return fail("cannot write " + file);
   return {};
 }
 
@@ -179,9 +205,13 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
       return refuse(std::string(option) + ": the folder of " + *file + " does not exist");
   }
-  auto found = findSceneTestFiles(args.places);
+  std::vector<std::string> skipped;
+  auto found = findSceneTestFiles(args.places, &skipped);
   if (!found) return refuse(found.error());
+  for (const std::string& line : skipped) err << "adventure: test: " << line << '\n';
   if (found->empty()) return refuse("no case files (*.test.json) found");
+  // Every shard keeps its results under the same root: the one of all the cases.
+  settings.casesRoot = casesRootOf(*found);
   std::vector<std::string> cases = casesOfShard(*found, shard);
 
   const auto started = std::chrono::steady_clock::now();
@@ -194,6 +224,7 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
         reports[i] = runSceneTest(cases[i], settings);
       } catch (const std::exception& e) {
         reports[i].file = cases[i];
+        reports[i].error = true;
         reports[i].failure = std::string("internal error: ") + e.what();
       }
       printer.finished(i);
@@ -220,10 +251,9 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
       return 2;
     }
   }
-  if (auto r = writeResultsSummary(args.results, reports); !r) {
+  // The cases' own lines already say what went wrong with the results folder.
+  if (auto r = writeResultsSummary(args.results, reports); !r)
     err << "adventure: test: " << r.error() << '\n';
-    return 2;
-  }
   if (!args.report.empty())
     if (auto r = writeSuiteReport(args.report, args.results, reports); !r) {
       err << "adventure: test: --report: " << r.error() << '\n';

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/log/outside_text.h"
 #include "platform/text/utf.h"
 
 namespace adv {
@@ -367,8 +368,9 @@ Result<json> parseJson(std::string_view text, std::string_view fileName) {
     while (at > 0 && std::string_view("0123456789+-.eE").find(prepared->text[at - 1]) !=
                          std::string_view::npos)
       --at;
+  // The parser quotes what it last read, which may hold bytes that are not UTF-8.
   return fail(location(text, fileName, prepared->sourceOffset(at)) + ": " +
-              undoRewrites(parserMessage(builder.error)));
+              outsideText(undoRewrites(parserMessage(builder.error))));
 }
 
 Result<json> readJsonFile(const std::string& path) {
