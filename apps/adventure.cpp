@@ -102,6 +102,12 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
     command->add_option("--coverage", options.coverage,
                         "Write the state machines' coverage here (JSON); its summary goes to stderr")
         ->type_name("COVERAGE.json");
+    // An empty value would read as the option left out: it is refused instead.
+    const CLI::Validator notEmpty(
+        [](const std::string& value) { return value.empty() ? "expected a value, got \"\"" : ""; },
+        "", "not empty");
+    for (CLI::Option* o : command->get_options())
+      if (!o->get_positional() && o->get_expected_min() > 0) o->check(notEmpty);
   };
   addSceneOptions(run);
   run->add_option("--screenshot", runArgs.screenshots,

@@ -339,9 +339,7 @@ std::string write(const J& j, int indent) {
   return readableText(s);
 }
 
-}  // namespace
-
-Result<json> parseJson(std::string_view text, std::string_view fileName) {
+Result<json> parseText(std::string_view text, std::string_view fileName) {
   if (text.size() > kMaxJsonBytes)
     return fail(std::string(fileName) + ": larger than the limit of " +
                 std::to_string(kMaxJsonBytes >> 20) + " MiB");
@@ -371,6 +369,15 @@ Result<json> parseJson(std::string_view text, std::string_view fileName) {
   // The parser quotes what it last read, which may hold bytes that are not UTF-8.
   return fail(location(text, fileName, prepared->sourceOffset(at)) + ": " +
               outsideText(undoRewrites(parserMessage(builder.error))));
+}
+
+}  // namespace
+
+Result<json> parseJson(std::string_view text, std::string_view fileName) {
+  auto parsed = parseText(text, fileName);
+  // The parser quotes what it read, invalid bytes included: a message is well-formed text.
+  if (!parsed) return fail(escapeInvalidUtf8(parsed.error()));
+  return parsed;
 }
 
 Result<json> readJsonFile(const std::string& path) {

@@ -360,6 +360,11 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        {"run", "@room", "--device-locale", "zh_CN"},
        "",
        "--device-locale: expected a language tag such as zh-CN, got \"zh_CN\""},
+      {"device locale that loses a part in its canonical form",
+       {"run", "@room", "--device-locale", "en-a-yes"},
+       "",
+       "--device-locale: expected a language tag such as zh-CN, got \"en-a-yes\" (part of it is "
+       "not valid: it would read as \"en-a\")"},
       {"unknown type",
        {"types", "Nope"},
        "",
@@ -413,6 +418,11 @@ TEST(AdventureCommandLine, HelpListsTheCommandsAndUsageErrorsAreOneLine) {
       {{"run", kRoom, "--fram", "3"},
        "adventure run: unknown option --fram (did you mean --frames?; adventure run --help)"},
       {{"run", kRoom, "--seed"}, "adventure run: --seed: a value is needed (adventure run --help)"},
+      // An empty value is not the option left out.
+      {{"run", kRoom, "--prefs", ""},
+       "adventure run: --prefs: expected a value, got \"\" (adventure run --help)"},
+      {{"run", kRoom, "--device-locale", ""},
+       "adventure run: --device-locale: expected a value, got \"\" (adventure run --help)"},
       {{"run", kRoom, "--speed", "2"},
        "adventure run: unknown option --speed (did you mean --seed?; adventure run --help)"},
       {{"run"}, "adventure run: scene is required (adventure run --help)"},
