@@ -339,7 +339,9 @@ std::string write(const J& j, int indent) {
   return readableText(s);
 }
 
-Result<json> parseText(std::string_view text, std::string_view fileName) {
+}  // namespace
+
+Result<json> parseJson(std::string_view text, std::string_view fileName) {
   if (text.size() > kMaxJsonBytes)
     return fail(std::string(fileName) + ": larger than the limit of " +
                 std::to_string(kMaxJsonBytes >> 20) + " MiB");
@@ -366,18 +368,10 @@ Result<json> parseText(std::string_view text, std::string_view fileName) {
     while (at > 0 && std::string_view("0123456789+-.eE").find(prepared->text[at - 1]) !=
                          std::string_view::npos)
       --at;
-  // The parser quotes what it last read, which may hold bytes that are not UTF-8.
-  return fail(location(text, fileName, prepared->sourceOffset(at)) + ": " +
-              outsideText(undoRewrites(parserMessage(builder.error))));
-}
-
-}  // namespace
-
-Result<json> parseJson(std::string_view text, std::string_view fileName) {
-  auto parsed = parseText(text, fileName);
-  // The parser quotes what it read, invalid bytes included: a message is well-formed text.
-  if (!parsed) return fail(escapeInvalidUtf8(parsed.error()));
-  return parsed;
+  // The parser quotes what it last read, which may hold bytes that are not UTF-8 (and so
+  // may the file's name): the message is made well-formed text.
+  return fail(outsideText(location(text, fileName, prepared->sourceOffset(at)) + ": " +
+                          undoRewrites(parserMessage(builder.error))));
 }
 
 Result<json> readJsonFile(const std::string& path) {
