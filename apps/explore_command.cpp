@@ -154,7 +154,7 @@ Result<void> merge(Exploration& x, const json& result) {
   return {};
 }
 
-void noteFailure(Exploration& x, const FailedJob& failed, int64_t frames) {
+void noteFailure(Exploration& x, const FailedJob& failed, int64_t frames, double hangSeconds) {
   ExploreFinding f;
   f.steps = failed.steps;
   f.frames = frames;
@@ -162,7 +162,7 @@ void noteFailure(Exploration& x, const FailedJob& failed, int64_t frames) {
   ++x.episodes;
   if (failed.hang) {
     f.kind = FindingKind::Hang;
-    f.what = failed.frame >= 0 ? fmt::format("a frame ran past the hang limit (frame {})", failed.frame)
+    f.what = failed.frame >= 0 ? fmt::format("a frame took longer than {} s", hangSeconds)
                                : "the run stopped answering";
     if (failed.frame >= 0) f.frames = failed.frame + 1;
     if (x.hang) keepShorter(*x.hang, std::move(f));
@@ -273,7 +273,7 @@ int runExploreCommand(const ExploreCommandArgs& args, const RunOptions& run,
       // Failures merge in job order with the results around them.
       while (failedAt < round.failed.size() && round.failed[failedAt].job < result["job"].get<size_t>()) {
         const FailedJob& f = round.failed[failedAt++];
-        noteFailure(x, f, jobs[f.job].frames + setup.episodeFrames);
+        noteFailure(x, f, jobs[f.job].frames + setup.episodeFrames, setup.hangSeconds);
       }
       if (auto merged = merge(x, result); !merged) {
         if (tty) err << '\n';
@@ -284,7 +284,7 @@ int runExploreCommand(const ExploreCommandArgs& args, const RunOptions& run,
     }
     for (; failedAt < round.failed.size(); ++failedAt) {
       const FailedJob& f = round.failed[failedAt];
-      noteFailure(x, f, jobs[f.job].frames + setup.episodeFrames);
+      noteFailure(x, f, jobs[f.job].frames + setup.episodeFrames, setup.hangSeconds);
     }
     ++x.rounds;
     progress(x, limits, elapsed(), tty);

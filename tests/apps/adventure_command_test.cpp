@@ -394,8 +394,10 @@ TEST(AdventureCommandLine, HelpListsTheCommandsAndUsageErrorsAreOneLine) {
     auto r = adventure(args);
     std::string shown = args.empty() ? r.err : r.out;
     EXPECT_EQ(r.code, args.empty() ? 2 : 0);
-    EXPECT_NE(shown.find("\n  run    Runs a scene"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("\n  types  Lists"), std::string::npos) << shown;
+    // Names are padded to the longest command's.
+    EXPECT_NE(shown.find("\n  run      Runs a scene"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\n  types    Lists"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\n  explore  A bot plays"), std::string::npos) << shown;
     EXPECT_NE(shown.find("adventure COMMAND --help"), std::string::npos) << shown;
   }
   auto about = adventure({"help", "run"});
@@ -404,9 +406,9 @@ TEST(AdventureCommandLine, HelpListsTheCommandsAndUsageErrorsAreOneLine) {
 
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"rn"}, "adventure: unknown command \"rn\" (did you mean run? commands: run, play, test, "
-               "types, check; adventure --help)"},
-      {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, play, test, types, "
-                         "check; adventure --help)"},
+               "explore, types, check; adventure --help)"},
+      {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, play, test, explore, "
+                         "types, check; adventure --help)"},
       {{"--bogus"}, "adventure: unknown option --bogus (adventure --help)"},
       {{"run", kRoom, "--fram", "3"},
        "adventure run: unknown option --fram (did you mean --frames?; adventure run --help)"},
