@@ -35,20 +35,17 @@ TEST(ExploreCommand, FindsWhatEachVariantPlantsAndItsShortStepsReplayToIt) {
   struct Case {
     const char* scene;
     const char* kind;
-    // Checks a replay of the shortened steps: the run's outcome, its log and its dump.
-    std::function<void(const Outcome&, const json& dump)> shows;
+    // Whether a replay (its log and dump) shows the finding.
+    bool (*shows)(const Outcome& run, const json& dump);
   };
   const Case cases[] = {
       {"dead_end.json", "dead end",
-       [](const Outcome& run, const json& dump) {
-         EXPECT_NE(run.out.find("The key falls into the well."), std::string::npos) << run.out;
-         EXPECT_EQ(dump["objects"][0]["components"][1]["state"], "KeyLost");
+       [](const Outcome&, const json& dump) {
+         return dump["objects"][0]["components"][1]["state"] == "KeyLost";
        }},
       {"broken_action.json", "error",
        [](const Outcome& run, const json&) {
-         EXPECT_NE(run.out.find("Out / CallMethod: say takes 1 argument, got 0"),
-                   std::string::npos)
-             << run.out;
+         return run.out.find("Out / CallMethod: say takes 1 argument, got 0") != std::string::npos;
        }},
   };
   for (const Case& c : cases) {
@@ -59,16 +56,27 @@ TEST(ExploreCommand, FindsWhatEachVariantPlantsAndItsShortStepsReplayToIt) {
     const json& f = report["findings"][0];
     EXPECT_EQ(f["kind"], c.kind);
     EXPECT_TRUE(f["replays"].get<bool>());
-    EXPECT_LE(f["stepCount"].get<size_t>(), f["rawStepCount"].get<size_t>());
+    const size_t count = f["stepCount"].get<size_t>();
+    EXPECT_LE(count, f["rawStepCount"].get<size_t>());
     EXPECT_TRUE(std::filesystem::exists(dir.file("out/" + f["screenshot"].get<std::string>())));
-    auto run = adventure({"run", kFixtures + c.scene, "--seed", "3", "--input",
-                          dir.file("out/" + f["steps"].get<std::string>()), "--dump",
-                          dir.file("dump.json")});
-    ASSERT_EQ(run.code, 0) << run.err;
-    c.shows(run, *readJsonFile(dir.file("dump.json")));
-    // The raw steps show it too, and need more of them to.
-    auto raw = readJsonFile(dir.file("out/" + f["rawSteps"].get<std::string>()));
-    EXPECT_EQ(raw->size(), f["rawStepCount"].get<size_t>());
+    auto replay = [&](const json& steps) {
+      dir.write("steps.json", steps.dump());
+      auto run = adventure({"run", kFixtures + c.scene, "--seed", "3", "--input",
+                            dir.file("steps.json"), "--dump", dir.file("dump.json")});
+      EXPECT_EQ(run.code, 0) << run.err;
+      return c.shows(run, *readJsonFile(dir.file("dump.json")));
+    };
+    auto steps = readJsonFile(dir.file("out/" + f["steps"].get<std::string>()));
+    ASSERT_TRUE(steps) << steps.error();
+    EXPECT_TRUE(replay(*steps));
+    EXPECT_TRUE(replay(*readJsonFile(dir.file("out/" + f["rawSteps"].get<std::string>()))));
+    // Each step left is needed (the last one of the file, past the count, only makes the
+    // run last to the finding's frame).
+    for (size_t i = 0; i < count; ++i) {
+      json without = *steps;
+      without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
+      EXPECT_FALSE(replay(without)) << "step " << i << " is not needed";
+    }
   }
 }
 
