@@ -27,6 +27,7 @@ json actionSteps(const BotAction& action, int64_t frame) {
       case BotInputKind::MouseMove: out.push_back(steps::mouse(at, in.position)); break;
       case BotInputKind::MouseDown: out.push_back(steps::mouseDown(at, 0)); break;
       case BotInputKind::MouseUp: out.push_back(steps::mouseUp(at, 0)); break;
+      case BotInputKind::Wheel: out.push_back(steps::wheel(at, in.amount)); break;
       case BotInputKind::Touch: out.push_back(steps::touch(at, in.touch)); break;
       case BotInputKind::Key: out.push_back(steps::key(at, in.key)); break;
       case BotInputKind::Text: out.push_back(steps::text(at, in.text)); break;
@@ -58,8 +59,9 @@ json exploreFrom(const ExploreSetup& setup, const ExploreJob& job, const TypeReg
       Random random(job.seed);
       const int64_t end = job.frames + setup.episodeFrames;
       while (session.frame() < end) {
-        auto offers = pointerOffers(session.scene(), random);
-        BotAction action = drawAction(offers, textFieldSelected(session.scene()), random);
+        BotAction action =
+            drawAction([&] { return pointerOffers(session.scene(), random); },
+                       textFieldSelected(session.scene()), random);
         for (const json& step : actionSteps(action, session.frame())) {
           journal(step);
           if (session.add(step)) steps.push_back(step);

@@ -1,5 +1,6 @@
 #include "platform/explore/bot_action.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/core/random.h"
@@ -8,21 +9,22 @@
 namespace adv {
 namespace {
 
-enum class Move { Click, Tap, DoubleClick, Hover, MouseDrag, TouchDrag, Key, Text, Wait };
+enum class Move { Click, Tap, DoubleClick, Hover, MouseDrag, TouchDrag, Wheel, Key, Text, Wait };
 
 struct Weighted {
   Move move;
   int weight;
 };
 
-// A pointer move needs an offer; text needs a field being typed in.
-constexpr std::array<Weighted, 9> kMoves = {{
+// Text needs a field being typed in.
+constexpr std::array<Weighted, 10> kMoves = {{
     {Move::Click, 30},
     {Move::Tap, 15},
     {Move::DoubleClick, 5},
     {Move::Hover, 5},
     {Move::MouseDrag, 7},
     {Move::TouchDrag, 5},
+    {Move::Wheel, 3},
     {Move::Key, 6},
     {Move::Text, 20},
     {Move::Wait, 12},
@@ -118,12 +120,9 @@ const std::vector<std::string>& botKeys() {
   return keys;
 }
 
-BotAction drawAction(const std::vector<PointerOffer>& offers, bool typing, Random& random) {
-  auto allowed = [&](Move m) {
-    if (m == Move::Text) return typing;
-    if (m == Move::Key || m == Move::Wait) return true;
-    return !offers.empty();
-  };
+BotAction drawAction(const std::function<std::vector<PointerOffer>()>& offering, bool typing,
+                     Random& random) {
+  auto allowed = [&](Move m) { return m != Move::Text || typing; };
   int total = 0;
   for (auto& w : kMoves)
     if (allowed(w.move)) total += w.weight;
@@ -136,6 +135,15 @@ BotAction drawAction(const std::vector<PointerOffer>& offers, bool typing, Rando
       break;
     }
     roll -= w.weight;
+  }
+  // The frame's offers are looked for only by a move that needs them; with none there, or
+  // no list for the wheel, the bot waits.
+  std::vector<PointerOffer> offers, inList;
+  if (move != Move::Key && move != Move::Text && move != Move::Wait) {
+    offers = offering();
+    for (const PointerOffer& o : offers)
+      if (o.inList) inList.push_back(o);
+    if (offers.empty() || (move == Move::Wheel && inList.empty())) move = Move::Wait;
   }
 
   BotAction a;
@@ -172,16 +180,31 @@ BotAction drawAction(const std::vector<PointerOffer>& offers, bool typing, Rando
     }
     case Move::MouseDrag:
     case Move::TouchDrag: {
-      // A drag out of a list more often than not starts in one when there is one.
-      std::vector<PointerOffer> starts;
-      for (const PointerOffer& o : offers)
-        if (o.inList) starts.push_back(o);
+      // A drag more often than not starts in a list when there is one.
       const PointerOffer& from =
-          !starts.empty() && random.value() < 0.5f ? pick(starts, random) : pick(offers, random);
+          !inList.empty() && random.value() < 0.5f ? pick(inList, random) : pick(offers, random);
+      const std::string kind = move == Move::TouchDrag ? "touch drag " : "drag ";
+      // In a list, half the drags scroll it: up or down along it.
+      if (from.inList && random.value() < 0.5f) {
+        float by = random.range(60.0f, 240.0f) * (random.value() < 0.5f ? -1.0f : 1.0f);
+        addDrag(a, from.point, {from.point.x, from.point.y + by}, move == Move::TouchDrag);
+        a.label = kind + where(from) + (by < 0 ? " down" : " up");
+        break;
+      }
       const PointerOffer& to = dragEnd(offers, from, random);
       addDrag(a, from.point, to.point, move == Move::TouchDrag);
-      a.label = std::string(move == Move::TouchDrag ? "touch drag " : "drag ") + where(from) +
-                " to " + where(to);
+      a.label = kind + where(from) + " to " + where(to);
+      break;
+    }
+    case Move::Wheel: {
+      const PointerOffer& o = pick(inList, random);
+      a.inputs.push_back(mouseAt(0, o.point));
+      BotInput turn;
+      turn.kind = BotInputKind::Wheel;
+      turn.amount = random.value() < 0.5f ? -1.0f : 1.0f;
+      a.inputs.push_back(turn);
+      a.label = "wheel " + where(o);
+      a.frames = 2 + kSettle;
       break;
     }
     case Move::Key: {

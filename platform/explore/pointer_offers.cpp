@@ -18,7 +18,7 @@
 namespace adv {
 namespace {
 
-constexpr int kColumns = 12, kRows = 7;
+constexpr int kColumns = 10, kRows = 6;
 constexpr size_t kPointsPerTarget = 2;
 
 // The points worth a ray cast: a grid over the screen, each point moved at random within
