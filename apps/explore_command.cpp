@@ -180,6 +180,22 @@ void noteFailure(Exploration& x, const FailedJob& failed, int64_t frames, double
     x.crashes.emplace(f.status, std::move(f));
 }
 
+// What tells a cell from the first one: the states that differ, up to three.
+std::string changedStates(const CellArchive& archive, const ArchiveCell& cell) {
+  const auto& first = archive.cells().front().description["states"];
+  std::string out;
+  int shown = 0;
+  for (auto& [machine, state] : cell.description["states"].items()) {
+    if (first.contains(machine) && first[machine] == state) continue;
+    if (shown++ == 3) {
+      out += ", ...";
+      break;
+    }
+    out += (out.empty() ? "" : ", ") + machine + " " + state.get<std::string>();
+  }
+  return out.empty() ? "" : " (" + out + ")";
+}
+
 // The progress line, on a terminal only.
 void progress(const Exploration& x, const Limits& limits, double seconds, bool tty) {
   if (!tty) return;
@@ -303,7 +319,8 @@ int runExploreCommand(const ExploreCommandArgs& args, const RunOptions& run,
       const ArchiveCell& cell = x.archive.cells()[c];
       ExploreFinding f;
       f.kind = FindingKind::DeadEnd;
-      f.what = cell.id;
+      f.what = "no ending can be reached from cell " + cell.id + changedStates(x.archive, cell);
+      f.cell = cell.id;
       for (size_t r : x.archive.deadRegion(c)) f.deadCells.insert(x.archive.cells()[r].id);
       f.steps = cell.steps;
       f.frames = cell.frames;

@@ -29,7 +29,8 @@ struct ExploreFinding {
   FindingKind kind = FindingKind::Error;
   std::string what;   // the error line, the crash's signal, the hang, the dead end's cell
   int status = 0;     // a crash's exit status (128 + signal)
-  std::set<std::string> deadCells;  // a dead end: the cells of its region
+  std::string cell;                 // a dead end: the cell it is entered at
+  std::set<std::string> deadCells;  // and the cells of its region
   nlohmann::json steps = nlohmann::json::array();  // as found
   int64_t frames = 0;                              // the frames they are run for
 

@@ -42,7 +42,7 @@ ordered_json findingJson(const ExploreSummary& s, const ExploreFinding& f) {
   j["screenshot"] = f.screenshot ? ordered_json(folder + "/screenshot.png") : ordered_json();
   j["replay"] = replayLine(s, f, (std::filesystem::path(s.args.out) / folder / "steps.json").string());
   if (f.kind == FindingKind::DeadEnd) {
-    j["cell"] = f.what;
+    j["cell"] = f.cell;
     j["region"] = f.deadCells;
   }
   return j;
