@@ -100,7 +100,7 @@ struct Exploration {
   std::map<std::string, ExploreFinding> errors;  // by line
   std::map<int, ExploreFinding> crashes;         // by exit status
   std::optional<ExploreFinding> hang;
-  bool endingKnown = false;
+  bool endingKnown = false;  // some state machine seen has an ending state
   int64_t frames = 0;
   size_t rounds = 0, episodes = 0, missedReturns = 0;
   double workerSeconds = 0;
@@ -191,7 +191,7 @@ std::string changedStates(const CellArchive& archive, const ArchiveCell& cell) {
       out += ", ...";
       break;
     }
-    out += (out.empty() ? "" : ", ") + machine + " " + state.get<std::string>();
+    out += (out.empty() ? "" : ", ") + machine + ": " + state.get<std::string>();
   }
   return out.empty() ? "" : " (" + out + ")";
 }
@@ -313,7 +313,10 @@ int runExploreCommand(const ExploreCommandArgs& args, const RunOptions& run,
   for (auto& [status, f] : x.crashes) findings.push_back(f);
   if (x.hang) findings.push_back(*x.hang);
   for (auto& [line, f] : x.errors) findings.push_back(f);
-  const bool lookForDeadEnds = x.endingKnown || !setup.endings.empty();
+  // Only a game whose ending the bot has reached can tell a dead end from a way not found.
+  bool endingReached = false;
+  for (const ArchiveCell& c : x.archive.cells()) endingReached = endingReached || c.ending;
+  const bool lookForDeadEnds = endingReached;
   if (lookForDeadEnds)
     for (size_t c : x.archive.deadEnds(limits.tries)) {
       const ArchiveCell& cell = x.archive.cells()[c];
@@ -339,6 +342,7 @@ int runExploreCommand(const ExploreCommandArgs& args, const RunOptions& run,
   summary.episodes = x.episodes;
   summary.missedReturns = x.missedReturns;
   summary.deadEndsLooked = lookForDeadEnds;
+  summary.endingKnown = x.endingKnown || !setup.endings.empty();
   summary.tries = limits.tries;
   if (auto written = writeExploreReport(summary, args.out); !written) {
     err << "adventure: explore: " << written.error() << '\n';

@@ -101,7 +101,8 @@ Result<void> writeExploreReport(const ExploreSummary& s, const std::string& fold
   report["cells"] = {{"total", s.archive.size()}, {"endings", endings}};
   report["states"] = {{"reached", totals.statesReached}, {"total", totals.states}};
   report["transitions"] = {{"taken", totals.transitionsTaken}, {"total", totals.transitions}};
-  report["deadEnds"] = {{"lookedFor", s.deadEndsLooked}, {"tries", s.tries}};
+  report["deadEnds"] = {
+      {"endingKnown", s.endingKnown}, {"lookedFor", s.deadEndsLooked}, {"tries", s.tries}};
   ordered_json findings = ordered_json::array();
   for (const ExploreFinding& f : s.findings) findings.push_back(findingJson(s, f));
   report["findings"] = std::move(findings);
@@ -129,9 +130,11 @@ void printExploreSummary(const ExploreSummary& s, std::ostream& out) {
     out << fmt::format("{}: {} ({} steps, shortened from {}; {}/findings/{})\n",
                        findingKindName(f.kind), f.what, f.shortSteps.size(), f.steps.size(),
                        s.args.out, f.folder);
-  if (!s.deadEndsLooked)
+  if (!s.deadEndsLooked && !s.endingKnown)
     out << "dead ends: not looked for, no ending is known (--ending, or \"ending\": true on a "
            "state)\n";
+  else if (!s.deadEndsLooked)
+    out << "dead ends: not looked for, no ending was reached\n";
   auto totals = s.coverage.totals();
   if (totals.statesReached < totals.states)
     out << fmt::format("never reached: {} states, {} transitions (report.json, \"unreached\")\n",

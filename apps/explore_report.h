@@ -27,7 +27,8 @@ struct ExploreSummary {
   std::optional<int64_t> framesBudget;
   double secondsBudget = 0;
   size_t rounds = 0, episodes = 0, missedReturns = 0;
-  bool deadEndsLooked = false;
+  bool deadEndsLooked = false;  // an ending was reached
+  bool endingKnown = false;     // the game has one (marked, or named by --ending)
   uint64_t tries = 0;
 };
 
