@@ -8,6 +8,7 @@
 #include "apps/gameplay_types.h"
 #include "apps/command_line_help.h"
 #include "apps/graph_command.h"
+#include "apps/explore_command.h"
 #include "apps/input_script.h"
 #include "apps/parse_whole.h"
 #include "apps/play_command.h"
@@ -73,35 +74,42 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
   RunArgs runArgs;
   CLI::App* run = app.add_subcommand("run", "Runs a scene headless from scripted input.");
   // The options of running a scene, which the window player shares.
-  auto addSceneOptions = [&](CLI::App* command) {
+  // The explorer takes the content options alone (each of its runs makes its own input).
+  auto addSceneOptions = [&](CLI::App* command, bool contentOnly = false) {
     command->add_option("scene", options.scene, "Scene file (JSON)")
         ->required()
         ->type_name("SCENE.json");
-    command->add_option("--input", options.input, "Steps file (JSON): timed input and calls")
-        ->type_name("STEPS.json");
-    command->add_option("--frames", runArgs.frames, "Frames to run (default: through the last step)")
-        ->type_name("N");
+    if (!contentOnly) {
+      command->add_option("--input", options.input, "Steps file (JSON): timed input and calls")
+          ->type_name("STEPS.json");
+      command->add_option("--frames", runArgs.frames, "Frames to run (default: through the last step)")
+          ->type_name("N");
+    }
     command->add_option("--frame-time", runArgs.frameTime, "Seconds per frame (default 1/60)")
         ->type_name("S");
     command->add_option("--seed", runArgs.seed, "Seed of the engine's random numbers (default 0)")
         ->type_name("N");
-    command->add_option("--dump", options.dump, "Write the state after the last frame here (JSON)")
-        ->type_name("STATE.json");
-    command->add_option("--log", options.log, "Write the log here instead of the standard output")
-        ->type_name("FILE");
+    if (!contentOnly) {
+      command->add_option("--dump", options.dump, "Write the state after the last frame here (JSON)")
+          ->type_name("STATE.json");
+      command->add_option("--log", options.log, "Write the log here instead of the standard output")
+          ->type_name("FILE");
+    }
     command->add_option("--data", options.data, "The read-only data folder")->type_name("DIR");
-    command->add_option("--prefs", options.prefs,
-                        "Keep the player's settings in this file (default: in memory for the run)")
-        ->type_name("FILE");
+    if (!contentOnly)
+      command->add_option("--prefs", options.prefs,
+                          "Keep the player's settings in this file (default: in memory for the run)")
+          ->type_name("FILE");
     command->add_option("--device-locale", runArgs.deviceLocale,
                         "The device's locale, a language tag (default: the machine's)")
         ->type_name("TAG");
     command->add_option("--publisher", options.publisher,
                         "Script the account services' answers (default: a healthy device)")
         ->type_name("ANSWERS.json");
-    command->add_option("--coverage", options.coverage,
-                        "Write the state machines' coverage here (JSON); its summary goes to stderr")
-        ->type_name("COVERAGE.json");
+    if (!contentOnly)
+      command->add_option("--coverage", options.coverage,
+                          "Write the state machines' coverage here (JSON); its summary goes to stderr")
+          ->type_name("COVERAGE.json");
     // An empty value would read as the option left out: it is refused instead.
     const CLI::Validator notEmpty(
         [](const std::string& value) { return value.empty() ? "expected a value, got \"\"" : ""; },
@@ -130,6 +138,10 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
 
   TestCommandArgs testArgs;
   CLI::App* test = addTestCommand(app, testArgs);
+
+  ExploreCommandArgs exploreArgs;
+  CLI::App* explore = addExploreCommand(app, exploreArgs);
+  addSceneOptions(explore, true);
 
   std::string typeName;
   CLI::App* types = app.add_subcommand("types", "Lists the registered types, or one type.");
@@ -217,6 +229,7 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
       err << "adventure: " << r.error() << '\n';
       return 2;
     }
+    if (*explore) return runExploreCommand(exploreArgs, options, registry, out, err);
     if (*play) {
       playOptions.run = options;
       return playScene(playOptions, registry, out, err);

@@ -7,8 +7,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 extern char** environ;
@@ -71,6 +74,78 @@ Result<ChildOutcome> runChild(const std::vector<std::string>& argv, const std::s
                    : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
                                          : 1;
   return outcome;
+}
+
+std::vector<Result<ChildOutcome>> runForked(const std::vector<std::function<int()>>& bodies,
+                                            size_t parallel, double timeoutSeconds) {
+  using Clock = std::chrono::steady_clock;
+  struct Running {
+    size_t index;
+    pid_t pid;
+    Clock::time_point started;
+    bool killed = false;
+  };
+  std::vector<Result<ChildOutcome>> outcomes(bodies.size(), fail("not run"));
+  std::vector<Running> running;
+  size_t next = 0;
+  parallel = std::max<size_t>(parallel, 1);
+  // What the caller has buffered is written once, not once more by every copy.
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  auto pause = std::chrono::microseconds(100);
+  while (next < bodies.size() || !running.empty()) {
+    while (next < bodies.size() && running.size() < parallel) {
+      pid_t pid = fork();
+      if (pid == 0) {
+        int status = 1;
+        try {
+          status = bodies[next]();
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "internal error: %s\n", e.what());
+        }
+        std::fflush(nullptr);
+        _exit(status);
+      }
+      if (pid < 0) {
+        outcomes[next] = fail(std::string("cannot fork: ") + std::strerror(errno));
+        ++next;
+        continue;
+      }
+      running.push_back({next++, pid, Clock::now()});
+      pause = std::chrono::microseconds(100);
+    }
+    bool reaped = false;
+    for (size_t i = 0; i < running.size();) {
+      Running& r = running[i];
+      int status = 0;
+      pid_t done = waitpid(r.pid, &status, WNOHANG);
+      double seconds = std::chrono::duration<double>(Clock::now() - r.started).count();
+      if (done == r.pid || (done < 0 && errno != EINTR)) {
+        ChildOutcome outcome;
+        outcome.timedOut = r.killed;
+        outcome.seconds = seconds;
+        outcome.status = done < 0              ? 1
+                         : WIFEXITED(status)   ? WEXITSTATUS(status)
+                         : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
+                                               : 1;
+        outcomes[r.index] = outcome;
+        running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+        reaped = true;
+        continue;
+      }
+      if (!r.killed && seconds > timeoutSeconds) {
+        r.killed = true;
+        kill(r.pid, SIGKILL);
+      }
+      ++i;
+    }
+    if (!reaped) {
+      std::this_thread::sleep_for(pause);
+      pause = std::min(pause * 2, std::chrono::microseconds(5000));
+    }
+  }
+  return outcomes;
 }
 
 std::string ownProgram() {

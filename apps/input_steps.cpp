@@ -1,6 +1,7 @@
 #include "apps/input_steps.h"
 
 #include <array>
+#include <fstream>
 #include <utility>
 
 #include "platform/text/utf.h"
@@ -65,6 +66,16 @@ json composition(int64_t frame, std::u16string_view composing) {
 }
 json screen(int64_t frame, int width, int height) {
   return step(frame, "screen", {width, height});
+}
+
+Result<void> writeFile(const std::string& path, const std::vector<json>& steps) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << "[";
+  for (size_t i = 0; i < steps.size(); ++i) file << (i ? ",\n  " : "\n  ") << steps[i].dump();
+  file << "\n]\n";
+  file.close();
+  if (!file) return fail("cannot write " + path);
+  return {};
 }
 
 }  // namespace adv::steps

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,5 +27,8 @@ nlohmann::json touch(int64_t frame, const Touch& touch);
 nlohmann::json text(int64_t frame, std::u16string_view typed);
 nlohmann::json composition(int64_t frame, std::u16string_view composing);
 nlohmann::json screen(int64_t frame, int width, int height);
+
+// Writes a steps file, one step a line; the error says the file cannot be written.
+Result<void> writeFile(const std::string& path, const std::vector<nlohmann::json>& steps);
 
 }  // namespace adv::steps

@@ -62,12 +62,8 @@ void dropSupersededMoves(std::vector<json>& pending) {
 }
 
 Result<void> writeSteps(const std::string& path, const std::vector<json>& steps) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << "[";
-  for (size_t i = 0; i < steps.size(); ++i) file << (i ? ",\n  " : "\n  ") << steps[i].dump();
-  file << "\n]\n";
-  file.close();
-  if (!file) return fail("--record: cannot write " + path);
+  if (auto written = steps::writeFile(path, steps); !written)
+    return fail("--record: " + written.error());
   return {};
 }
 

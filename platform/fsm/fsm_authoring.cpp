@@ -82,9 +82,13 @@ Result<void> loadState(FsmState& state, const json& j, ActionLoadContext& contex
   if (!j.is_object())
     return fail("expected {\"actions\": [...], \"transitions\": {...}}, got " + j.dump());
   for (auto& [key, value] : j.items())
-    if (key != "actions" && key != "transitions")
+    if (key != "actions" && key != "transitions" && key != "ending")
       return fail("unknown key " + inQuotes(key) +
-                  " (a state has \"actions\" and \"transitions\")");
+                  " (a state has \"actions\", \"transitions\" and \"ending\")");
+  if (auto it = j.find("ending"); it != j.end()) {
+    if (!it->is_boolean()) return fail("\"ending\" must be true or false, got " + it->dump());
+    state.ending = it->get<bool>();
+  }
   if (auto it = j.find("actions"); it != j.end()) {
     if (!it->is_array()) return fail("\"actions\" must be a list");
     for (size_t i = 0; i < it->size(); ++i)

@@ -40,6 +40,10 @@ class FsmState {
   const std::vector<FsmTransition>& transitions() const { return transitions_; }
   FsmState* transitionFor(std::string_view event) const;
 
+  // Whether reaching this state ends the game (the scene marks it "ending": true); the
+  // exploring bot looks for dead ends only away from such states.
+  bool ending = false;
+
  private:
   Fsm* fsm_;
   std::string name_;

@@ -403,6 +403,7 @@ TEST(AdventureCommandLine, HelpListsTheCommandsAndUsageErrorsAreOneLine) {
     // Names and summaries in columns, however wide the longest name makes them.
     EXPECT_TRUE(std::regex_search(shown, std::regex("\n  run +Runs a scene"))) << shown;
     EXPECT_TRUE(std::regex_search(shown, std::regex("\n  types +Lists"))) << shown;
+    EXPECT_TRUE(std::regex_search(shown, std::regex("\n  explore +A bot plays"))) << shown;
     EXPECT_NE(shown.find("adventure COMMAND --help"), std::string::npos) << shown;
   }
   auto about = adventure({"help", "run"});
@@ -411,9 +412,9 @@ TEST(AdventureCommandLine, HelpListsTheCommandsAndUsageErrorsAreOneLine) {
 
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"rn"}, "adventure: unknown command \"rn\" (did you mean run? commands: run, play, test, "
-               "types, check, graph, report; adventure --help)"},
-      {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, play, test, types, "
-                         "check, graph, report; adventure --help)"},
+               "explore, types, check, graph, report; adventure --help)"},
+      {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, play, test, explore, "
+                         "types, check, graph, report; adventure --help)"},
       {{"--bogus"}, "adventure: unknown option --bogus (adventure --help)"},
       {{"run", kRoom, "--fram", "3"},
        "adventure run: unknown option --fram (did you mean --frames?; adventure run --help)"},
