@@ -52,8 +52,8 @@ std::vector<std::string> runArguments(const SceneTestCase& c, const SceneTestSet
 // files, the data a folder.
 std::string missingFile(const SceneTestCase& c) {
   std::error_code ec;
-  for (auto [key, path] : {std::pair{"scene", &c.scene}, {"input", &c.input},
-                           {"publisher", &c.publisher}})
+  for (auto [key, path] :
+       {std::pair{"scene", &c.scene}, {"input", &c.input}, {"publisher", &c.publisher}})
     if (!path->empty() && !fs::is_regular_file(*path, ec))
       return c.file + ": \"" + key + "\": no such file " + *path;
   if (!c.data.empty() && !fs::is_directory(c.data, ec))
@@ -141,8 +141,9 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
   auto refuseLink = [&] {
     std::string link = linkOnTheWay(root, folder);
     if (!link.empty())
-      report.failure = "the results folder " + folder.string() + " passes through the symbolic link " +
-                       link + "; nothing is removed or written there";
+      report.failure = "the results folder " + folder.string() +
+                       " passes through the symbolic link " + link +
+                       "; nothing is removed or written there";
     return !link.empty();
   };
   if (refuseLink()) return report;
