@@ -1,5 +1,10 @@
 #include "apps/scene_test_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -79,6 +84,20 @@ std::string linkOnTheWay(const fs::path& root, const fs::path& folder) {
   return "";
 }
 
+// Creates the files a run writes as new, empty files, never through a symbolic link; the
+// run then writes into them. Why one could not be made (its name taken since it was
+// cleared), or "".
+std::string createKept(const fs::path& folder, bool coverage) {
+  for (const char* name : {kKeptLog, kKeptDump, kKeptErrors, kKeptCoverage}) {
+    if (name == std::string_view(kKeptCoverage) && !coverage) continue;
+    const fs::path file = folder / name;
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot make " + file.string() + ": " + std::strerror(errno);
+    ::close(fd);
+  }
+  return "";
+}
+
 // Every difference between what the run gave and what the case expects, up to
 // kMaxDifferences (`more` counts the others); a dump that cannot be read is the last.
 std::vector<std::string> differencesOf(const SceneTestCase& c, const fs::path& folder,
@@ -155,6 +174,10 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
     return report;
   }
   if (refuseLink()) return report;
+  if (std::string made = createKept(folder, settings.coverage); !made.empty()) {
+    report.failure = made;
+    return report;
+  }
   const std::string errors = (folder / kKeptErrors).string();
   auto ran =
       runChild(runArguments(*c, settings, folder), "/dev/null", errors, settings.timeoutSeconds);
