@@ -66,7 +66,8 @@ void compare(const json& e, const json& g, const std::string& field, bool subset
     // A list of plain values (a position, a colour) reads best whole.
     if (plainValues(e)) {
       std::vector<Mismatch> inside;
-      for (size_t i = 0; i < e.size() && inside.empty(); ++i) compare(e[i], g[i], "", subset, inside);
+      for (size_t i = 0; i < e.size() && inside.empty(); ++i)
+        compare(e[i], g[i], "", subset, inside);
       if (!inside.empty()) out.push_back({field, shown(e), shown(g)});
       return;
     }

@@ -50,8 +50,8 @@ Result<std::vector<std::string>> findSceneTestFiles(const std::vector<std::strin
       if (it->is_regular_file(ec))
         found.push_back(it->path().lexically_normal().string());
       else if (skipped)
-        skipped->push_back(it->path().lexically_normal().string() + ": skipped: " +
-                           whyNotAFile(it->path()));
+        skipped->push_back(it->path().lexically_normal().string() +
+                           ": skipped: " + whyNotAFile(it->path()));
     }
   }
   std::sort(found.begin(), found.end());
@@ -107,8 +107,8 @@ std::string casesRootOf(const std::vector<std::string>& caseFiles) {
       continue;
     }
     fs::path common;
-    for (auto a = root->begin(), b = folder.begin(); a != root->end() && b != folder.end() && *a == *b;
-         ++a, ++b)
+    for (auto a = root->begin(), b = folder.begin();
+         a != root->end() && b != folder.end() && *a == *b; ++a, ++b)
       common /= *a;
     root = common;
   }

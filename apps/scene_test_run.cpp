@@ -1,5 +1,10 @@
 #include "apps/scene_test_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -52,8 +57,8 @@ std::vector<std::string> runArguments(const SceneTestCase& c, const SceneTestSet
 // files, the data a folder.
 std::string missingFile(const SceneTestCase& c) {
   std::error_code ec;
-  for (auto [key, path] : {std::pair{"scene", &c.scene}, {"input", &c.input},
-                           {"publisher", &c.publisher}})
+  for (auto [key, path] :
+       {std::pair{"scene", &c.scene}, {"input", &c.input}, {"publisher", &c.publisher}})
     if (!path->empty() && !fs::is_regular_file(*path, ec))
       return c.file + ": \"" + key + "\": no such file " + *path;
   if (!c.data.empty() && !fs::is_directory(c.data, ec))
@@ -76,6 +81,20 @@ std::string linkOnTheWay(const fs::path& root, const fs::path& folder) {
   }
   for (const char* name : {kKeptLog, kKeptDump, kKeptErrors, kKeptCoverage})
     if (isLink(folder / name)) return (folder / name).string();
+  return "";
+}
+
+// Creates the files a run writes as new, empty files, never through a symbolic link; the
+// run then writes into them. Why one could not be made (its name taken since it was
+// cleared), or "".
+std::string createKept(const fs::path& folder, bool coverage) {
+  for (const char* name : {kKeptLog, kKeptDump, kKeptErrors, kKeptCoverage}) {
+    if (name == std::string_view(kKeptCoverage) && !coverage) continue;
+    const fs::path file = folder / name;
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot make " + file.string() + ": " + std::strerror(errno);
+    ::close(fd);
+  }
   return "";
 }
 
@@ -142,8 +161,9 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
   auto refuseLink = [&] {
     std::string link = linkOnTheWay(root, folder);
     if (!link.empty())
-      report.failure = "the results folder " + folder.string() + " passes through the symbolic link " +
-                       link + "; nothing is removed or written there";
+      report.failure = "the results folder " + folder.string() +
+                       " passes through the symbolic link " + link +
+                       "; nothing is removed or written there";
     return !link.empty();
   };
   if (refuseLink()) return report;
@@ -155,6 +175,10 @@ SceneTestReport runSceneTest(const std::string& caseFile, const SceneTestSetting
     return report;
   }
   if (refuseLink()) return report;
+  if (std::string made = createKept(folder, settings.coverage); !made.empty()) {
+    report.failure = made;
+    return report;
+  }
   const std::string errors = (folder / kKeptErrors).string();
   auto ran =
       runChild(runArguments(*c, settings, folder), "/dev/null", errors, settings.timeoutSeconds);

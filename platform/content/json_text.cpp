@@ -352,7 +352,7 @@ Result<json> parseJson(std::string_view text, std::string_view fileName) {
   try {
     ok = json::sax_parse(prepared->text, &builder);
   } catch (const std::exception& e) {
-    return fail(std::string(fileName) + ": " + parserMessage(e.what()));
+    return fail(std::string(fileName) + ": " + outsideText(parserMessage(e.what())));
   }
   // Parsing stops at a NUL outside a string as if the text ended there; unless the text is
   // wrong before it, the NUL itself is the error.

@@ -29,7 +29,8 @@ Result<std::unique_ptr<GuardedSqlite>> GuardedSqlite::open(const std::string& pa
   const int off[] = {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER,
                      SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION};
   bool guarded = sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) == SQLITE_OK;
-  for (int option : off) guarded = guarded && sqlite3_db_config(db, option, 0, nullptr) == SQLITE_OK;
+  for (int option : off)
+    guarded = guarded && sqlite3_db_config(db, option, 0, nullptr) == SQLITE_OK;
   if (!guarded) {
     sqlite3_close(db);
     return fail("this SQLite cannot guard a database (defensive mode or trusted schema)");

@@ -147,8 +147,7 @@ std::optional<OpenFailure> prepareFile(sqlite3* db) {
   return std::nullopt;
 }
 
-Result<std::unique_ptr<GuardedSqlite>> openDatabase(const std::string& path,
-                                                    OpenFailure& failure) {
+Result<std::unique_ptr<GuardedSqlite>> openDatabase(const std::string& path, OpenFailure& failure) {
   // A file left incomplete by a power cut would read as zeros where bytes are missing, or as
   // a new store that deletes the only copy of the settings: it is unreadable.
   if (auto incomplete = incompleteFile(path)) {

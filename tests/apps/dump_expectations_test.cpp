@@ -88,11 +88,11 @@ TEST(DumpExpectations, EveryDifferenceUpToTheLimit) {
   dumpDifferences(expected, kDump, {}, all);
   std::vector<std::string> texts;
   for (const Difference& d : all.list()) texts.push_back(d.text());
-  EXPECT_EQ(texts, (std::vector<std::string>{
-                       "frame: expected 4, got 3",
-                       R"(/Room#Fsm:Door: "state": expected "Shut", got "Open")",
-                       R"(/Room#Text: "text": expected "ho", got "hi")",
-                       "/Room/Clock: expected no such object, got the object"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"frame: expected 4, got 3",
+                                      R"(/Room#Fsm:Door: "state": expected "Shut", got "Open")",
+                                      R"(/Room#Text: "text": expected "ho", got "hi")",
+                                      "/Room/Clock: expected no such object, got the object"}));
   Differences two(2);
   dumpDifferences(expected, kDump, {}, two);
   logDifferences({"a", "b"}, true, {"x"}, two);

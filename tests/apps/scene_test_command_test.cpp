@@ -87,19 +87,17 @@ TEST_F(SceneTestCommand, CasesPassOrShowTheirFirstDifference) {
 }
 
 TEST_F(SceneTestCommand, AFailingCaseReportsEveryDifference) {
-  SceneTestReport r = runSceneTest(
-      lampCase("several", R"({"log": ["on", "dim", "off"],
+  SceneTestReport r = runSceneTest(lampCase("several", R"({"log": ["on", "dim", "off"],
                              "values": {"/Lamp#Fsm:Switch": {"state": "Off", "variables": {"watts": 60}},
                                         "/Lamp/Bulb": {"active": true}, "frame": 3}})"),
-      settings);
+                                   settings);
   EXPECT_FALSE(r.error);
-  EXPECT_EQ(r.differences,
-            (std::vector<std::string>{
-                R"(log: expected "dim", got no such line after line 2 "on")",
-                R"(log: expected "off", got no such line after line 2 "on")",
-                R"(/Lamp#Fsm:Switch: "state": expected "Off", got "On")",
-                R"(/Lamp#Fsm:Switch: "variables.watts": expected 60, got 40)",
-                R"(/Lamp/Bulb: expected {"active":true}, got no such object)"}));
+  EXPECT_EQ(r.differences, (std::vector<std::string>{
+                               R"(log: expected "dim", got no such line after line 2 "on")",
+                               R"(log: expected "off", got no such line after line 2 "on")",
+                               R"(/Lamp#Fsm:Switch: "state": expected "Off", got "On")",
+                               R"(/Lamp#Fsm:Switch: "variables.watts": expected 60, got 40)",
+                               R"(/Lamp/Bulb: expected {"active":true}, got no such object)"}));
   EXPECT_EQ(r.failure, r.differences.front());
 }
 
@@ -267,9 +265,9 @@ TEST_F(SceneTestCommand, TheCommandPrintsEachCaseInOrderAndWritesJunit) {
     got.push_back(ParsedXml::attribute(c, "classname") + " " + ParsedXml::attribute(c, "name") +
                   " " + (outcome ? reinterpret_cast<const char*>(outcome->name) : "passed"));
   }
-  EXPECT_EQ(got, (std::vector<std::string>{top + " a-passes passed", top + " b-fails failure",
-                                           top + " c-bad error",
-                                           top + ".rooms d-cannot-start error"}));
+  EXPECT_EQ(got,
+            (std::vector<std::string>{top + " a-passes passed", top + " b-fails failure",
+                                      top + " c-bad error", top + ".rooms d-cannot-start error"}));
 }
 
 TEST(JunitReport, MarkupControlCharactersAndBadBytesStayWellFormed) {

@@ -33,11 +33,13 @@ TEST(InputFieldCharsLimitation, CutsTheTextToTheByteLimitWithoutSplittingAPair) 
       // A pasted text of millions of characters is cut in one pass (trimming a character
       // at a time and counting again took minutes in one frame).
       {12, std::u16string(3'000'000, u'x'), std::u16string(12, u'x')},
-      {13, [&] {
+      {13,
+       [&] {
          std::u16string pairs;
          for (int i = 0; i < 1'000'000; ++i) pairs += pair;
          return pairs;
-       }(), pair + pair + pair},
+       }(),
+       pair + pair + pair},
   };
   for (const Case& c : cases) {
     Scene scene;

@@ -36,7 +36,8 @@ TEST(RichText, TagsNestAndCloseAndWhatIsNotATagStaysText) {
       {"<b>x</i></b>", "[x</i>|0,0,0|b|14]"},
       {"1 < 2 and <b", "[1 < 2 and <b|0,0,0||14]"},
       {"a<<b>x</b><c", "[a<|0,0,0||14][x|0,0,0|b|14][<c|0,0,0||14]"},
-      {"<size=00000000000000000000000000000012>x", "[<size=00000000000000000000000000000012>x|0,0,0||14]"},
+      {"<size=00000000000000000000000000000012>x",
+       "[<size=00000000000000000000000000000012>x|0,0,0||14]"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(describe(parseRichText(u16(c.text), {}, true)), c.runs) << c.text;

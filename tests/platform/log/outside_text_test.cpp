@@ -20,9 +20,9 @@ TEST(OutsideText, LineBreaksControlsAndBytesThatAreNotUtf8AreEscaped) {
       {"a\0b\x1b[2J\x7f"sv, "a\\x00b\\x1B[2J\\x7F"},
       {"\xc2\x85|\xe2\x80\xa8|\xe2\x80\xa9", "\\u0085|\\u2028|\\u2029"},  // Unicode line breaks
       {"\xff\xfe", "\\xFF\\xFE"},
-      {"\xe4\xbd", "\\xE4\\xBD"},                           // a character cut short
+      {"\xe4\xbd", "\\xE4\\xBD"},                             // a character cut short
       {"\xc0\xaf\xed\xa0\x80", "\\xC0\\xAF\\xED\\xA0\\x80"},  // overlong, a surrogate
-      {"\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},          // beyond U+10FFFF
+      {"\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},           // beyond U+10FFFF
   };
   for (const Case& c : cases) EXPECT_EQ(outsideText(c.text), c.logged) << c.logged;
 }

@@ -36,8 +36,7 @@ TEST(GuardedSqlite, ValuesAreCappedAndTheSchemaCannotBeWritten) {
   ASSERT_EQ(run(db, "CREATE TABLE t (v)"), SQLITE_OK);
   EXPECT_EQ(run(db, "INSERT INTO t VALUES (zeroblob(900))"), SQLITE_OK);
   EXPECT_EQ(run(db, "INSERT INTO t VALUES (zeroblob(1001))"), SQLITE_TOOBIG);
-  EXPECT_NE(run(db, "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = 'x'"),
-            SQLITE_OK);
+  EXPECT_NE(run(db, "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = 'x'"), SQLITE_OK);
 }
 
 }  // namespace
