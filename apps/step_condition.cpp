@@ -40,12 +40,6 @@ std::vector<std::string> stateNames(const Fsm& fsm) {
   return names;
 }
 
-std::vector<std::string> variableNames(const FsmVariables& vars) {
-  std::vector<std::string> names;
-  for (auto& v : vars.all()) names.push_back(v->name());
-  return names;
-}
-
 const FsmVariable* findVariable(Scene& scene, const TypeRegistry& types, bool global,
                                 const std::string& path, const std::string& name) {
   if (global) {
@@ -137,7 +131,11 @@ Result<StepCondition> StepCondition::read(const json& j, Scene& scene, const Typ
     if (!var) {
       if (global && mayLoadScenes) return c;
       std::string owner = global ? "the scene" : c.path_;
-      std::string note = vars ? nameHint(c.name_, variableNames(*vars), "variables") : "";
+      std::string note = vars ? nameHint(c.name_, vars->names(), "variables") : "";
+      const FsmGlobals* globals = scene.findService<FsmGlobals>();
+      if (!global && globals && globals->find(c.name_))
+        note = "; the scene has a global " + inQuotes(c.name_) + ": write {\"global\": " +
+               inQuotes(c.name_) + ", \"is\": ...}";
       return fail("until: " + owner + " has no " + (global ? "global " : "") + "variable " +
                   inQuotes(c.name_) + note);
     }

@@ -242,7 +242,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown object as a target",
                 R"("states": {"A": {"actions": [{"type": "ActivateObject",
                    "target": "/Window"}]}})",
-                kNoGlobals, R"(parameter "target": reference "/Window": no such object)"}));
+                kNoGlobals, R"(parameter "target": reference "/Window": no such object)"},
+        BadCase{"object path one slip from an object's",
+                R"("states": {"A": {"actions": [{"type": "ActivateObject", "target": "/Dor"}]}})",
+                kNoGlobals, R"(reference "/Dor": no such object (did you mean /Door?))"},
+        BadCase{"own variable that is a global",
+                R"("states": {"A": {"actions": [{"type": "SetBool",
+                   "variable": {"var": "open"}, "value": true}]}})",
+                R"({"open": {"bool": false}})",
+                R"(no variable "open" in this state machine; the scene has a global "open": )"
+                R"(write {"global": "open"})"},
+        BadCase{"global that is an own variable",
+                R"("variables": {"open": {"bool": false}}, "states": {"A": {"actions": [
+                   {"type": "SetBool", "variable": {"global": "open"}, "value": true}]}})",
+                kNoGlobals,
+                R"(global variable "open" is not declared; this state machine has its own )"
+                R"("open": write {"var": "open"})"},
+        BadCase{"own variable one slip from one declared",
+                R"("variables": {"open": {"bool": false}}, "states": {"A": {"actions": [
+                   {"type": "SetBool", "variable": {"var": "opne"}, "value": true}]}})",
+                kNoGlobals, R"(no variable "opne" in this state machine (did you mean open?)"}));
 
 TEST(FsmContent, ActionErrorsAtRunTimeGoToTheLogTagged) {
   ScopedLogCapture log;
