@@ -6,6 +6,7 @@ namespace adv {
 
 std::string findingLine(const Finding& f) {
   std::string line = f.file;
+  if (f.line) line += ":" + std::to_string(f.line) + ":" + std::to_string(f.column);
   auto part = [&](const std::string& text) {
     if (!text.empty()) line += ": " + text;
   };
@@ -25,6 +26,8 @@ nlohmann::ordered_json findingJson(const Finding& f) {
   j["severity"] = f.severity == FindingSeverity::Error ? "error" : "warning";
   j["kind"] = f.kind;
   j["file"] = f.file;
+  j["line"] = f.line ? nlohmann::ordered_json(f.line) : nlohmann::ordered_json();
+  j["column"] = f.column ? nlohmann::ordered_json(f.column) : nlohmann::ordered_json();
   j["at"] = f.at;
   j["component"] = f.component;
   j["field"] = f.field;

@@ -2,6 +2,7 @@
 // what a dump shows, and the errors bad content gets.
 #include <gtest/gtest.h>
 
+#include "platform/content/json_positions.h"
 #include "platform/content/scene_dump.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_events.h"
@@ -182,7 +183,8 @@ TEST_P(FsmContentErrors, GiveAClearMessage) {
   ASSERT_FALSE(loaded) << c.what;
   EXPECT_NE(loaded.error().find(c.message), std::string::npos)
       << c.what << "\n  got: " << loaded.error();
-  EXPECT_EQ(loaded.error().rfind("test.json: ", 0), 0u) << loaded.error();
+  // It starts with the file and the line and column of the node it is about.
+  EXPECT_TRUE(messagePosition(loaded.error(), "test.json")) << loaded.error();
 }
 
 constexpr const char* kNoGlobals = "{}";

@@ -141,7 +141,7 @@ TEST(PointerBindings, BadBindingsAreLoadErrors) {
     text.replace(at, std::string(c.from).size(), c.to);
     Loaded s(text);
     ASSERT_FALSE(s.result);
-    EXPECT_NE(s.result.error().find("coin.json: /Canvas/Coin: component 1 (PointerEventBindings): "
+    EXPECT_NE(s.result.error().find("coin.json:16:21: /Canvas/Coin: component 1 (PointerEventBindings): "
                                     "field \"onClick\": "),
               std::string::npos)
         << s.result.error();
