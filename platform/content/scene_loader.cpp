@@ -32,7 +32,9 @@ constexpr std::array<std::string_view, 10> kObjectKeys = {
 class SceneLoader {
  public:
   SceneLoader(Scene& scene, const TypeRegistry& types, std::string_view file)
-      : scene_(scene), types_(types), file_(file), ctx_(scene, types) {}
+      : scene_(scene), types_(types), file_(file), ctx_(scene, types) {
+    ctx_.setContentFolder(std::filesystem::path(file_).parent_path().string());
+  }
   const std::string& file() const { return file_; }
 
   Result<void> load(const json& root) {
