@@ -198,6 +198,8 @@ Result<void> writeDump(const std::string& path, const Scene& scene, const TypeRe
 
 int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream& out,
              std::ostream& err) {
+  const size_t warningsBefore = engineLog().engineWarnings();
+  const size_t errorsBefore = engineLog().engineErrors();
   int64_t frames = 0;
   bool untilDone = false;
   std::multimap<int64_t, std::string> shots;
@@ -266,7 +268,15 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     }
     return 0;
   };
-  return runLoaded(options, types, out, err, prepare, play);
+  int status = runLoaded(options, types, out, err, prepare, play);
+  if (status != 0 || !options.strict) return status;
+  // Counted to the end, unloading included.
+  const size_t warnings = engineLog().engineWarnings() - warningsBefore;
+  const size_t errors = engineLog().engineErrors() - errorsBefore;
+  if (warnings + errors == 0) return 0;
+  err << "adventure: --strict: the engine logged " << errors << (errors == 1 ? " error" : " errors")
+      << " and " << warnings << (warnings == 1 ? " warning" : " warnings") << '\n';
+  return 1;
 }
 
 }  // namespace adv

@@ -25,7 +25,7 @@ TEST(FontFiles, AFontBesideASceneNamedWithoutAFolderIsFound) {
   EXPECT_NE(found, nullptr);
   ASSERT_EQ(log->entries.size(), 1u) << "only the missing font is an error";
   EXPECT_EQ(log->entries[0].text,
-            "Fonts: no font file Missing.ttf (looked for Missing.ttf, "
+            "error: Fonts: no font file Missing.ttf (looked for Missing.ttf, "
             "/usr/share/fonts/truetype/dejavu/Missing.ttf, /usr/share/fonts/truetype/wqy/Missing.ttf); "
             "drawing with DejaVuSans.ttf");
 }

@@ -276,9 +276,9 @@ TEST(FsmContent, ActionErrorsAtRunTimeGoToTheLogTagged) {
   runFrames(**loaded, 0, 0);
   EXPECT_EQ(log->texts(),
             (std::vector<std::string>{
-                "[/Door#Fsm:State] Talk / CallMethod: Recorder has no operation typeTxt (did you "
+                "error: [/Door#Fsm:State] Talk / CallMethod: Recorder has no operation typeTxt (did you "
                 "mean typeText?)",
-                "[/Door#Fsm:State] Talk / CallMethod: name the component of /Dialog in "
+                "error: [/Door#Fsm:State] Talk / CallMethod: name the component of /Dialog in "
                 "\"component\""}));
   EXPECT_EQ(log->entries[0].level, LogLevel::Error);
 }

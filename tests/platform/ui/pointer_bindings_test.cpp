@@ -109,7 +109,7 @@ TEST(PointerBindings, ACallWhoseTargetIsGoneLogsOnceAndTheOthersRun) {
   EXPECT_EQ(s.tally("/Score").total, 102);
   EXPECT_EQ(s.tally("/Score").weight, 3.0f);
   EXPECT_EQ(log->texts(), std::vector<std::string>{
-                              "/Canvas/Coin#PointerEventBindings.onClick: call 1 (/Bonus.add): "
+                              "error: /Canvas/Coin#PointerEventBindings.onClick: call 1 (/Bonus.add): "
                               "the target no longer exists"});
 }
 
