@@ -123,6 +123,8 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
       ->type_name("N:FILE.png")
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  run->add_flag("--strict", options.strict,
+                "Exit 1 when the engine logged a warning or an error (the game's own lines aside)");
 
   PlayOptions playOptions;
   CLI::App* play = app.add_subcommand("play", "Plays a scene in a window, with sound.");

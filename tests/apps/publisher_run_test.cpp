@@ -108,7 +108,7 @@ TEST(PublisherRun, StepsForAnotherSceneAreCheckedAtTheirFrame) {
     {"frame": 3, "call": {"target": "/Go#SceneLoader", "method": "loadScene", "args": ["next"]}}])");
   auto r = adventure({"run", dir.file("start.json"), "--input", dir.file("steps.json")});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "in next\nInput step 2 (frame 3): call: reference \"/Go#SceneLoader\": no object /Go\n");
+  EXPECT_EQ(r.out, "in next\nerror: Input step 2 (frame 3): call: reference \"/Go#SceneLoader\": no object /Go\n");
 }
 
 }  // namespace

@@ -106,12 +106,12 @@ TEST(SceneLoads, BadSceneIsAnErrorAndTheCurrentSceneRuns) {
     std::string error;
   };
   const Case cases[] = {
-      {"cellar", "Cannot load scene " + content.dir.file("cellar.json") + ": " +
+      {"cellar", "error: Cannot load scene " + content.dir.file("cellar.json") + ": " +
                      content.dir.file("cellar.json") + ": cannot open"},
-      {"broken", "Cannot load scene " + content.dir.file("broken.json") + ": "},
-      {"../hall", "Cannot load a scene: scene \"../hall\" is outside the content folder"},
-      {"/etc/passwd", "Cannot load a scene: scene \"/etc/passwd\": give a name or a path inside the content folder"},
-      {"", "Cannot load a scene: no scene name given"},
+      {"broken", "error: Cannot load scene " + content.dir.file("broken.json") + ": "},
+      {"../hall", "error: Cannot load a scene: scene \"../hall\" is outside the content folder"},
+      {"/etc/passwd", "error: Cannot load a scene: scene \"/etc/passwd\": give a name or a path inside the content folder"},
+      {"", "error: Cannot load a scene: no scene name given"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
