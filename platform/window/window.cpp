@@ -7,10 +7,11 @@
 namespace adv {
 
 Result<std::unique_ptr<Window>> Window::open(const std::string& title, int width, int height,
-                                             bool fullScreen) {
+                                             bool fullScreen, bool mouseAsTouch) {
   if (width <= 0 || height <= 0)
     return fail("cannot open a window of " + std::to_string(width) + "x" + std::to_string(height) +
                 " pixels");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, mouseAsTouch ? "1" : "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return fail(std::string("no display: ") + SDL_GetError());
   std::unique_ptr<Window> w(new Window);
