@@ -132,9 +132,9 @@ def fsm(name, start, states, variables=None, global_transitions=None):
     return f
 
 
-def say(term):
+def say(term, delay=0):
     return {"type": "CallMethod", "target": "/DialogCanvas/Dialog#TypeWriter",
-            "method": "typeTerm", "args": [term, 0]}
+            "method": "typeTerm", "args": [term, delay]}
 
 
 def log(line):
@@ -298,6 +298,7 @@ def player(x):
     return {"name": "Player", "position": [x, 0, 1],
             "components": [
                 {"type": "NavMeshAgent", "speed": 6, "acceleration": 40, "stoppingDistance": 0.1,
+                 "updateRotation": False,
                  "radius": 0.3},
                 {"type": "AudioSource", "clip": "footstep", "loop": True, "playOnAwake": False},
                 {"type": "Animator", "controller": {
@@ -523,7 +524,7 @@ def title():
 def ending():
     objects = [boot(), camera(),
                {"name": "Ending", "components": [fsm("Ending", "Show", {
-                   "Show": {"actions": [log("The ending."), say("Ending/Credits")],
+                   "Show": {"actions": [log("The ending."), say("Ending/Credits", 0.015)],
                             "transitions": {"back": "Back"}},
                    "Back": {"actions": [log("Back to the title."), load("title")]}})]},
                canvas("EndingCanvas", 0, [
