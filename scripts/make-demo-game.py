@@ -40,6 +40,7 @@ TERMS = {
     "Pause/Load": ("Load", "读取"),
     "Pause/Quit": ("Quit to title", "回到标题"),
     "Settings/Close": ("Close", "关闭"),
+    "Settings/Current": ("English", "Chinese"),  # the language in use, by its name
     "Room/Chest": ("Chest", "箱子"),
     "Room/Door": ("Door to the hall", "通往大厅的门"),
     "Room/Easel": ("Easel", "画架"),
@@ -161,11 +162,28 @@ def arrived():
 def settings_canvas(close_calls):
     interface = json.load(open(os.path.join(DEMO, "interface.json"), encoding="utf-8"))
     panel = copy.deepcopy(next(o for o in interface["objects"] if o["name"] == "SettingsCanvas"))
-    panel["components"] = [{"type": "Canvas", "sortingOrder": 30}]
+    # Shown for the first time, the panel ticks the language in use (the game may have
+    # started in Chinese, stored from an earlier run).
+    toggles = "/SettingsCanvas/Panel/"
+    panel["components"] = [{"type": "Canvas", "sortingOrder": 30}, fsm("Shown", "Read", {
+        "Read": {"actions": [
+            {"type": "LocGetTermText", "category": "Settings", "term": "Current",
+             "text": {"var": "language"}},
+            {"type": "StringCompare", "value": {"var": "language"}, "compareTo": "Chinese",
+             "equal": "chinese", "notEqual": "english"}],
+            "transitions": {"chinese": "Chinese", "english": "English"}},
+        "Chinese": {"actions": [
+            {"type": "CallMethod", "target": toggles + "English#Toggle",
+             "method": "setIsOnWithoutNotify", "args": [False]},
+            {"type": "CallMethod", "target": toggles + "Chinese#Toggle",
+             "method": "setIsOnWithoutNotify", "args": [True]},
+            {"type": "EnableImage", "sceneObject": toggles + "English/Check", "enable": False},
+            {"type": "EnableImage", "sceneObject": toggles + "Chinese/Check", "enable": True}]},
+        "English": {}}, variables={"language": {"string": ""}})]
     panel["active"] = False
     inner = panel["children"][0]
     inner["rect"]["anchoredPosition"] = [520, 140]
-    inner["children"].append(button("Close", "Settings/Close", 100, 20, close_calls, w=360, h=56))
+    inner["children"].append(button("Close", "Settings/Close", 100, -70, close_calls, w=360, h=56))
     # The name fields' word list: the game shares it with the interface screen.
     return panel, interface["localization"]["terms"]
 

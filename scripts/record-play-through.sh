@@ -7,8 +7,9 @@
 #   scripts/record-play-through.sh chinese content/demo/tests/play-chinese.steps.json --touch
 #
 # Nothing but pointer presses, moves and releases reaches the game: no steps file, none of
-# the player's own keys. Run it again after changing the game, and commit the steps files
-# with the scene tests' expectations (`adventure test` writes those it lacks).
+# the player's own keys. Run it again after changing the game: it also writes the scene
+# test's expectations beside the steps file (NAME.test.json's log and NAME.dump.json, from a
+# replay of the recording), to be looked over and committed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 language=${1:?english or chinese}
@@ -42,7 +43,7 @@ sleep 4                          # the opening signs in and leads to the title s
 if [ "$language" = chinese ]; then
   tap 800 352 1.5                # Settings
   tap 810 530 1                  # Chinese
-  tap 800 188 1                  # Close
+  tap 800 98 1                   # Close
 fi
 tap 800 512 3                    # New game: the study
 tap 350 480 4                    # the chest: the key
@@ -68,3 +69,20 @@ tap 800 192 2                    # back to the title
 tap 800 272 2                    # quit
 wait "$player" || { cat "$log" >&2; exit 1; }
 cat "$log"
+case_file=${out%.steps.json}.test.json
+if [ -f "$case_file" ]; then
+  replay_log=$(mktemp)
+  build/release/adventure run content/demo/opening.json --input "$out" \
+    --publisher content/demo/opening.answers.json --data content/demo/data --device-locale en-US \
+    --dump "${out%.steps.json}.dump.json" >"$replay_log"
+  python3 - "$case_file" "$replay_log" <<'PY'
+import json, sys
+case_file, log_file = sys.argv[1:]
+case = json.load(open(case_file, encoding="utf-8"))
+case["expect"]["log"] = open(log_file, encoding="utf-8").read().splitlines()
+with open(case_file, "w", encoding="utf-8") as f:
+    json.dump(case, f, indent=2, ensure_ascii=False)
+    f.write("\n")
+PY
+  echo "record: wrote the expectations of $case_file" >&2
+fi
