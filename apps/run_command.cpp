@@ -253,6 +253,11 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
       runFrame(run, n, options.frameTime, types);
       for (auto [it, end] = shots.equal_range(n); it != end; ++it)
         if (!save(it->second)) return 2;
+      // The game quits at the end of the frame that asked.
+      if (run.scene.quitRequested()) {
+        ++n;
+        break;
+      }
     }
     if (!run.script.failure()) run.script.finish(n - 1, run.scene, types);
     for (const std::string& file : lastShots)
