@@ -18,6 +18,7 @@ PACKAGES=(
   libtweeny-dev
   libcairo2-dev
   libxml2-dev
+  libpng-dev
 )
 
 missing=()
