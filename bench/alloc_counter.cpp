@@ -12,15 +12,18 @@ namespace adv {
 namespace {
 
 std::atomic<uint64_t> allocations{0};
+std::atomic<uint64_t> bytes{0};
 
 void* allocate(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  bytes.fetch_add(size, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t align) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  bytes.fetch_add(size, std::memory_order_relaxed);
   auto a = static_cast<std::size_t>(align);
   std::size_t rounded = (size + a - 1) / a * a;  // aligned_alloc wants a multiple of the alignment
   if (void* p = std::aligned_alloc(a, rounded ? rounded : a)) return p;
@@ -31,6 +34,10 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 
 uint64_t allocationCount() {
   return allocations.load(std::memory_order_relaxed) + block_pool::blocksHandedOut();
+}
+
+uint64_t allocatedBytes() {
+  return bytes.load(std::memory_order_relaxed);
 }
 
 }  // namespace adv

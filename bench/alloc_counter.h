@@ -13,5 +13,7 @@ namespace adv {
 // Allocations made through any form of operator new since the process started, and the
 // blocks the pool of scene objects and components handed out.
 uint64_t allocationCount();
+// The bytes those allocations through operator new asked for, in all.
+uint64_t allocatedBytes();
 
 }  // namespace adv

@@ -1,5 +1,6 @@
 #include "bridge/db_click_fsm_proxy.h"
 
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/ui/pointer_event_data.h"
 
@@ -9,7 +10,7 @@ void DBClickFsmProxy::reflect(TypeBuilder<DBClickFsmProxy>& type) {
   type.summary("Sends \"Double Click\" to its target on two clicks within 1.5 s.")
       .base<PointerEventProxy>()
       .field("onDoubleClickEvent", &DBClickFsmProxy::onDoubleClickEvent)
-      .field("lastCilckTime", &DBClickFsmProxy::lastCilckTime);
+      .field("lastCilckTime", &DBClickFsmProxy::lastCilckTime, checks::finite);
 }
 
 void DBClickFsmProxy::onPointerClick(PointerEventData& event) {

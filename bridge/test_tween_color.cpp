@@ -1,5 +1,6 @@
 #include "bridge/test_tween_color.h"
 
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tweener.h"
@@ -8,7 +9,7 @@ namespace adv {
 
 void TestTweenColor::reflect(TypeBuilder<TestTweenColor>& type) {
   type.summary("Tints its object to color over 0.4 s, one second after it first runs.")
-      .field("color", &TestTweenColor::color);
+      .field("color", &TestTweenColor::color, checks::colorChannels);
 }
 
 void TestTweenColor::onStart() {

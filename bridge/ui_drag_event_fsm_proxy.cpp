@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/log/log.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/pointer_event_data.h"
@@ -19,7 +20,7 @@ std::string objectText(const SceneObject& o) { return o.name() + " (SceneObject)
 
 void UiDragEventFsmProxy::reflect(TypeBuilder<UiDragEventFsmProxy>& type) {
   type.summary("Steep drags on an item scroll its list; others raise the item's drag events.")
-      .field("limited", &UiDragEventFsmProxy::limited)
+      .field("limited", &UiDragEventFsmProxy::limited, checks::finite)
       .field("scrollViewTag", &UiDragEventFsmProxy::scrollViewTag)
       .role(FieldRole::Tag)
       .base<PointerEventProxy>()

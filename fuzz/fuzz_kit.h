@@ -6,10 +6,13 @@
 // as a crash would: the frame loop must never see one.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 #include "apps/gameplay_types.h"
 #include "platform/core/random.h"
@@ -59,6 +62,29 @@ class RunScope {
   PublisherBridgeScope services_;
   PlayerPrefsScope prefs_;
   DeviceLocaleScope locale_;
+};
+
+// A file or folder of this process under the temporary folder, for targets whose input is
+// read from a file; removed when the process ends.
+class ScratchPath {
+ public:
+  explicit ScratchPath(std::string_view name)
+      : path_((std::filesystem::temp_directory_path() /
+               ("fuzz-" + std::to_string(::getpid()) + "-" + std::string(name)))
+                  .string()) {}
+  ~ScratchPath() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+  // Writes the bytes as the whole file.
+  void write(const uint8_t* data, size_t size) const {
+    std::ofstream(path_, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+
+ private:
+  std::string path_;
 };
 
 inline constexpr double kFrameTime = 1.0 / 60;

@@ -19,6 +19,7 @@ PACKAGES=(
   libcairo2-dev
   libxml2-dev
   libgraphviz-dev chromium
+  libpng-dev
 )
 
 missing=()

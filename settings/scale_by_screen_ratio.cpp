@@ -2,6 +2,7 @@
 
 #include "platform/camera/camera.h"
 #include "platform/camera/main_camera.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/transform.h"
 
@@ -9,9 +10,9 @@ namespace adv {
 
 void ScaleBaseonAspect::reflect(TypeBuilder<ScaleBaseonAspect>& type) {
   type.summary("Scales its object once by the screen's aspect ratio against 16:9.")
-      .field("asp", &ScaleBaseonAspect::asp)
-      .field("scale", &ScaleBaseonAspect::scale)
-      .field("defaultAsp", &ScaleBaseonAspect::defaultAsp);
+      .field("asp", &ScaleBaseonAspect::asp, checks::finite)
+      .field("scale", &ScaleBaseonAspect::scale, checks::finite)
+      .field("defaultAsp", &ScaleBaseonAspect::defaultAsp, checks::finite);
 }
 
 void ScaleBaseonAspect::onStart() {

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/cursor.h"
 #include "platform/graphics/graphics_fields.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -18,7 +19,7 @@ void SetCursor::reflect(TypeBuilder<SetCursor>& type) {
   type.summary(
           "Shows its cursor picture when it first runs; resetCusor brings the system pointer back.")
       .field("cursorTexture", &SetCursor::cursorTexture)
-      .field("center", &SetCursor::center)
+      .field("center", &SetCursor::center, checks::finite)
       .op("doSetCursor", &SetCursor::doSetCursor)
       .op("resetCusor", &SetCursor::resetCusor);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/cursor.h"
 #include "platform/graphics/graphics_fields.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -18,7 +19,7 @@ void SwitchCursor::reflect(TypeBuilder<SwitchCursor>& type) {
   type.summary("Switches the cursor between a pointing picture and a plain one.")
       .field("cursorTexture", &SwitchCursor::cursorTexture)
       .field("noTexture", &SwitchCursor::noTexture)
-      .field("center", &SwitchCursor::center)
+      .field("center", &SwitchCursor::center, checks::finite)
       .op("changeFinger", &SwitchCursor::changeFinger)
       .op("changeNone", &SwitchCursor::changeNone);
 }

@@ -18,7 +18,7 @@ void TextPerfectWidth::reflect(TypeBuilder<TextPerfectWidth>& type) {
   type.summary("A label that grows with its text up to maxWidth, then wraps and grows down.")
       .needs<RectTransform>()
       .needs<ContentSizeFitter>()
-      .field("maxWidth", &TextPerfectWidth::maxWidth, checks::finite)
+      .field("maxWidth", &TextPerfectWidth::maxWidth, checks::notNegative)
       .field("activeVerticalFit", &TextPerfectWidth::activeVerticalFit)
       .op("refresh", &TextPerfectWidth::refresh)
       .op("fixOn", &TextPerfectWidth::fixOn)

@@ -5,6 +5,7 @@
 
 #include "platform/log/log.h"
 #include "platform/math/math.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/pointer_event_data.h"
@@ -15,13 +16,13 @@ namespace adv {
 void ScrollWatcher::reflect(TypeBuilder<ScrollWatcher>& type) {
   type.summary("Snaps a vertical scroll view to one position per row; buttons and the wheel step it.")
       .needs<ScrollRect>()
-      .field("smoothing", &ScrollWatcher::smoothing)
+      .field("smoothing", &ScrollWatcher::smoothing, checks::positive)
       .field("itemsCount", &ScrollWatcher::itemsCount)
       .field("pageCount", &ScrollWatcher::pageCount)
       .field("itemsPerPage", &ScrollWatcher::itemsPerPage)
       .field("isDrag", &ScrollWatcher::isDrag)
       .field("locking", &ScrollWatcher::locking)
-      .field("nowindex", &ScrollWatcher::nowindex)
+      .field("nowindex", &ScrollWatcher::nowindex, checks::finite)
       .readOnly("targetPos", &ScrollWatcher::targetPos)
       .readOnly("pageIndex", &ScrollWatcher::pageIndex)
       .op("ListPageValueInit", &ScrollWatcher::listPageValueInit)

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/log/log.h"
 #include "platform/physics2d/collider2d.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/rect_transform.h"
@@ -15,10 +17,11 @@ void BoxCollider2dMatchRectTransform::reflect(TypeBuilder<BoxCollider2dMatchRect
       .needs<BoxCollider2D>()
       .needs<RectTransform>()
       .field("_includeChildren", &BoxCollider2dMatchRectTransform::includeChildren_)
-      .field("_margin", &BoxCollider2dMatchRectTransform::margin_)
+      .field("_margin", &BoxCollider2dMatchRectTransform::margin_, checks::finite)
       .property("IncludeChildren", &BoxCollider2dMatchRectTransform::IncludeChildren,
                 &BoxCollider2dMatchRectTransform::setIncludeChildren)
-      .property("Margin", &BoxCollider2dMatchRectTransform::Margin, &BoxCollider2dMatchRectTransform::setMargin)
+      .property("Margin", &BoxCollider2dMatchRectTransform::Margin, &BoxCollider2dMatchRectTransform::setMargin,
+                checks::finite)
       .op("MatchSize", &BoxCollider2dMatchRectTransform::MatchSize, {});
 }
 
@@ -70,7 +73,18 @@ void BoxCollider2dMatchRectTransform::MatchSize() {
   boundsCenter_ = (min + max) * 0.5f;
   boundsSize_ = max - min;
   size_ = {boundsSize_.x, boundsSize_.y};
-  bc2d_->size = size_ + margin_;
+  Vector2 size = size_ + margin_;
+  // A margin that takes more than the rectangle's size leaves no collider there: said once
+  // for each margin, and the collider's size is 0 on that side.
+  if (size.x < 0 || size.y < 0) {
+    if (!(margin_ == warnedMargin_))
+      engineLog().warningf("{}: BoxCollider2dMatchRectTransform: margin ({}, {}) is larger than the "
+                           "size ({}, {}); the collider is 0 wide there",
+                           sceneObject().path(), margin_.x, margin_.y, size_.x, size_.y);
+    warnedMargin_ = margin_;
+    size = {std::max(size.x, 0.0f), std::max(size.y, 0.0f)};
+  }
+  bc2d_->size = size;
   bc2d_->offset = {boundsCenter_.x, boundsCenter_.y};
 }
 

@@ -9,6 +9,7 @@
 // that an element without it costs no frame work). Without a box collider or a rectangle it
 // does nothing.
 #include <array>
+#include <cmath>
 
 #include "platform/loop/routine.h"
 #include "platform/math/math.h"
@@ -49,6 +50,7 @@ class BoxCollider2dMatchRectTransform : public Component, public RectDimensionsL
 
   bool includeChildren_ = false;
   Vector2 margin_;
+  Vector2 warnedMargin_{NAN, NAN};  // the margin last warned about
   Ref<BoxCollider2D> bc2d_;
   Ref<RectTransform> rt_;
   Vector3 boundsCenter_, boundsSize_;

@@ -1,5 +1,6 @@
 #include "world/camera_follower.h"
 
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 
@@ -8,11 +9,11 @@ namespace adv {
 void CameraFollower::reflect(TypeBuilder<CameraFollower>& type) {
   type.summary("Follows an object in x and z inside a dead zone and within bounds.")
       .field("player", &CameraFollower::player)
-      .field("offSet", &CameraFollower::offSet)
-      .field("min", &CameraFollower::min)
-      .field("max", &CameraFollower::max)
-      .field("xDistance", &CameraFollower::xDistance)
-      .field("zDistance", &CameraFollower::zDistance);
+      .field("offSet", &CameraFollower::offSet, checks::finite)
+      .field("min", &CameraFollower::min, checks::finite)
+      .field("max", &CameraFollower::max, checks::finite)
+      .field("xDistance", &CameraFollower::xDistance, checks::finite)
+      .field("zDistance", &CameraFollower::zDistance, checks::finite);
 }
 
 float followWithinDeadZone(float camera, float target, float halfSize) {

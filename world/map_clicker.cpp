@@ -5,6 +5,7 @@
 #include "platform/fsm/fsm_events.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_world.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/reflect/value.h"
 #include "platform/scene/scene.h"
@@ -23,8 +24,8 @@ void MapClicker::reflect(TypeBuilder<MapClicker>& type) {
       .field("navPlayer", &MapClicker::navPlayer)
       .field("layerMask", &MapClicker::layerMask)
       .field("clickObject", &MapClicker::clickObject)
-      .field("enterDistance", &MapClicker::enterDistance)
-      .field("distance", &MapClicker::distance)
+      .field("enterDistance", &MapClicker::enterDistance, checks::notNegative)
+      .field("distance", &MapClicker::distance, checks::notNegative)
       .op("click", &MapClicker::click)
       // As content calls it: a call list has no pointer event to hand over, and click2 does
       // not read it anyway.

@@ -1,5 +1,6 @@
 #include "world/nav_speed_animator.h"
 
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 #include "world/facing.h"
@@ -11,7 +12,7 @@ void NavSpeedAnimator::reflect(TypeBuilder<NavSpeedAnimator>& type) {
       .needs<NavMeshAgent>()
       .field("on", &NavSpeedAnimator::on)
       .field("animator", &NavSpeedAnimator::animator)
-      .field("velocity", &NavSpeedAnimator::velocity)
+      .field("velocity", &NavSpeedAnimator::velocity, checks::finite)
       .field("direction", &NavSpeedAnimator::direction)
       .readOnly("speed", &NavSpeedAnimator::speed)
       .op("stop", &NavSpeedAnimator::stop)

@@ -7,6 +7,7 @@
 #include "platform/content/content_context.h"
 #include "platform/log/guard.h"
 #include "platform/log/log.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
@@ -339,7 +340,7 @@ Value parametersValue(const Animator& a) {
 
 void Animator::reflect(TypeBuilder<Animator>& type) {
   type.summary("Plays an authored state graph driven by float, int, bool and trigger parameters.")
-      .field("speed", &Animator::speed)
+      .field("speed", &Animator::speed, checks::finite)
       // The graph, read from content; a dump shows its state names.
       .jsonField(
           "controller", FieldType{ValueKind::Record},

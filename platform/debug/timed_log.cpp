@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/log/log.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/utf.h"
@@ -40,7 +41,7 @@ Routine TimedLog::logAfter(std::u16string line, float seconds) {
 void TimedLog::reflect(TypeBuilder<TimedLog>& type) {
   type.summary("Logs its text after a delay of scaled time; say and sayAfter log on request.")
       .field("text", &TimedLog::text)
-      .field("delay", &TimedLog::delay)
+      .field("delay", &TimedLog::delay, checks::finite)
       .op("say", &TimedLog::say, {"text"})
       .op("sayAfter", &TimedLog::sayAfter, {"text", "seconds"});
 }

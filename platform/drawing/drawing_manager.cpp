@@ -300,7 +300,7 @@ void DrawingManager::reflect(TypeBuilder<DrawingManager>& type) {
   type.summary("The drawing of a drawing scene: strokes, fills, tools, thickness and undo.")
       .property("width", &DrawingManager::width, &DrawingManager::setWidth)
       .property("height", &DrawingManager::height, &DrawingManager::setHeight)
-      .field("paperColor", &DrawingManager::paperColor)
+      .field("paperColor", &DrawingManager::paperColor, checks::colorChannels)
       .field("page", &DrawingManager::page)
       .field("fillTolerance", &DrawingManager::fillTolerance, checks::inRange(0.0f, 1.0f))
       .field("undoSteps", &DrawingManager::undoSteps, checks::notNegative)

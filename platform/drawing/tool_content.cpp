@@ -1,6 +1,7 @@
 #include "platform/drawing/tool_content.h"
 
 #include "platform/graphics/graphics_fields.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -19,7 +20,7 @@ const DrawingCanvas* ToolContent::patternPixels() {
 
 void ToolContent::reflect(TypeBuilder<ToolContent>& type) {
   type.summary("What a drawing tool lays down: a colour, or a picture tiled in the stroke.")
-      .field("color", &ToolContent::color)
+      .field("color", &ToolContent::color, checks::colorChannels)
       .field("pattern", &ToolContent::pattern);
 }
 

@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include "platform/graphics/picture_header.h"
+#include "platform/graphics/png_decode.h"
 
 namespace adv {
 
@@ -35,24 +36,37 @@ Result<std::unique_ptr<Texture2D>> decodePicture(std::span<const std::byte> file
                 " pixels; a side must be 1 to " + std::to_string(Texture2D::kMaxSize));
   if (file.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
     return fail("picture " + name + ": " + source + " is too large a file");
-  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  if (!stream) return fail("picture " + name + ": cannot read " + source + ": " + SDL_GetError());
   // Decoded by the decoder of the kind its header names, and no other: the loaders that
   // guess the kind would take a file that starts as a JPEG and holds "<svg" for a drawing.
-  SurfacePtr loaded(header->kind == PictureKind::Png ? IMG_LoadPNG_RW(stream)
-                                                     : IMG_LoadJPG_RW(stream));
-  SDL_RWclose(stream);
-  if (!loaded) return fail("picture " + name + ": cannot read " + source + ": " + IMG_GetError());
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return fail("picture " + name + ": cannot convert " + source + ": " + SDL_GetError());
-  auto texture = Texture2D::create(rgba->w, rgba->h, TextureFormat::RGBA32, mipChain);
+  // PNG goes to libpng directly, so that its reasons reach the message (SDL2_image's PNG
+  // loader prints them and says only that reading failed).
+  int w = 0, h = 0, pitch = 0;
+  const uint8_t* bytes = nullptr;
+  DecodedPng png;
+  SurfacePtr rgba;
+  if (header->kind == PictureKind::Png) {
+    auto decoded = decodePng(file, Texture2D::kMaxSize);
+    if (!decoded) return fail("picture " + name + ": cannot read " + source + ": " + decoded.error());
+    png = std::move(*decoded);
+    w = png.width, h = png.height, pitch = w * 4;
+    bytes = png.rgba.data();
+  } else {
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (!stream) return fail("picture " + name + ": cannot read " + source + ": " + SDL_GetError());
+    SurfacePtr loaded(IMG_LoadJPG_RW(stream));
+    SDL_RWclose(stream);
+    if (!loaded) return fail("picture " + name + ": cannot read " + source + ": " + IMG_GetError());
+    rgba.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return fail("picture " + name + ": cannot convert " + source + ": " + SDL_GetError());
+    w = rgba->w, h = rgba->h, pitch = rgba->pitch;
+    bytes = static_cast<const uint8_t*>(rgba->pixels);
+  }
+  auto texture = Texture2D::create(w, h, TextureFormat::RGBA32, mipChain);
   if (!texture) return fail("picture " + name + " (" + source + "): " + texture.error());
-  int w = rgba->w, h = rgba->h;
   std::vector<Color32> pixels(static_cast<size_t>(w) * h);
-  auto* bytes = static_cast<const uint8_t*>(rgba->pixels);
-  // Surfaces run top to bottom; textures bottom to top.
+  // Decoded rows run top to bottom; textures bottom to top.
   for (int row = 0; row < h; ++row)
-    std::memcpy(&pixels[static_cast<size_t>(h - 1 - row) * w], bytes + row * rgba->pitch,
+    std::memcpy(&pixels[static_cast<size_t>(h - 1 - row) * w], bytes + static_cast<size_t>(row) * pitch,
                 static_cast<size_t>(w) * 4);
   (void)(*texture)->setPixels32({0, 0, w, h}, pixels);
   (*texture)->setName(name);

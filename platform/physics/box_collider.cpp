@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/physics/collider_shape.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -98,8 +99,8 @@ std::unique_ptr<ColliderShape> BoxCollider::makeShape() const {
 void BoxCollider::reflect(TypeBuilder<BoxCollider>& type) {
   type.summary("A box collider for ray casts: size and center in local units.")
       .base<Collider>()
-      .field("size", &BoxCollider::size)
-      .field("center", &BoxCollider::center);
+      .field("size", &BoxCollider::size, checks::notNegative)
+      .field("center", &BoxCollider::center, checks::finite);
 }
 
 }  // namespace adv

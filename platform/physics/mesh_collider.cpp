@@ -8,6 +8,7 @@
 
 #include "platform/log/log.h"
 #include "platform/physics/collider_shape.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 
@@ -189,8 +190,8 @@ std::unique_ptr<ColliderShape> MeshCollider::makeShape() const {
 void MeshCollider::reflect(TypeBuilder<MeshCollider>& type) {
   type.summary("A triangle-mesh collider: vertices and triangles, or a box shorthand.")
       .base<Collider>()
-      .property("box", &MeshCollider::box, &MeshCollider::setBox)
-      .property("vertices", &MeshCollider::vertices, &MeshCollider::setVertices)
+      .property("box", &MeshCollider::box, &MeshCollider::setBox, checks::finite)
+      .property("vertices", &MeshCollider::vertices, &MeshCollider::setVertices, checks::finite)
       .property("triangles", &MeshCollider::triangles, &MeshCollider::setTriangles)
       .validate(&MeshCollider::validate);  // the mesh fields are only valid together
 }

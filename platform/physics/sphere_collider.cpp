@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/collider_shape.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -67,8 +68,8 @@ std::unique_ptr<ColliderShape> SphereCollider::makeShape() const {
 void SphereCollider::reflect(TypeBuilder<SphereCollider>& type) {
   type.summary("A sphere collider for ray casts: radius and center in local units.")
       .base<Collider>()
-      .field("radius", &SphereCollider::radius)
-      .field("center", &SphereCollider::center);
+      .field("radius", &SphereCollider::radius, checks::notNegative)
+      .field("center", &SphereCollider::center, checks::finite);
 }
 
 }  // namespace adv

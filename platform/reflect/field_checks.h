@@ -6,7 +6,10 @@
 //       .field("alpha", &Fade::alpha, checks::inRange(0.0f, 1.0f));
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "platform/math/color.h"
+#include "platform/math/rect.h"
 #include "platform/math/vector.h"
 #include "platform/reflect/value.h"
 
@@ -22,9 +25,22 @@ inline bool isFinite(Vector2 v) {
 inline bool isFinite(Vector3 v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
+inline bool isFinite(Vector4 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w);
+}
+inline bool isFinite(Rect r) {
+  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) &&
+         std::isfinite(r.height);
+}
+template <class V>
+bool isFinite(const std::vector<V>& list) {
+  for (const V& v : list)
+    if (!isFinite(v)) return false;
+  return true;
+}
 }  // namespace detail
 
-// A finite number or point (no NaN, no infinity).
+// A finite number, point, rectangle or list of them (no NaN, no infinity).
 inline constexpr struct Finite {
   template <class V>
   std::string operator()(const V& v) const {
@@ -42,7 +58,21 @@ inline constexpr struct NotNegative {
     return detail::isFinite(v) && v.x >= 0 && v.y >= 0 ? ""
                                                        : "must have finite parts of at least 0";
   }
+  std::string operator()(const Vector3& v) const {
+    return detail::isFinite(v) && v.x >= 0 && v.y >= 0 && v.z >= 0
+               ? ""
+               : "must have finite parts of at least 0";
+  }
 } notNegative;
+
+// A colour whose channels (red, green, blue, alpha) are each from 0 to 1: drawing clamps
+// to that range, so a channel outside it would show as another colour than the one written.
+inline constexpr struct ColorChannels {
+  std::string operator()(const Color& c) const {
+    auto in = [](float v) { return v >= 0 && v <= 1; };
+    return in(c.r) && in(c.g) && in(c.b) && in(c.a) ? "" : "must have channels from 0 to 1";
+  }
+} colorChannels;
 
 // A finite number above 0.
 inline constexpr struct Positive {

@@ -235,6 +235,26 @@ class TypeBuilder {
         }));
   }
 
+  // A property whose writes are checked as a checked field's are: a value the check refuses
+  // is an error and the setter is not called.
+  template <class G, class S>
+  TypeBuilder& property(std::string name, G (T::*get)() const, S set,
+                        std::type_identity_t<std::function<std::string(const std::decay_t<G>&)>> check) {
+    using M = std::decay_t<G>;
+    property(std::move(name), get, set);
+    auto& f = info_->fields.back();
+    f.set = [inner = std::move(f.set), get, check](Object& o, const Value& v,
+                                                   const BindingContext& c) -> Result<void> {
+      M m{};
+      if constexpr (ReflectedRecord<M>) m = (static_cast<const T&>(o).*get)();
+      auto r = decodeValue(v, m, c);
+      if (!r) return r;
+      if (std::string why = check(m); !why.empty()) return fail(why);
+      return inner(o, v, c);
+    };
+    return *this;
+  }
+
   // A field read and written through functions (a setter may be omitted: read-only).
   template <class M>
   TypeBuilder& property(std::string name, std::function<M(const T&)> get,

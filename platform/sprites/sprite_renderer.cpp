@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/transform.h"
 #include "platform/sprites/sprite_codec.h"
@@ -28,7 +29,7 @@ Bounds SpriteRenderer::bounds() const {
 void SpriteRenderer::reflect(TypeBuilder<SpriteRenderer>& type) {
   type.summary("Draws a sprite, tinted and mirrored, in a sorting layer and order.")
       .property("sprite", &SpriteRenderer::sprite, &SpriteRenderer::setSprite)
-      .field("color", &SpriteRenderer::color)
+      .field("color", &SpriteRenderer::color, checks::colorChannels)
       .field("flipX", &SpriteRenderer::flipX)
       .field("flipY", &SpriteRenderer::flipY)
       .base<Renderer>();

@@ -3,12 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/graphics/graphics_fields.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
 
 void Graphic::reflect(TypeBuilder<Graphic>& type) {
-  type.field("color", &Graphic::color)
+  type.field("color", &Graphic::color, checks::colorChannels)
       .field("raycastTarget", &Graphic::raycastTarget)
       .jsonField(
           "material", ValueCodec<std::string>::type(),

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -174,9 +175,34 @@ bool RectTransform::containsScreenPointAsPlaced(Vector2 screenPoint, Vector3* wo
   return true;
 }
 
+namespace {
+
+// Anchors and the pivot are fractions of the parent's rectangle and of the element's own; past
+// this many times their size, positions leave the range of a float.
+constexpr float kMaxFraction = 1000;
+
+// Every part finite, and anchors and pivot within kMaxFraction of the rectangle they measure.
+std::string layoutCheck(const RectLayout& l) {
+  const std::pair<const char*, Vector2> parts[] = {{"anchorMin", l.anchorMin},
+                                                  {"anchorMax", l.anchorMax},
+                                                  {"pivot", l.pivot},
+                                                  {"sizeDelta", l.sizeDelta},
+                                                  {"anchoredPosition", l.anchoredPosition}};
+  for (auto [name, v] : parts) {
+    if (std::string why = checks::finite(v); !why.empty()) return std::string(name) + " " + why;
+    bool fraction = std::string_view(name) != "sizeDelta" && std::string_view(name) != "anchoredPosition";
+    if (fraction && (std::fabs(v.x) > kMaxFraction || std::fabs(v.y) > kMaxFraction))
+      return std::string(name) + " must have parts from -" + formatFloat(kMaxFraction) + " to " +
+             formatFloat(kMaxFraction);
+  }
+  return "";
+}
+
+}  // namespace
+
 void RectTransform::reflect(TypeBuilder<RectTransform>& type) {
   type.summary("The rectangle of an interface element: anchors, pivot, size and position.")
-      .property("rect", &RectTransform::layout, &RectTransform::setLayout);
+      .property("rect", &RectTransform::layout, &RectTransform::setLayout, layoutCheck);
 }
 
 }  // namespace adv

@@ -55,7 +55,7 @@ void ScrollRect::reflect(TypeBuilder<ScrollRect>& type) {
       .field("inertia", &ScrollRect::inertia)
       .field("decelerationRate", &ScrollRect::decelerationRate, checks::inRange(0.0f, 1.0f))
       .field("scrollSensitivity", &ScrollRect::scrollSensitivity, checks::finite)
-      .field("velocity", &ScrollRect::velocity)
+      .field("velocity", &ScrollRect::velocity, checks::finite)
       .property<float>(
           "horizontalNormalizedPosition",
           [](const ScrollRect& s) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/scene_loader.h"
+#include "platform/log/log.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/world/world_scene_kit.h"
@@ -57,6 +58,27 @@ TEST(BoxCollider2dMatchRectTransform, WritingTheMarginResizesOnlyWhenItChanges) 
   EXPECT_EQ(card.getComponent<BoxCollider2D>()->size, Vector2(200, 100));
   match->setMargin({4, 4});
   EXPECT_EQ(card.getComponent<BoxCollider2D>()->size, Vector2(54, 54));
+}
+
+// A margin that takes more than the rectangle leaves a collider of size 0 on that side, and
+// says so once for that margin.
+TEST(BoxCollider2dMatchRectTransform, AMarginLargerThanTheRectangleWarnsOnce) {
+  auto loaded = loadSceneText(R"({"objects": [{"name": "Card", "components": [
+      {"type": "RectTransform", "rect": {"sizeDelta": [200, 100]}}, {"type": "BoxCollider2D"},
+      {"type": "BoxCollider2dMatchRectTransform", "_includeChildren": true}]}]})",
+                              "card.json", testkit::allTypes());
+  ASSERT_TRUE(loaded) << loaded.error();
+  Scene& scene = **loaded;
+  ScopedLogCapture log;
+  auto* match = scene.findByPath("/Card")->getComponent<BoxCollider2dMatchRectTransform>();
+  match->setMargin({-500, 10});
+  for (int64_t frame = 0; frame < 3; ++frame) scene.runFrame(frame, frame * 0.1, 0.1);  // matched each frame
+  EXPECT_EQ(scene.findByPath("/Card")->getComponent<BoxCollider2D>()->size, Vector2(0, 110));
+  ASSERT_EQ(log->entries.size(), 1u);
+  EXPECT_EQ(log->entries[0].level, LogLevel::Warning);
+  EXPECT_NE(log->entries[0].text.find("margin (-500, 10) is larger than the size (200, 100)"),
+            std::string::npos)
+      << log->entries[0].text;
 }
 
 TEST(BoxCollider2dMatchRectTransform, FollowsALaterResizeOfItsOwnOrItsParentsRectangle) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 
@@ -10,7 +11,7 @@ namespace adv {
 void SceneObjectSortLayerArrangement::reflect(TypeBuilder<SceneObjectSortLayerArrangement>& type) {
   type.summary("Puts the listed siblings in sibling order by height every frame.")
       .field("inViewObjects", &SceneObjectSortLayerArrangement::inViewObjects)
-      .field("distance", &SceneObjectSortLayerArrangement::distance)
+      .field("distance", &SceneObjectSortLayerArrangement::distance, checks::finite)
       .op("add", &SceneObjectSortLayerArrangement::add, {"sceneObject"})
       .op("remove", &SceneObjectSortLayerArrangement::remove, {"sceneObject"});
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <numeric>
 
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/sprites/renderer.h"
 #include "world/depth/sort_layer_marker.h"
@@ -18,7 +19,7 @@ void SceneObjectSortLayerArrangementSprite::reflect(
   type.summary("Puts the registered groups in sorting layers g0, g1, ... by height every frame.")
       .property<Ref<Self>>("instance", [](const Self&) { return Self::instance; })
       .field("inViewObjects", &Self::inViewObjects)
-      .field("distance", &Self::distance)
+      .field("distance", &Self::distance, checks::finite)
       .op("add", &Self::add, {"sceneObject"})
       .op("remove", &Self::remove, {"sceneObject"});
 }

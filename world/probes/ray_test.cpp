@@ -4,6 +4,7 @@
 #include "platform/log/log.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/physics_world.h"
+#include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/reflect/value.h"
 #include "platform/scene/scene.h"
@@ -14,7 +15,7 @@ void RayTest::reflect(TypeBuilder<RayTest>& type) {
   type.summary("On a mouse press, sends the player to the point under the pointer and logs it.")
       .field("navPlayer", &RayTest::navPlayer)
       .field("theCamera", &RayTest::theCamera)
-      .field("origin", &RayTest::origin);
+      .field("origin", &RayTest::origin, checks::finite);
 }
 
 void RayTest::onStart() {

@@ -135,5 +135,51 @@ TEST(PictureFile, DecodedOnlyAsTheKindItsHeaderNames) {
       << loaded.error();
 }
 
+// The PNG decoder's own reason is the message's end, and nothing is printed besides: a data
+// chunk with a wrong checksum, or one whose compressed rows stop early.
+TEST(PictureFile, ACorruptPngSaysWhyInTheMessageAlone) {
+  testing::TempDir folder;
+  std::vector<Color32> noise(32 * 32);
+  for (size_t i = 0; i < noise.size(); ++i)
+    noise[i] = {static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13), static_cast<uint8_t>(i), 255};
+  ASSERT_TRUE(savePng(folder.file("p.png"), 32, 32, noise));
+  std::ifstream in(folder.file("p.png"), std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t idat = file.find("IDAT") - 4;  // the chunk's length field
+  auto u32 = [](const std::string& s, size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = v << 8 | static_cast<uint8_t>(s[at + i]);
+    return v;
+  };
+  auto put32 = [](std::string& s, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>(v >> (24 - 8 * i));
+  };
+  auto crc = [](std::string_view bytes) {
+    uint32_t c = 0xFFFFFFFF;
+    for (unsigned char b : bytes) {
+      c ^= b;
+      for (int k = 0; k < 8; ++k) c = c >> 1 ^ (0xEDB88320 & (0 - (c & 1)));
+    }
+    return ~c;
+  };
+  const uint32_t length = u32(file, idat);
+  std::string badChecksum = file;
+  badChecksum[idat + 8 + length] ^= 0x55;
+  // The data chunk keeps its first half, with a right checksum.
+  std::string cut = file.substr(0, idat + 8 + length / 2) + std::string(4, '\0') +
+                    file.substr(idat + 12 + length);
+  put32(cut, idat, length / 2);
+  put32(cut, idat + 8 + length / 2, crc(std::string_view(cut).substr(idat + 4, 4 + length / 2)));
+
+  for (auto [bytes, reason] : {std::pair{&badChecksum, "IDAT: CRC error"}, {&cut, "Not enough image data"}}) {
+    SCOPED_TRACE(reason);
+    ::testing::internal::CaptureStderr();
+    auto loaded = loadPictureBytes(std::as_bytes(std::span(*bytes)), "p");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error(), std::string("picture p: cannot read its bytes: ") + reason);
+  }
+}
+
 }  // namespace
 }  // namespace adv
