@@ -37,9 +37,10 @@ fetch() {
   if [ -z "$fetched" ]; then
     mkdir -p "$root/apt/lists/partial" "$root/apt/cache" "$root/src"
     # The same mirror and suite as the system's binary packages, for their sources.
-    sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources | head -1 >"$root/apt/uri"
+    local uri
+    uri=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1)
     printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' \
-      "$(cat "$root/apt/uri")" "$(. /etc/os-release && echo "$VERSION_CODENAME")" \
+      "${uri:-http://deb.debian.org/debian}" "$(. /etc/os-release && echo "$VERSION_CODENAME $VERSION_CODENAME-updates")" \
       /usr/share/keyrings/debian-archive-keyring.gpg >"$root/apt/debian-src.sources"
     apt-get "${apt_private[@]}" update -qq
     fetched=yes
