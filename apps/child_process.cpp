@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -34,6 +35,10 @@ Result<ChildOutcome> runChild(const std::vector<std::string>& argv, const std::s
                               const std::string& errFile, double timeoutSeconds) {
   if (argv.empty()) return fail("no program to run");
   std::vector<char*> args;
+  // A program cross-built for another processor, run here under a user-mode emulator, starts
+  // its children through the same emulator: the kernel cannot run them itself.
+  const char* emulator = std::getenv("ADVENTURE_EMULATOR");
+  if (emulator && *emulator) args.push_back(const_cast<char*>(emulator));
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
 
@@ -47,7 +52,7 @@ Result<ChildOutcome> runChild(const std::vector<std::string>& argv, const std::s
   const auto started = std::chrono::steady_clock::now();
   pid_t pid = 0;
   if (int e = posix_spawn(&pid, args[0], &setup.actions, nullptr, args.data(), environ); e != 0)
-    return fail("cannot run " + argv[0] + ": " + std::strerror(e));
+    return fail(std::string("cannot run ") + args[0] + ": " + std::strerror(e));
 
   ChildOutcome outcome;
   auto elapsed = [&] {

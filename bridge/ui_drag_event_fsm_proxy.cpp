@@ -4,6 +4,7 @@
 
 #include "platform/log/log.h"
 #include "platform/reflect/field_checks.h"
+#include "platform/math/portable_math.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/pointer_event_data.h"
@@ -44,7 +45,7 @@ void UiDragEventFsmProxy::onCreate() {
 float UiDragEventFsmProxy::dragAngle(Vector2 d) {
   float length = std::sqrt(d.x * d.x + d.y * d.y);
   Vector2 n = length > 0 ? d * (1 / length) : Vector2{};
-  return std::atan2(std::fabs(n.y), std::fabs(n.x));
+  return portableAtan2(std::fabs(n.y), std::fabs(n.x));
 }
 
 void UiDragEventFsmProxy::onBeginDrag(PointerEventData& event) {

@@ -3,20 +3,30 @@
 # title screen, the two rooms and the mini-games to the ending and back to the title's
 # Quit, as its recorded English play-through does; prints its log and writes a picture of
 # each screen on the way to build/release/demo-*.png.
+#   DEMO_PRESET=arm64 scripts/demo.sh   the same run of the arm64 build, under qemu-user, into
+#                                       build/arm64/ (scripts/compare-architectures.sh compares)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+preset="${DEMO_PRESET:-release}"
+out="build/$preset"
+adventure=("$out/adventure")
+if [ "$preset" = arm64 ]; then
+  scripts/install-deps.sh --arch arm64
+  scripts/cross-libs.sh arm64
+  adventure=(qemu-aarch64 "$out/adventure")
+else
+  scripts/install-deps.sh
+fi
 mkdir -p build
-if ! { cmake --preset release && cmake --build --preset release --target adventure -j"$(nproc)"; } \
-    >build/demo-build.log 2>&1; then
-  cat build/demo-build.log >&2
+if ! { cmake --preset "$preset" && cmake --build --preset "$preset" --target adventure -j"$(nproc)"; } \
+    >"build/demo-build-$preset.log" 2>&1; then
+  cat "build/demo-build-$preset.log" >&2
   echo "demo: the build failed (log above)" >&2
   exit 1
 fi
 # A first start of the game: a fresh settings store, as on a new install.
-prefs=build/release/demo-prefs.sqlite
+prefs="$out/demo-prefs.sqlite"
 rm -f "$prefs" "$prefs"-wal "$prefs"-shm
-out=build/release
 # The frames of content/demo/tests/play-english.steps.json that show each screen (after
 # recording the play-through again, pick them anew).
 shots=(
@@ -31,7 +41,7 @@ shots=(
 )
 args=()
 for shot in "${shots[@]}"; do args+=(--screenshot "$shot"); done
-build/release/adventure run content/demo/opening.json \
+"${adventure[@]}" run content/demo/opening.json \
   --input content/demo/tests/play-english.steps.json \
   --publisher content/demo/opening.answers.json --data content/demo/data --device-locale en-US \
   --prefs "$prefs" --dump "$out/demo-dump.json" "${args[@]}" "$@"

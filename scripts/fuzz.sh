@@ -9,26 +9,29 @@
 #   FUZZ_TIMEOUT=S   the longest one input may take (default 5 seconds)
 #   FUZZ_TARGETS     the targets to run (default: all of them), e.g. "scene steps"
 #   BUILD_JOBS=N     compile jobs (default: one per processor)
+#   FUZZ_PRESET=P    the build whose targets run (default fuzz; CI's `sanitize` builds them
+#                    beside the test suite), its files under build/P/
 # New inputs that reach new code go to build/fuzz/corpus/, never into the seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-15}"
 jobs="${FUZZ_JOBS:-1}"
 timeout="${FUZZ_TIMEOUT:-5}"
+preset="${FUZZ_PRESET:-fuzz}"
 scripts/install-deps.sh
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"${BUILD_JOBS:-$(nproc)}"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j"${BUILD_JOBS:-$(nproc)}"
 
 targets="${FUZZ_TARGETS:-$(ls fuzz/corpus)}"
-mkdir -p build/fuzz/corpus build/fuzz/findings build/fuzz/logs
+mkdir -p "build/$preset/corpus" "build/$preset/findings" "build/$preset/logs"
 run_one() {
-  local target="$1" seconds="$2" timeout="$3"
-  mkdir -p "build/fuzz/corpus/$target"
-  if "build/fuzz/fuzz/fuzz_$target" "build/fuzz/corpus/$target" "fuzz/corpus/$target" \
+  local target="$1" seconds="$2" timeout="$3" preset="$4"
+  mkdir -p "build/$preset/corpus/$target"
+  if "build/$preset/fuzz/fuzz_$target" "build/$preset/corpus/$target" "fuzz/corpus/$target" \
       -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -print_final_stats=1 \
-      -report_slow_units=1 -artifact_prefix="build/fuzz/findings/$target-" \
-      >"build/fuzz/logs/$target.log" 2>&1; then
-    local log="build/fuzz/logs/$target.log" runs rate slowest
+      -report_slow_units=1 -artifact_prefix="build/$preset/findings/$target-" \
+      >"build/$preset/logs/$target.log" 2>&1; then
+    local log="build/$preset/logs/$target.log" runs rate slowest
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
     # libFuzzer notes each input that sets a new record over one second.
@@ -36,11 +39,11 @@ run_one() {
     if [ -n "$slowest" ]; then slowest="slowest input ${slowest}s"; else slowest="no input over 1s"; fi
     echo "fuzz $target: $runs inputs in ${seconds}s, $rate per second, no finding, $slowest"
   else
-    echo "fuzz $target: FAILED; see build/fuzz/logs/$target.log" >&2
+    echo "fuzz $target: FAILED; see build/$preset/logs/$target.log" >&2
     grep -m1 -E "^==[0-9]+==ERROR|SUMMARY|ALARM|out-of-memory|deadly signal" \
-      "build/fuzz/logs/$target.log" >&2 || true
+      "build/$preset/logs/$target.log" >&2 || true
     return 1
   fi
 }
 export -f run_one
-printf '%s\n' $targets | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$timeout"
+printf '%s\n' $targets | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$timeout" "$preset"

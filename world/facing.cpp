@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "platform/math/portable_math.h"
+
 namespace adv {
 
 float headingDegrees(Vector3 velocity) {
   // The single-precision degree factor, so that (1, 0, 1) comes out at exactly 45.
-  float heading = std::atan2(velocity.x, velocity.z) * 57.29578f;
+  float heading = portableAtan2(velocity.x, velocity.z) * 57.29578f;
   if (heading < 0) heading += 360;
   return heading;
 }

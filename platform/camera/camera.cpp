@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/portable_math.h"
 #include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
@@ -90,7 +91,7 @@ Camera::Volume Camera::volume() const {
   v.orthographic = orthographic;
   v.halfHeight = atLeast(orthographicSize, kMinOrthographicSize);
   v.fieldOfView = std::min(atLeast(fieldOfView, kMinFieldOfView), kMaxFieldOfView);
-  v.tanHalfFov = std::tan(v.fieldOfView * kDeg2Rad * 0.5f);
+  v.tanHalfFov = portableTan(v.fieldOfView * kDeg2Rad * 0.5f);
   float zNear = std::isfinite(nearClipPlane) ? nearClipPlane : kFallbackNear;
   v.zNear = orthographic ? zNear : atLeast(zNear, kMinPerspectiveNear);
   float minRange = std::max(1e-3f, std::fabs(v.zNear) * 1e-3f);

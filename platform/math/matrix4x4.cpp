@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/math/portable_math.h"
+
 namespace adv {
 
 Matrix4x4 Matrix4x4::translate(Vector3 t) {
@@ -38,7 +40,7 @@ Matrix4x4 Matrix4x4::ortho(float l, float r, float b, float t, float n, float f)
 
 Matrix4x4 Matrix4x4::perspective(float fov, float aspect, float n, float f) {
   Matrix4x4 m;
-  float c = 1.0f / std::tan(fov * 3.14159265358979f / 360.0f);
+  float c = 1.0f / portableTan(fov * 3.14159265358979f / 360.0f);
   m(0, 0) = c / aspect, m(1, 1) = c;
   m(2, 2) = -(f + n) / (f - n), m(2, 3) = -2 * f * n / (f - n);
   m(3, 2) = -1, m(3, 3) = 0;

@@ -111,7 +111,7 @@ Quaternion Quaternion::lookRotation(Vector3 forward, Vector3 up) {
 float Quaternion::angle(Quaternion a, Quaternion b) {
   float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
   d = std::min(d, 1.0f);
-  return d > 0.999999f ? 0.0f : static_cast<float>(std::acos(d) * 2.0 * 180.0 / kPi);
+  return d > 0.999999f ? 0.0f : static_cast<float>(std::acos(static_cast<double>(d)) * 2.0 * 180.0 / kPi);
 }
 
 Quaternion Quaternion::slerp(Quaternion a, Quaternion b, float t) {

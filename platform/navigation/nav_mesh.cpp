@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "platform/log/log.h"
+#include "platform/math/portable_math.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/nav_mesh_builder.h"
 #include "platform/scene/scene_object.h"
@@ -402,7 +403,7 @@ struct NavMesh::Impl {
     if (!a.updateRotation || v.x * v.x + v.z * v.z < 1e-6f) return;
     Transform& t = a.transform();
     Vector3 euler = t.eulerAngles();
-    float wanted = std::atan2(v.x, v.z) * kRad2Deg;
+    float wanted = portableAtan2(v.x, v.z) * kRad2Deg;
     float delta = std::remainder(wanted - euler.y, 360.0f);
     float step = nonNegative(a.angularSpeed) * dt;
     delta = std::clamp(delta, -step, step);

@@ -1,6 +1,5 @@
 #include "platform/render/frame_renderer.h"
 
-#include <cstring>
 
 #include <SDL.h>
 
@@ -11,6 +10,17 @@
 #include "platform/render/draw_target.h"
 
 namespace adv {
+
+namespace {
+
+constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Copies `count` pixels of a frame row into Color32s (bytes in RGBA order).
+void readRow(const uint8_t* row, Color32* out, int count) {
+  SDL_ConvertPixels(count, 1, kFrameFormat, row, count * 4, SDL_PIXELFORMAT_RGBA32, out, count * 4);
+}
+
+}  // namespace
 
 FrameRenderer::FrameRenderer(Scene& scene) : scene_(scene) {}
 
@@ -32,8 +42,10 @@ bool FrameRenderer::ensureTarget() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   renderer_ = nullptr;
-  surface_ =
-      SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_RGBA32);
+  // The frame is kept in another byte order than the pictures drawn on it: SDL blends a
+  // picture onto a frame of its own order with a routine of each processor's (of other
+  // roundings on x86-64 than on arm64), and onto another order with one that is the same on all.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, kFrameFormat);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
     engineLog().errorf("Renderer: cannot draw a {}x{} frame: {}", screen.width, screen.height,
@@ -91,8 +103,8 @@ const std::vector<Color32>& FrameRenderer::pixels() {
     pixels_.resize(static_cast<size_t>(width_) * height_);
     auto* bytes = static_cast<const uint8_t*>(surface_->pixels);
     for (int row = 0; row < height_; ++row)
-      std::memcpy(&pixels_[static_cast<size_t>(height_ - 1 - row) * width_],
-                  bytes + row * surface_->pitch, static_cast<size_t>(width_) * 4);
+      readRow(bytes + row * surface_->pitch, &pixels_[static_cast<size_t>(height_ - 1 - row) * width_],
+              width_);
   }
   return pixels_;
 }
@@ -105,8 +117,9 @@ void FrameRenderer::readScreen(PixelRect area, Texture2D& target, int targetX, i
   PixelRect onScreen = area.intersect({0, 0, width_, height_});
   for (int y = onScreen.y; y < onScreen.yMax(); ++y) {
     const uint8_t* row = bytes + static_cast<size_t>(height_ - 1 - y) * surface_->pitch;
-    std::memcpy(&block[static_cast<size_t>(y - area.y) * area.width + (onScreen.x - area.x)],
-                row + static_cast<size_t>(onScreen.x) * 4, static_cast<size_t>(onScreen.width) * 4);
+    readRow(row + static_cast<size_t>(onScreen.x) * 4,
+            &block[static_cast<size_t>(y - area.y) * area.width + (onScreen.x - area.x)],
+            onScreen.width);
   }
   (void)target.setPixels32({targetX, targetY, area.width, area.height}, block);
 }

@@ -63,6 +63,16 @@ TEST_F(RenderScene, HalfTransparentSpriteBlendsOverTheOneBehindAndTintsApply) {
   EXPECT_EQ(tinted.g, 0) << tinted;
 }
 
+// A see-through pixel blends to exactly these levels on every processor: the frame's byte
+// order keeps SDL off its processor-specific blending routines, whose roundings differ.
+TEST_F(RenderScene, SeeThroughPixelsBlendToTheSameLevelsOnEveryProcessor) {
+  load(sprite("Red", "red", 15, 15, "g0", 0) + ", " + sprite("Half", "half", 15, 15, "g1", 0) +
+       ", " + sprite("Alone", "half", 50, 15, "g1", 0));
+  runFrame();
+  EXPECT_EQ(pixel(15, 15), (Color32{127, 127, 0, 254})) << pixel(15, 15);
+  EXPECT_EQ(pixel(50, 15), (Color32{0, 127, 0, 254})) << pixel(50, 15);
+}
+
 TEST_F(RenderScene, MaskedRawImageShowsOnlyWhereItsMaskIsOpaque) {
   // A blue image, and over it a red raw image through the masked material whose mask is
   // opaque on the left half only.
