@@ -1,6 +1,7 @@
 #pragma once
-// Reading and writing picture files: PNG and JPEG in, PNG out (through SDL2_image). A file of
-// any other kind, or one whose header declares a refused size, is refused before decoding.
+// Reading and writing picture files: PNG and JPEG in (through SDL2_image), PNG out (through
+// png_encoder.h). A file of any other kind, or one whose header declares a refused size, is
+// refused before decoding.
 #include <cstddef>
 #include <memory>
 #include <span>
