@@ -3,8 +3,10 @@
 // by one layer arrangement, and 100 navigation agents walking to random destinations over a
 // 120 x 120 ground with holes and a slope. The scene comes from a fixed seed. Reported: how
 // many times faster than real time a frame runs, and the heap allocations per frame once
-// the room has settled (the goal is none).
+// the room has settled (the goal is none); and where the room's memory goes.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <memory>
 #include <vector>
@@ -61,12 +63,29 @@ Vector3 groundPoint(Random& random) {
   }
 }
 
+// Heap bytes in use, as the allocator counts them (the object pool's chunks included).
+double heapBytes() {
+  struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// The process's peak resident size so far.
+double peakResidentBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) * 1024;
+}
+
 struct BusyRoom {
-  BusyRoom() : random(kSeed) {
+  // Without navigation: no mesh, and the groups that would walk stand.
+  explicit BusyRoom(bool navigation = true) : random(kSeed) {
     NavMeshSettings settings;
     settings.cellSize = 0.3f;
     settings.cellHeight = 0.1f;
-    if (!scene.service<NavMesh>().build(slopedGroundWithHoles(), settings)) std::abort();
+    const double beforeMesh = heapBytes();
+    if (navigation && !scene.service<NavMesh>().build(slopedGroundWithHoles(), settings))
+      std::abort();
+    meshBytes = heapBytes() - beforeMesh;
     scene.createObject("Layers")->addComponent<SceneObjectSortLayerArrangementSprite>();
     for (int g = 0; g < kGroups; ++g) {
       SceneObject* group = scene.createObject("Group");
@@ -85,7 +104,7 @@ struct BusyRoom {
         sprite->addComponent<SpriteRenderer>()->sortingOrder = s;
         sprite->addComponent<ArrangeSort>()->everyFrame = true;
       }
-      if (g < kAgents) {
+      if (navigation && g < kAgents) {
         auto* agent = group->addComponent<NavMeshAgent>();
         agent->speed = random.range(2.0f, 5.0f);
         agents.push_back(agent);
@@ -113,6 +132,7 @@ struct BusyRoom {
   }
 
   Random random;
+  double meshBytes = 0;
   Scene scene;
   std::vector<NavMeshAgent*> agents;
   int64_t frame = 0;
@@ -134,6 +154,37 @@ void BM_BusyRoomFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BusyRoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The heap the room holds once settled, per scene object, with navigation (range 1) and
+// without; the navigation mesh's share; the growth of the process's peak resident size
+// while the room is built and run (the mesh build's scratch memory shows there); and the
+// sizes of the parts of a sprite. Run alone in a process to read the first room's figures:
+// freed pool blocks are reused by the next, and the peak only grows.
+void BM_BusyRoomMemory(benchmark::State& state) {
+  const bool navigation = state.range(0) != 0;
+  double held = 0, mesh = 0, peak = 0;
+  size_t objects = 0;
+  for (auto _ : state) {
+    const double before = heapBytes(), peakBefore = peakResidentBytes();
+    BusyRoom room(navigation);
+    for (int i = 0; i < 120; ++i) room.frameOfPlay();
+    held = heapBytes() - before;
+    peak = peakResidentBytes() - peakBefore;
+    mesh = room.meshBytes;
+    objects = room.scene.objectCount();
+  }
+  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["KiB/object"] = held / 1024 / static_cast<double>(objects);
+  state.counters["mesh_MiB"] = mesh / (1 << 20);
+  state.counters["peak_KiB/object"] = peak / 1024 / static_cast<double>(objects);
+  state.counters["rest_KiB/object"] = (held - mesh) / 1024 / static_cast<double>(objects);
+  state.counters["sizeof_SceneObject"] = sizeof(SceneObject);
+  state.counters["sizeof_SpriteRenderer"] = sizeof(SpriteRenderer);
+  state.counters["sizeof_ArrangeSort"] = sizeof(ArrangeSort);
+  state.counters["sizeof_SortLayerMarker"] = sizeof(SortLayerMarker);
+  state.counters["sizeof_NavMeshAgent"] = sizeof(NavMeshAgent);
+}
+BENCHMARK(BM_BusyRoomMemory)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace adv

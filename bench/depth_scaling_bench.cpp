@@ -6,8 +6,15 @@
 // (one item moves each frame). The stages also run from evicted caches ("cold:1"): warm, a
 // small room is held in the processor's caches and a large one is not, which alone makes the
 // large one's items dearer.
+//
+// The "Listed" stages load scene files that name every item in the sorter's list
+// ("inViewObjects", by path), as an author's file would, written to disk and read back:
+// every path is resolved while the file loads.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,10 +46,20 @@ float heightOf(int i, int count) {
   return 0.02f * static_cast<float>((static_cast<int64_t>(i) * 7919) % count);
 }
 
-// A layer arrangement and `count` groups, each a marker with one sprite tagged "layer".
-std::string groupsScene(int count) {
+// `count` paths of items named `prefix` and a number, as a JSON list.
+std::string pathList(const std::string& prefix, int count) {
+  std::string text = "[";
+  for (int i = 0; i < count; ++i) text += (i ? ", \"" : "\"") + prefix + std::to_string(i) + "\"";
+  return text + "]";
+}
+
+// A layer arrangement and `count` groups, each a marker with one sprite tagged "layer";
+// when `listed`, the arrangement's list names every group.
+std::string groupsScene(int count, bool listed = false) {
   std::string text = R"({"objects": [
-    {"name": "Layers", "components": [{"type": "SceneObjectSortLayerArrangementSprite"}]})";
+    {"name": "Layers", "components": [{"type": "SceneObjectSortLayerArrangementSprite")";
+  if (listed) text += ", \"inViewObjects\": " + pathList("/G", count);
+  text += "}]}";
   for (int i = 0; i < count; ++i)
     text += ",\n{\"name\": \"G" + std::to_string(i) + "\", \"position\": [0, " +
             std::to_string(heightOf(i, count)) +
@@ -51,10 +68,13 @@ std::string groupsScene(int count) {
   return text + "]}";
 }
 
-// A sibling arrangement and one panel with `count` children.
-std::string siblingsScene(int count) {
+// A sibling arrangement and one panel with `count` children; when `listed`, the
+// arrangement's list names every child.
+std::string siblingsScene(int count, bool listed = false) {
   std::string text = R"({"objects": [
-    {"name": "Sorter", "components": [{"type": "SceneObjectSortLayerArrangement"}]},
+    {"name": "Sorter", "components": [{"type": "SceneObjectSortLayerArrangement")";
+  if (listed) text += ", \"inViewObjects\": " + pathList("/Panel/C", count);
+  text += R"(}]},
     {"name": "Panel", "children": [)";
   for (int i = 0; i < count; ++i)
     text += std::string(i ? "," : "") + "\n{\"name\": \"C" + std::to_string(i) +
@@ -67,6 +87,28 @@ std::unique_ptr<Scene> load(const std::string& text) {
   if (!scene) std::abort();
   return std::move(*scene);
 }
+
+// The scene of a text, written to a file (removed with the object) and loaded from it.
+class SceneFile {
+ public:
+  explicit SceneFile(const std::string& text) {
+    char name[] = "/tmp/depth-scaling-XXXXXX.json";
+    int fd = mkstemps(name, 5);
+    if (fd < 0) std::abort();
+    close(fd);
+    path_ = name;
+    std::ofstream(path_) << text;
+  }
+  ~SceneFile() { std::remove(path_.c_str()); }
+  std::unique_ptr<Scene> load() const {
+    auto scene = loadSceneFile(path_, types());
+    if (!scene) std::abort();
+    return std::move(*scene);
+  }
+
+ private:
+  std::string path_;
+};
 
 // Registers every child of the panel with the sibling arrangement.
 void registerSiblings(Scene& scene) {
@@ -136,12 +178,16 @@ void evictCaches() {
 }
 
 // Times one stage of a scene's life once per iteration; the stages before it run untimed.
-// With a second argument of 1, each timed stage starts with the caches evicted.
-template <Stage stage, bool siblings>
+// With a second argument of 1, each timed stage starts with the caches evicted. A `listed`
+// scene names its items in its file, which is loaded from disk; the others register the
+// siblings through the code.
+template <Stage stage, bool siblings, bool listed = false>
 void depthStage(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const bool cold = state.range(1) != 0;
-  const std::string text = siblings ? siblingsScene(count) : groupsScene(count);
+  const std::string text = siblings ? siblingsScene(count, listed) : groupsScene(count, listed);
+  const SceneFile file(text);
+  auto load = [&] { return listed ? file.load() : adv::load(text); };
   for (auto _ : state) {
     if constexpr (stage == Stage::Load) {
       if (cold) {
@@ -149,15 +195,15 @@ void depthStage(benchmark::State& state) {
         evictCaches();
         state.ResumeTiming();
       }
-      auto scene = load(text);
+      auto scene = load();
       state.PauseTiming();
       scene.reset();
       state.ResumeTiming();
       continue;
     }
     state.PauseTiming();
-    auto scene = load(text);
-    if (siblings) registerSiblings(*scene);
+    auto scene = load();
+    if (siblings && !listed) registerSiblings(*scene);
     int64_t frame = 0;
     if (stage != Stage::FirstFrame) runFrames(*scene, frame, 3);
     if (cold) evictCaches();
@@ -178,8 +224,8 @@ void depthStage(benchmark::State& state) {
   perItem(state);
 }
 
-#define DEPTH_STAGE(Name, stage, siblings)                                               \
-  void Name(benchmark::State& state) { depthStage<stage, siblings>(state); }              \
+#define DEPTH_STAGE(Name, stage, ...)                                                    \
+  void Name(benchmark::State& state) { depthStage<stage, __VA_ARGS__>(state); }           \
   BENCHMARK(Name)                                                                         \
       ->ArgsProduct({{1'000, 10'000, 30'000}, {0, 1}})                                    \
       ->ArgNames({"", "cold"})                                                            \
@@ -202,6 +248,12 @@ DEPTH_STAGE(SiblingsFirstFrame, Stage::FirstFrame, true);
 DEPTH_STAGE(SiblingsUnload, Stage::Unload, true);
 DEPTH_STAGE(GroupsDestroyed, Stage::Destroy, false);
 DEPTH_STAGE(SiblingsDestroyed, Stage::Destroy, true);
+DEPTH_STAGE(ListedGroupsLoad, Stage::Load, false, true);
+DEPTH_STAGE(ListedGroupsFirstFrame, Stage::FirstFrame, false, true);
+DEPTH_STAGE(ListedGroupsUnload, Stage::Unload, false, true);
+DEPTH_STAGE(ListedSiblingsLoad, Stage::Load, true, true);
+DEPTH_STAGE(ListedSiblingsFirstFrame, Stage::FirstFrame, true, true);
+DEPTH_STAGE(ListedSiblingsUnload, Stage::Unload, true, true);
 
 }  // namespace
 }  // namespace adv

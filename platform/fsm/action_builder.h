@@ -106,10 +106,11 @@ FieldInfo actionField(std::string name, M C::*member, bool variableOnly) {
                                                     ContentContext& context) -> Result<void> {
       ActionLoadContext* ac = actionContext(context);
       if (!ac) return notInStateMachine(n);
-      if (!json.is_array()) return fail("expected a list, got " + json.dump());
-      M list(json.size());
+      auto items = jsonListItems(json);
+      if (!items) return fail(items.error());
+      M list(items->size());
       for (size_t i = 0; i < list.size(); ++i)
-        if (auto r = loadParam(list[i], json[i], *ac, variableOnly); !r)
+        if (auto r = loadParam(list[i], *(*items)[i], *ac, variableOnly); !r)
           return fail("item " + std::to_string(i) + ": " + r.error());
       static_cast<T&>(o).*member = std::move(list);
       return {};

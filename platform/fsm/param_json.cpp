@@ -2,12 +2,25 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/nearest_name.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_scene.h"
 #include "platform/fsm/typed_value_json.h"
 
 namespace adv {
+
+bool isNullJson(const nlohmann::json& json) { return json.is_null(); }
+
+std::string jsonText(const nlohmann::json& json) { return json.dump(); }
+
+Result<std::vector<const nlohmann::json*>> jsonListItems(const nlohmann::json& json) {
+  if (!json.is_array()) return fail("expected a list, got " + json.dump());
+  std::vector<const nlohmann::json*> items;
+  for (const nlohmann::json& item : json) items.push_back(&item);
+  return items;
+}
 
 SceneObject* ActionLoadContext::currentObject() {
   return &fsm_.sceneObject();

@@ -10,9 +10,11 @@
 // A target parameter takes "owner" (the state machine's own object, the default), an object
 // or component path, or an object variable. Events are names (or null). Parameters that an
 // action writes (registered with output()) take only a variable or null.
+#include <string>
 #include <type_traits>
+#include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/content/content_context.h"
 #include "platform/fsm/fsm_params.h"
@@ -53,6 +55,13 @@ class ActionLoadContext final : public ContentContext {
 Result<FsmVariable*> variableFromJson(const nlohmann::json& json, ActionLoadContext& context,
                                       VariableScope& scope);
 
+// What loadParam reads of the JSON itself, kept out of line so that this header needs no
+// more than the JSON library's declarations.
+bool isNullJson(const nlohmann::json& json);
+std::string jsonText(const nlohmann::json& json);
+// The items of a JSON list, or an error saying that it is none.
+Result<std::vector<const nlohmann::json*>> jsonListItems(const nlohmann::json& json);
+
 Result<void> loadConstant(FsmObject& p, const nlohmann::json& json, ActionLoadContext& context);
 Result<void> loadConstant(FsmArray& p, const nlohmann::json& json, ActionLoadContext& context);
 Result<void> loadConstant(FsmVar& p, const nlohmann::json& json, ActionLoadContext& context);
@@ -68,14 +77,14 @@ template <class P>
 requires std::is_base_of_v<FsmParam, P> Result<void> loadParam(P& p, const nlohmann::json& json,
                                                                ActionLoadContext& context,
                                                                bool variableOnly) {
-  if (json.is_null()) return p.clear(), Result<void>{};
+  if (isNullJson(json)) return p.clear(), Result<void>{};
   VariableScope scope = VariableScope::Own;
   auto variable = variableFromJson(json, context, scope);
   if (!variable) return fail(variable.error());
   if (variable.value()) return p.bind(*variable.value(), scope);
   if (variableOnly)
     return fail("takes a variable ({\"var\": name} or {\"global\": name}) or null, got " +
-                json.dump());
+                jsonText(json));
   return loadConstant(p, json, context);
 }
 Result<void> loadParam(FsmEvent& p, const nlohmann::json& json, ActionLoadContext& context,

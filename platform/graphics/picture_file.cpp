@@ -11,6 +11,7 @@
 
 #include "platform/graphics/picture_header.h"
 #include "platform/graphics/png_decode.h"
+#include "platform/graphics/png_encoder.h"
 
 namespace adv {
 
@@ -95,16 +96,12 @@ Result<void> savePng(const std::string& path, int width, int height,
                      std::span<const Color32> pixels) {
   if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height)
     return fail("cannot write " + path + ": no picture to write");
-  std::vector<Color32> topDown(pixels.size());
-  for (int row = 0; row < height; ++row)
-    std::memcpy(&topDown[static_cast<size_t>(row) * width],
-                &pixels[static_cast<size_t>(height - 1 - row) * width],
-                static_cast<size_t>(width) * 4);
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), width, height, 32,
-                                                        width * 4, SDL_PIXELFORMAT_RGBA32));
-  if (!surface) return fail("cannot write " + path + ": " + SDL_GetError());
-  if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
-    return fail("cannot write " + path + ": " + IMG_GetError());
+  std::vector<uint8_t> bytes = encodePng(width, height, pixels);
+  if (bytes.empty()) return fail("cannot write " + path + ": the picture could not be encoded");
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) return fail("cannot write " + path);
   return {};
 }
 

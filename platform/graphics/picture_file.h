@@ -1,7 +1,7 @@
 #pragma once
-// Reading and writing picture files: PNG (through libpng) and JPEG in, PNG out (through
-// SDL2_image). A file of any other kind, or one whose header declares a refused size, is
-// refused before decoding.
+// Reading and writing picture files: PNG (through libpng) and JPEG (through SDL2_image) in,
+// PNG out (through png_encoder.h). A file of any other kind, or one whose header declares a
+// refused size, is refused before decoding.
 #include <cstddef>
 #include <memory>
 #include <span>

@@ -110,11 +110,18 @@ SceneObject* Scene::findByPath(std::string_view path) const {
   if (path.empty()) return nullptr;
   size_t slash = path.find('/');
   std::string_view first = path.substr(0, slash);
-  for (auto* r : roots_)
-    if (r->name() == first) {
-      if (slash == std::string_view::npos) return r;
-      if (auto* hit = r->findChild(path.substr(slash + 1))) return hit;
-    }
+  SiblingNames::Found root = siblingNames_.find(nullptr, roots_, first);
+  if (!root.first || slash == std::string_view::npos) return root.first;
+  std::string_view rest = path.substr(slash + 1);
+  if (auto* hit = root.first->findChild(rest)) return hit;
+  if (!root.repeated) return nullptr;
+  // Roots that share the name are tried in order: the path may go on from a later one.
+  bool past = false;
+  for (auto* r : roots_) {
+    past = past || r == root.first;
+    if (past && r != root.first && r->name() == first)
+      if (auto* hit = r->findChild(rest)) return hit;
+  }
   return nullptr;
 }
 
@@ -133,6 +140,7 @@ void Scene::registerComponent(Component& c) {
 
 void Scene::finishLoading() {
   loading_ = false;
+  siblingNames_.forget();
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
     if (c->created_ || c->destroyed_) continue;

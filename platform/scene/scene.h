@@ -35,6 +35,7 @@
 #include "platform/loop/routine_scheduler.h"
 #include "platform/loop/time.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/sibling_names.h"
 
 namespace adv {
 
@@ -172,6 +173,7 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<SceneObject>> objects_;  // ownership, creation order
   std::vector<SceneObject*> roots_;
+  SiblingNames siblingNames_;
   std::vector<Component*> components_;  // call order
   // In call order too: the components yet to start, and those whose class declares the
   // every-frame hook of each phase (the others' hooks are empty).

@@ -30,7 +30,10 @@ class SceneObject final : public Object {
 
   Scene& scene() const { return *scene_; }
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  void setName(std::string name) {
+    name_ = std::move(name);
+    ++nameStamp_;
+  }
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = tag.empty() ? std::string(kUntagged) : std::move(tag); }
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -132,6 +135,9 @@ class SceneObject final : public Object {
   // siblings (the roots included): sibling orders and parent chains read under one value
   // still hold while it is unchanged.
   static uint64_t hierarchyStamp() { return hierarchyStamp_; }
+  // Counts every rename of any object: lookups by name under one value still hold while it
+  // and the hierarchy stamp are unchanged.
+  static uint64_t nameStamp() { return nameStamp_; }
 
   // Asks for the object (with its children and components) to go at the end of the frame.
   void destroy();
@@ -154,6 +160,7 @@ class SceneObject final : public Object {
   static void hierarchyChanged() { ++hierarchyStamp_; }
   static inline uint64_t structureStamp_ = 1;
   static inline uint64_t hierarchyStamp_ = 1;
+  static inline uint64_t nameStamp_ = 1;
 
   Scene* scene_;
   std::string name_;

@@ -68,6 +68,44 @@ TEST_F(Hierarchy, PathsNameObjectsFromTheRoot) {
   EXPECT_EQ(scene.findByPath("/"), nullptr);
 }
 
+// Long lists are looked up through a name index: each change that can alter the answer
+// (a rename, a reorder, a new or destroyed object, a move to another parent) must show.
+TEST(HierarchyPaths, LongSiblingListsFollowEveryChange) {
+  Scene scene;
+  SceneObject* panel = scene.createObject("Panel");
+  std::vector<SceneObject*> items;
+  for (int i = 0; i < 200; ++i) items.push_back(scene.createObject("C" + std::to_string(i), panel));
+  for (int i = 0; i < 200; i += 7) ASSERT_EQ(panel->findChild("C" + std::to_string(i)), items[i]);
+  EXPECT_EQ(scene.findByPath("/Panel/C199"), items[199]);
+  EXPECT_EQ(panel->findChild("C200"), nullptr);
+
+  items[5]->setName("Renamed");
+  EXPECT_EQ(panel->findChild("C5"), nullptr);
+  EXPECT_EQ(panel->findChild("Renamed"), items[5]);
+  items[9]->setName("C7");  // two of one name: the first in sibling order
+  EXPECT_EQ(panel->findChild("C7"), items[7]);
+  items[9]->setSiblingIndex(0);
+  EXPECT_EQ(panel->findChild("C7"), items[9]);
+  SceneObject* late = scene.createObject("Late", panel);
+  EXPECT_EQ(panel->findChild("Late"), late);
+  items[9]->setParent(nullptr);
+  EXPECT_EQ(panel->findChild("C7"), items[7]);
+  EXPECT_EQ(scene.findByPath("/C7"), items[9]);
+  EXPECT_EQ(panel->findChild("C100"), items[100]);
+  items[100]->destroy();
+  scene.runFrame(0, 0, 1.0 / 60);
+  EXPECT_EQ(panel->findChild("C100"), nullptr);
+  EXPECT_EQ(panel->findChild("C101"), items[101]);
+
+  // Many roots of one name: a path goes on from the first of them that has its next part.
+  std::vector<SceneObject*> rooms;
+  for (int i = 0; i < 100; ++i) rooms.push_back(scene.createObject(i % 2 ? "Room" : "Hall"));
+  SceneObject* door = scene.createObject("Door", rooms[51]);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(scene.findByPath("/Room/Door"), door);
+  EXPECT_EQ(scene.findByPath("/Room"), rooms[1]);
+  EXPECT_EQ(scene.findByPath("/Hall/Door"), nullptr);
+}
+
 TEST_F(Hierarchy, SiblingIndexMovesAmongSiblingsClamped) {
   auto* extra = scene.createObject("Extra", room);
   EXPECT_EQ(room->children(), (std::vector<SceneObject*>{shelf, lamp, extra}));
