@@ -39,8 +39,9 @@ int workOn(const ExploreSetup& setup, const std::vector<ExploreJob>& jobs,
         (void)!write(journalFd, text.data(), text.size());
         _exit(kHangStatus);
       });
-      result = exploreFrom(setup, job, types, &heartbeat,
-                           [&](const json& step) { line(journal, {{"step", step}}); });
+      result = exploreFrom(setup, job, types, &heartbeat, [&](const json& step) {
+        line(journal, {{"step", step}});
+      });
     }
     line(results, result);
   }

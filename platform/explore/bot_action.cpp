@@ -30,8 +30,11 @@ constexpr std::array<Weighted, 10> kMoves = {{
     {Move::Wait, 12},
 }};
 
-constexpr int kSettle = 6;       // frames after a move before the next
-constexpr int kDragFrames = 8;   // frames a drag moves over
+constexpr int kSettle = 6;  // frames after a move before the next
+// After a click, a tap or a drag the bot often waits for what it started (a walk, a line of
+// dialogue) as a player would: the frames it then leaves before its next move.
+constexpr std::array<int, 5> kAfterPointer = {kSettle, kSettle, 30, 90, 180};
+constexpr int kDragFrames = 8;  // frames a drag moves over
 constexpr std::array<int, 5> kWaits = {15, 30, 60, 120, 240};
 
 const std::vector<std::u16string>& botTexts() {
@@ -105,7 +108,7 @@ void addDrag(BotAction& a, Vector2 from, Vector2 to, bool touch) {
     a.inputs.push_back(finger(kDragFrames + 1, to, TouchPhase::Ended));
   else
     a.inputs.push_back(button(kDragFrames + 1, false));
-  a.frames = kDragFrames + 2 + kSettle;
+  a.frames = kDragFrames + 2;
 }
 
 std::string where(const PointerOffer& o) {
@@ -115,8 +118,8 @@ std::string where(const PointerOffer& o) {
 }  // namespace
 
 const std::vector<std::string>& botKeys() {
-  static const std::vector<std::string> keys = {"tab",   "return", "escape", "up",    "down",
-                                                "left",  "right",  "space",  "backspace"};
+  static const std::vector<std::string> keys = {"tab",  "return", "escape", "up",       "down",
+                                                "left", "right",  "space",  "backspace"};
   return keys;
 }
 
@@ -152,7 +155,7 @@ BotAction drawAction(const std::function<std::vector<PointerOffer>()>& offering,
       const PointerOffer& o = pick(offers, random);
       addClick(a, 0, o.point);
       a.label = "click " + where(o);
-      a.frames = 2 + kSettle;
+      a.frames = 2;
       break;
     }
     case Move::Tap: {
@@ -160,7 +163,7 @@ BotAction drawAction(const std::function<std::vector<PointerOffer>()>& offering,
       a.inputs.push_back(finger(0, o.point, TouchPhase::Began));
       a.inputs.push_back(finger(1, o.point, TouchPhase::Ended));
       a.label = "tap " + where(o);
-      a.frames = 2 + kSettle;
+      a.frames = 2;
       break;
     }
     case Move::DoubleClick: {
@@ -168,7 +171,7 @@ BotAction drawAction(const std::function<std::vector<PointerOffer>()>& offering,
       addClick(a, 0, o.point);
       addClick(a, 4, o.point);
       a.label = "double click " + where(o);
-      a.frames = 6 + kSettle;
+      a.frames = 6;
       break;
     }
     case Move::Hover: {
@@ -233,6 +236,10 @@ BotAction drawAction(const std::function<std::vector<PointerOffer>()>& offering,
       break;
     }
   }
+  if (move == Move::Click || move == Move::Tap || move == Move::DoubleClick ||
+      move == Move::MouseDrag || move == Move::TouchDrag)
+    a.frames +=
+        kAfterPointer[static_cast<size_t>(random.range(0, static_cast<int>(kAfterPointer.size())))];
   return a;
 }
 

@@ -29,7 +29,8 @@ std::vector<Vector2> samplePoints(Scene& scene, Random& random) {
   std::vector<Vector2> points;
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kColumns; ++column)
-      points.push_back({(column + random.value()) * w / kColumns, (row + random.value()) * h / kRows});
+      points.push_back(
+          {(column + random.value()) * w / kColumns, (row + random.value()) * h / kRows});
   Camera* camera = mainCamera(scene);
   scene.forEachObject([&](SceneObject& o) {
     if (!o.activeInHierarchy()) return;

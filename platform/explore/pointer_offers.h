@@ -14,9 +14,9 @@ class Random;
 class Scene;
 
 struct PointerOffer {
-  Vector2 point;       // screen pixels from the bottom-left corner
-  std::string target;  // what the pointer hits there: "/Path", or "/Element > /Collider"
-                       // when a scene collider lies behind the element hit
+  Vector2 point;        // screen pixels from the bottom-left corner
+  std::string target;   // what the pointer hits there: "/Path", or "/Element > /Collider"
+                        // when a scene collider lies behind the element hit
   bool inList = false;  // the element hit is inside a scroll view
 };
 
