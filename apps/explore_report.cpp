@@ -15,7 +15,7 @@ namespace {
 using nlohmann::ordered_json;
 
 // The command line that replays a finding's steps.
-std::string replayLine(const ExploreSummary& s, const ExploreFinding& f, const std::string& steps) {
+std::string replayLine(const ExploreSummary& s, const std::string& steps) {
   std::string line = "adventure run " + s.run.scene + " --input " + steps;
   if (s.run.seed != 0) line += " --seed " + std::to_string(s.run.seed);
   if (std::abs(s.run.frameTime - 1.0 / 60.0) > 1e-12)
@@ -23,7 +23,6 @@ std::string replayLine(const ExploreSummary& s, const ExploreFinding& f, const s
   if (!s.run.data.empty()) line += " --data " + s.run.data;
   if (!s.run.deviceLocale.empty()) line += " --device-locale " + s.run.deviceLocale;
   if (!s.run.publisher.empty()) line += " --publisher " + s.run.publisher;
-  (void)f;
   return line;
 }
 
@@ -42,7 +41,7 @@ ordered_json findingJson(const ExploreSummary& s, const ExploreFinding& f) {
   j["shorteningRuns"] = f.tries;
   j["screenshot"] = f.screenshot ? ordered_json(folder + "/screenshot.png") : ordered_json();
   j["replay"] =
-      replayLine(s, f, (std::filesystem::path(s.args.out) / folder / "steps.json").string());
+      replayLine(s, (std::filesystem::path(s.args.out) / folder / "steps.json").string());
   if (f.kind == FindingKind::DeadEnd) {
     j["cell"] = f.cell;
     j["region"] = f.deadCells;
