@@ -40,8 +40,7 @@ ordered_json findingJson(const ExploreSummary& s, const ExploreFinding& f) {
   j["replays"] = f.replays;
   j["shorteningRuns"] = f.tries;
   j["screenshot"] = f.screenshot ? ordered_json(folder + "/screenshot.png") : ordered_json();
-  j["replay"] =
-      replayLine(s, (std::filesystem::path(s.args.out) / folder / "steps.json").string());
+  j["replay"] = replayLine(s, (std::filesystem::path(s.args.out) / folder / "steps.json").string());
   if (f.kind == FindingKind::DeadEnd) {
     j["cell"] = f.cell;
     j["region"] = f.deadCells;

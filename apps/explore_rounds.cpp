@@ -30,20 +30,17 @@ int workOn(const ExploreSetup& setup, const std::vector<ExploreJob>& jobs,
   };
   std::atomic<int64_t> heartbeat{-1};
   const int journalFd = fileno(journal);
+  // The journal is flushed after every line, so the watch's own line follows whole ones.
+  HangWatch watch(heartbeat, setup.hangSeconds, [journalFd](int64_t frame) {
+    std::string text = json{{"hang", frame}}.dump() + "\n";
+    (void)!write(journalFd, text.data(), text.size());
+    _exit(kHangStatus);
+  });
   for (const ExploreJob& job : jobs) {
     line(journal, {{"job", job.id}});
-    json result;
-    {
-      // The journal is flushed after every line, so the watch's own line follows whole ones.
-      HangWatch watch(heartbeat, setup.hangSeconds, [journalFd](int64_t frame) {
-        std::string text = json{{"hang", frame}}.dump() + "\n";
-        (void)!write(journalFd, text.data(), text.size());
-        _exit(kHangStatus);
-      });
-      result = exploreFrom(setup, job, types, &heartbeat, [&](const json& step) {
-        line(journal, {{"step", step}});
-      });
-    }
+    json result = exploreFrom(setup, job, types, &heartbeat, [&](const json& step) {
+      line(journal, {{"step", step}});
+    });
     line(results, result);
   }
   std::fclose(results);
