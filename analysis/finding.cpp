@@ -1,10 +1,12 @@
 #include "analysis/finding.h"
 
 #include "platform/core/wording.h"
+#include "platform/text/utf.h"
 
 namespace adv {
+namespace {
 
-std::string findingLine(const Finding& f) {
+std::string findingText(const Finding& f) {
   std::string line = f.file;
   auto part = [&](const std::string& text) {
     if (!text.empty()) line += ": " + text;
@@ -20,17 +22,24 @@ std::string findingLine(const Finding& f) {
   return line + ": warning: " + f.message + " [" + f.kind + "]";
 }
 
+}  // namespace
+
+// Findings quote file names and content as read; a report line is well-formed text.
+std::string findingLine(const Finding& f) {
+  return escapeInvalidUtf8(findingText(f));
+}
+
 nlohmann::ordered_json findingJson(const Finding& f) {
   nlohmann::ordered_json j;
   j["severity"] = f.severity == FindingSeverity::Error ? "error" : "warning";
   j["kind"] = f.kind;
-  j["file"] = f.file;
-  j["at"] = f.at;
-  j["component"] = f.component;
-  j["field"] = f.field;
-  j["detail"] = f.detail;
-  j["name"] = f.name;
-  j["message"] = f.message;
+  j["file"] = escapeInvalidUtf8(f.file);
+  j["at"] = escapeInvalidUtf8(f.at);
+  j["component"] = escapeInvalidUtf8(f.component);
+  j["field"] = escapeInvalidUtf8(f.field);
+  j["detail"] = escapeInvalidUtf8(f.detail);
+  j["name"] = escapeInvalidUtf8(f.name);
+  j["message"] = escapeInvalidUtf8(f.message);
   return j;
 }
 

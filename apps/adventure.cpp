@@ -7,10 +7,12 @@
 #include "apps/check_command.h"
 #include "apps/gameplay_types.h"
 #include "apps/command_line_help.h"
+#include "apps/graph_command.h"
 #include "apps/explore_command.h"
 #include "apps/input_script.h"
 #include "apps/parse_whole.h"
 #include "apps/play_command.h"
+#include "apps/report_command.h"
 #include "apps/run_command.h"
 #include "apps/test_command.h"
 #include "apps/type_pages.h"
@@ -108,6 +110,12 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
       command->add_option("--coverage", options.coverage,
                           "Write the state machines' coverage here (JSON); its summary goes to stderr")
           ->type_name("COVERAGE.json");
+    // An empty value would read as the option left out: it is refused instead.
+    const CLI::Validator notEmpty(
+        [](const std::string& value) { return value.empty() ? "expected a value, got \"\"" : ""; },
+        "", "not empty");
+    for (CLI::Option* o : command->get_options())
+      if (!o->get_positional() && o->get_expected_min() > 0) o->check(notEmpty);
   };
   addSceneOptions(run);
   run->add_option("--screenshot", runArgs.screenshots,
@@ -153,6 +161,11 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
   check->add_option("--format", checkOptions.format, "Findings as text lines or one JSON report")
       ->check(CLI::IsMember({"text", "json"}))
       ->type_name("FORMAT");
+
+  GraphCommandArgs graphArgs;
+  CLI::App* graph = addGraphCommand(app, graphArgs);
+  ReportCommandArgs reportArgs;
+  CLI::App* report = addReportCommand(app, reportArgs);
 
   // No command, "help" and a misspelt command get the list of commands.
   std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
@@ -210,6 +223,8 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
       return describeType(registry, typeName, out, err);
     }
     if (*check) return checkScenes(checkOptions, registry, out, err);
+    if (*graph) return runGraphCommand(graphArgs, registry, out, err);
+    if (*report) return runReportCommand(reportArgs, registry, out, err);
     if (auto r = finishRunOptions(runArgs, options); !r) {
       err << "adventure: " << r.error() << '\n';
       return 2;

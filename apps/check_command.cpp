@@ -6,6 +6,7 @@
 #include "apps/scene_environment.h"
 #include "platform/content/scene_loader.h"
 #include "platform/scene/scene.h"
+#include "platform/text/utf.h"
 
 namespace adv {
 namespace {
@@ -44,15 +45,17 @@ int checkScenes(const CheckOptions& options, const TypeRegistry& types, std::ost
       if (options.format == "json")
         list.push_back(findingJson(f));
       else
-        out << (f.severity == FindingSeverity::Error ? f.message : findingLine(f)) << '\n';
+        out << (f.severity == FindingSeverity::Error ? escapeInvalidUtf8(f.message) : findingLine(f))
+            << '\n';
     }
   if (options.format == "json") {
     nlohmann::ordered_json report;
-    report["scenes"] = options.scenes;
+    report["scenes"] = nlohmann::ordered_json::array();
+    for (const std::string& scene : options.scenes) report["scenes"].push_back(escapeInvalidUtf8(scene));
     report["errors"] = errors;
     report["warnings"] = warnings;
     report["findings"] = std::move(list);
-    out << report.dump(2) << '\n';
+    out << report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   } else {
     err << "adventure check: " << options.scenes.size()
         << (options.scenes.size() == 1 ? " scene, " : " scenes, ") << errors

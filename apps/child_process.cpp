@@ -38,7 +38,8 @@ Result<ChildOutcome> runChild(const std::vector<std::string>& argv, const std::s
   args.push_back(nullptr);
 
   SpawnSetup setup;
-  constexpr int kWrite = O_WRONLY | O_CREAT | O_TRUNC;
+  // The output files are never written through a symbolic link put in their place.
+  constexpr int kWrite = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW;
   posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, outFile.c_str(), kWrite, 0644);
   posix_spawn_file_actions_addopen(&setup.actions, STDERR_FILENO, errFile.c_str(), kWrite, 0644);

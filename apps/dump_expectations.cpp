@@ -36,43 +36,55 @@ struct Mismatch {
   std::string field, expected, got;
 };
 
-// Compares `e` with `g`; with `subset`, objects in `g` may hold keys `e` does not name.
-// `skip` names keys of the top object left out.
-std::optional<Mismatch> compare(const json& e, const json& g, const std::string& field, bool subset,
-                                const std::vector<std::string>* skip = nullptr) {
+// Compares `e` with `g` and adds each mismatch to `out`; with `subset`, objects in `g` may
+// hold keys `e` does not name. `skip` names keys of the top object left out.
+void compare(const json& e, const json& g, const std::string& field, bool subset,
+             std::vector<Mismatch>& out, const std::vector<std::string>* skip = nullptr) {
   auto skipped = [&](const std::string& key) {
     return skip && std::find(skip->begin(), skip->end(), key) != skip->end();
   };
   if (e.is_number() && g.is_number()) {
-    if (sameNumber(e.get<double>(), g.get<double>())) return std::nullopt;
-    return Mismatch{field, shown(e), shown(g)};
+    if (!sameNumber(e.get<double>(), g.get<double>())) out.push_back({field, shown(e), shown(g)});
+    return;
   }
   if (e.is_object() && g.is_object()) {
     for (auto& [key, value] : e.items()) {
       if (skipped(key)) continue;
       auto it = g.find(key);
-      if (it == g.end()) return Mismatch{joined(field, key), shown(value), "nothing"};
-      if (auto m = compare(value, *it, joined(field, key), subset)) return m;
+      if (it == g.end())
+        out.push_back({joined(field, key), shown(value), "nothing"});
+      else
+        compare(value, *it, joined(field, key), subset, out);
     }
     if (!subset)
       for (auto& [key, value] : g.items())
         if (!skipped(key) && !e.contains(key))
-          return Mismatch{joined(field, key), "nothing", shown(value)};
-    return std::nullopt;
+          out.push_back({joined(field, key), "nothing", shown(value)});
+    return;
   }
   if (e.is_array() && g.is_array() && e.size() == g.size()) {
+    // A list of plain values (a position, a colour) reads best whole.
+    if (plainValues(e)) {
+      std::vector<Mismatch> inside;
+      for (size_t i = 0; i < e.size() && inside.empty(); ++i)
+        compare(e[i], g[i], "", subset, inside);
+      if (!inside.empty()) out.push_back({field, shown(e), shown(g)});
+      return;
+    }
     for (size_t i = 0; i < e.size(); ++i)
-      if (auto m = compare(e[i], g[i], field + "[" + std::to_string(i) + "]", subset))
-        // A list of plain values (a position, a colour) reads best whole.
-        return plainValues(e) ? Mismatch{field, shown(e), shown(g)} : *m;
-    return std::nullopt;
+      compare(e[i], g[i], field + "[" + std::to_string(i) + "]", subset, out);
+    return;
   }
-  if (e == g) return std::nullopt;
-  return Mismatch{field, shown(e), shown(g)};
+  if (e != g) out.push_back({field, shown(e), shown(g)});
 }
 
-Difference at(const std::string& target, Mismatch m) {
-  return {target, std::move(m.field), std::move(m.expected), std::move(m.got)};
+// Compares `e` with `g` as `compare` does and adds each mismatch as a difference of `target`.
+void compareAt(const std::string& target, const json& e, const json& g, bool subset,
+               Differences& out, const std::vector<std::string>* skip = nullptr) {
+  std::vector<Mismatch> found;
+  compare(e, g, "", subset, found, skip);
+  for (Mismatch& m : found)
+    out.add({target, std::move(m.field), std::move(m.expected), std::move(m.got)});
 }
 
 // "Type" or "Type:Name" against a component of a dump.
@@ -125,24 +137,25 @@ std::string componentTarget(const std::string& path, const json& c) {
 
 class DumpComparison {
  public:
-  explicit DumpComparison(const DumpIgnores& ignores) : ignores_(ignores) {}
+  DumpComparison(const DumpIgnores& ignores, Differences& out) : ignores_(ignores), out_(out) {}
 
-  std::optional<Difference> run(const json& e, const json& g) {
-    if (!e.is_object() || !g.is_object())
-      return Difference{"dump", "", std::string(jsonKindName(e)), std::string(jsonKindName(g))};
+  void run(const json& e, const json& g) {
+    if (!e.is_object() || !g.is_object()) {
+      out_.add({"dump", "", std::string(jsonKindName(e)), std::string(jsonKindName(g))});
+      return;
+    }
     for (auto& [key, value] : e.items()) {
       if (ignored(key)) continue;
       auto it = g.find(key);
-      if (it == g.end()) return Difference{key, "", shown(value), "nothing"};
-      if (key == "objects" && value.is_array() && it->is_array()) {
-        if (auto d = objects(value, *it)) return d;
-      } else if (auto m = compare(value, *it, "", false)) {
-        return at(key, *m);
-      }
+      if (it == g.end())
+        out_.add({key, "", shown(value), "nothing"});
+      else if (key == "objects" && value.is_array() && it->is_array())
+        objects(value, *it);
+      else
+        compareAt(key, value, *it, false, out_);
     }
     for (auto& [key, value] : g.items())
-      if (!ignored(key) && !e.contains(key)) return Difference{key, "", "nothing", shown(value)};
-    return std::nullopt;
+      if (!ignored(key) && !e.contains(key)) out_.add({key, "", "nothing", shown(value)});
   }
 
  private:
@@ -166,7 +179,7 @@ class DumpComparison {
     return out;
   }
 
-  std::optional<Difference> objects(const json& e, const json& g) {
+  void objects(const json& e, const json& g) {
     std::unordered_map<std::string, const json*> got;
     for (const json& o : g)
       if (o.is_object()) got.emplace(o.value("path", ""), &o);
@@ -175,22 +188,23 @@ class DumpComparison {
       std::string path = o.value("path", "");
       if (ignored(path)) continue;
       auto it = got.find(path);
-      if (it == got.end()) return Difference{path, "", "the object", "no such object"};
-      if (auto d = object(path, o, *it->second)) return d;
+      if (it == got.end()) {
+        out_.add({path, "", "the object", "no such object"});
+        continue;
+      }
+      object(path, o, *it->second);
       got.erase(it);
     }
     for (const json& o : g) {
       std::string path = o.is_object() ? o.value("path", "") : "";
-      if (got.count(path) && !ignored(path))
-        return Difference{path, "", "no such object", "the object"};
+      if (got.count(path) && !ignored(path)) out_.add({path, "", "no such object", "the object"});
     }
-    return std::nullopt;
   }
 
-  std::optional<Difference> object(const std::string& path, const json& e, const json& g) {
+  void object(const std::string& path, const json& e, const json& g) {
     std::vector<std::string> skip = fieldsIgnored(path);
     skip.push_back("components");
-    if (auto m = compare(e, g, "", false, &skip)) return at(path, *m);
+    compareAt(path, e, g, false, out_, &skip);
     static const json kNone = json::array();
     const json& ec = e.contains("components") ? e["components"] : kNone;
     const json& gc = g.contains("components") ? g["components"] : kNone;
@@ -202,19 +216,21 @@ class DumpComparison {
     if (ec.size() != gc.size() ||
         !std::equal(ec.begin(), ec.end(), gc.begin(), gc.end(), [](const json& a, const json& b) {
           return a.value("type", "") == b.value("type", "");
-        }))
-      return Difference{path, "components", types(ec), types(gc)};
+        })) {
+      out_.add({path, "components", types(ec), types(gc)});
+      return;
+    }
     for (size_t i = 0; i < ec.size(); ++i) {
       std::string target = componentTarget(path, ec[i]);
       if (ignored(target) || ignored(path + "#" + ec[i].value("type", ""))) continue;
       std::vector<std::string> fields = fieldsIgnored(target);
       for (auto& f : fieldsIgnored(path + "#" + ec[i].value("type", ""))) fields.push_back(f);
-      if (auto m = compare(ec[i], gc[i], "", false, &fields)) return at(target, *m);
+      compareAt(target, ec[i], gc[i], false, out_, &fields);
     }
-    return std::nullopt;
   }
 
   const DumpIgnores& ignores_;
+  Differences& out_;
 };
 
 }  // namespace
@@ -225,42 +241,78 @@ std::string Difference::text() const {
   return readableText(out + "expected " + expected + ", got " + got);
 }
 
-std::optional<Difference> firstLogDifference(const std::vector<std::string>& expected, bool exact,
-                                             const std::vector<std::string>& got) {
+void Differences::add(Difference d) {
+  if (list_.size() < limit_)
+    list_.push_back(std::move(d));
+  else
+    ++more_;
+}
+
+void logDifferences(const std::vector<std::string>& expected, bool exact,
+                    const std::vector<std::string>& got, Differences& out) {
   auto line = [](size_t i) { return "line " + std::to_string(i + 1); };
   if (exact) {
     for (size_t i = 0; i < std::max(expected.size(), got.size()); ++i) {
       std::string e = i < expected.size() ? shown(expected[i]) : "the end of the log";
       std::string g = i < got.size() ? shown(got[i]) : "the end of the log";
-      if (e != g) return Difference{"log", line(i), e, g};
+      if (e != g) out.add({"log", line(i), e, g});
     }
-    return std::nullopt;
+    return;
   }
+  // A line not found leaves the search where it was: the lines after it are looked for
+  // after the last one found.
   size_t next = 0;  // the first log line not yet matched
   for (size_t i = 0; i < expected.size(); ++i) {
     auto it = std::find(got.begin() + static_cast<ptrdiff_t>(next), got.end(), expected[i]);
-    if (it == got.end())
-      return Difference{"log", "", shown(expected[i]),
-                        next == 0
-                            ? "no such line"
-                            : "no such line after " + line(next - 1) + " " + shown(got[next - 1])};
+    if (it == got.end()) {
+      out.add({"log", "", shown(expected[i]),
+               next == 0 ? "no such line"
+                         : "no such line after " + line(next - 1) + " " + shown(got[next - 1])});
+      continue;
+    }
     next = static_cast<size_t>(it - got.begin()) + 1;
   }
-  return std::nullopt;
+}
+
+void valueDifferences(const json& values, const json& dump, Differences& out) {
+  for (auto& [target, expected] : values.items()) {
+    const json* got = targetIn(dump, target);
+    if (!got)
+      out.add({target, "", shown(expected), std::string(kindOfTarget(target))});
+    else
+      compareAt(target, expected, *got, true, out);
+  }
+}
+
+void dumpDifferences(const json& expected, const json& got, const DumpIgnores& ignores,
+                     Differences& out) {
+  DumpComparison(ignores, out).run(expected, got);
+}
+
+namespace {
+
+template <class Find>
+std::optional<Difference> first(Find find) {
+  Differences out(1);
+  find(out);
+  if (out.list().empty()) return std::nullopt;
+  return out.list().front();
+}
+
+}  // namespace
+
+std::optional<Difference> firstLogDifference(const std::vector<std::string>& expected, bool exact,
+                                             const std::vector<std::string>& got) {
+  return first([&](Differences& out) { logDifferences(expected, exact, got, out); });
 }
 
 std::optional<Difference> firstValueDifference(const json& values, const json& dump) {
-  for (auto& [target, expected] : values.items()) {
-    const json* got = targetIn(dump, target);
-    if (!got) return Difference{target, "", shown(expected), std::string(kindOfTarget(target))};
-    if (auto m = compare(expected, *got, "", true)) return at(target, *m);
-  }
-  return std::nullopt;
+  return first([&](Differences& out) { valueDifferences(values, dump, out); });
 }
 
 std::optional<Difference> firstDumpDifference(const json& expected, const json& got,
                                               const DumpIgnores& ignores) {
-  return DumpComparison(ignores).run(expected, got);
+  return first([&](Differences& out) { dumpDifferences(expected, got, ignores, out); });
 }
 
 }  // namespace adv

@@ -15,6 +15,7 @@
 #include "apps/explore_report.h"
 #include "apps/explore_rounds.h"
 #include "apps/parse_whole.h"
+#include "apps/report_command.h"
 #include "apps/run_command.h"
 #include "platform/content/json_text.h"
 #include "platform/core/random.h"
@@ -361,6 +362,12 @@ int runExploreCommand(const ExploreCommandArgs& args, const RunOptions& run,
     err << "adventure: explore: " << written.error() << '\n';
     return 2;
   }
+  // The page to look at: the scene's state machines coloured by what the bot reached, and
+  // each finding with its picture.
+  if (auto page = writeReport((fs::path(args.out) / "report.html").string(),
+                              {{run.scene}, {}, {}, args.out, "", ""}, types);
+      !page)
+    err << "adventure: explore: report.html: " << page.error() << '\n';
   const double perWorker =
       x.workerSeconds > 0 ? static_cast<double>(x.frames) / x.workerSeconds : 0;
   std::ofstream timing(fs::path(args.out) / "timing.json", std::ios::binary | std::ios::trunc);

@@ -11,13 +11,6 @@
 namespace adv {
 namespace {
 
-std::string className(const std::string& file) {
-  std::string folder = std::filesystem::path(file).parent_path().relative_path().string();
-  for (char& ch : folder)
-    if (ch == '/') ch = '.';
-  return folder;
-}
-
 std::string caseName(const std::string& file) {
   std::string name = std::filesystem::path(file).filename().string();
   if (name.size() > kSceneTestSuffix.size() && name.ends_with(kSceneTestSuffix))
@@ -60,27 +53,30 @@ std::string xmlText(std::string_view text) {
 }
 
 std::string junitXml(const std::vector<SceneTestReport>& reports, double seconds) {
-  size_t failures = 0;
-  for (auto& r : reports) failures += r.passed ? 0 : 1;
+  size_t failures = 0, errors = 0;
+  for (auto& r : reports) (r.error ? errors : failures) += r.passed ? 0 : 1;
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += fmt::format("<testsuites tests=\"{}\" failures=\"{}\" errors=\"0\" time=\"{:.3f}\">\n",
-                     reports.size(), failures, seconds);
+  out += fmt::format("<testsuites tests=\"{}\" failures=\"{}\" errors=\"{}\" time=\"{:.3f}\">\n",
+                     reports.size(), failures, errors, seconds);
   out += fmt::format(
-      "  <testsuite name=\"adventure test\" tests=\"{}\" failures=\"{}\" errors=\"0\" "
+      "  <testsuite name=\"adventure test\" tests=\"{}\" failures=\"{}\" errors=\"{}\" "
       "skipped=\"0\" time=\"{:.3f}\">\n",
-      reports.size(), failures, seconds);
+      reports.size(), failures, errors, seconds);
   for (auto& r : reports) {
     out += fmt::format("    <testcase classname=\"{}\" name=\"{}\" file=\"{}\" time=\"{:.3f}\"",
-                       xmlText(className(r.file)), xmlText(caseName(r.file)), xmlText(r.file),
-                       r.seconds);
+                       xmlText(r.className), xmlText(caseName(r.file)), xmlText(r.file), r.seconds);
     if (r.passed) {
       out += "/>\n";
       continue;
     }
+    // A failure lists every difference found; an error (the case could not run) says why.
     std::string body = r.failure;
+    for (size_t i = 1; i < r.differences.size(); ++i) body += "\n" + r.differences[i];
+    if (r.moreDifferences > 0) body += fmt::format("\nand {} more differences", r.moreDifferences);
     if (!r.kept.empty()) body += "\nthe run's log, dump and errors are kept in " + r.kept;
-    out += fmt::format(">\n      <failure message=\"{}\">{}</failure>\n    </testcase>\n",
-                       xmlText(r.failure), xmlText(body));
+    const char* element = r.error ? "error" : "failure";
+    out += fmt::format(">\n      <{} message=\"{}\">{}</{}>\n    </testcase>\n", element,
+                       xmlText(r.failure), xmlText(body), element);
   }
   out += "  </testsuite>\n</testsuites>\n";
   return out;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -9,9 +11,14 @@
 #include <mutex>
 #include <thread>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "apps/child_process.h"
+#include "apps/gameplay_types.h"
 #include "apps/junit_report.h"
 #include "apps/parse_whole.h"
+#include "apps/report_command.h"
 #include "apps/scene_test_files.h"
 #include "apps/scene_test_run.h"
 #include "platform/content/json_text.h"
@@ -33,11 +40,14 @@ class OrderedPrinter {
     done_[i] = true;
     for (; next_ < done_.size() && done_[next_]; ++next_) {
       const SceneTestReport& r = reports_[next_];
-      // One line a case: a failure's first difference, and where its files are kept.
+      // A line a case: a failure's first difference, and where its files are kept.
       out_ << (r.passed ? "PASS " : "FAIL ") << r.file;
       if (!r.passed) out_ << ": " << r.failure;
       if (!r.kept.empty()) out_ << " (kept in " << r.kept << ")";
       out_ << '\n';
+      // The case's other differences, one a line below it.
+      for (size_t d = 1; d < r.differences.size(); ++d) out_ << "  " << r.differences[d] << '\n';
+      if (r.moreDifferences > 0) out_ << "  and " << r.moreDifferences << " more differences\n";
     }
     out_.flush();
   }
@@ -67,6 +77,68 @@ Result<void> writeSuiteCoverage(const std::string& file,
   return {};
 }
 
+// The suite's results, case by case, for the report page and other tools. The file is
+// made without following a link, and not at all in a results folder that is one: a link
+// planted there must not turn the write onto a file elsewhere.
+Result<void> writeResultsSummary(const std::string& folder,
+                                 const std::vector<SceneTestReport>& reports) {
+  nlohmann::ordered_json cases = nlohmann::ordered_json::array();
+  size_t failed = 0;
+  for (const SceneTestReport& r : reports) {
+    failed += !r.passed;
+    nlohmann::ordered_json c;
+    c["file"] = r.file;
+    c["scene"] = r.scene;
+    c["passed"] = r.passed;
+    c["error"] = r.error;
+    nlohmann::ordered_json differences = nlohmann::ordered_json::array();
+    if (!r.passed) {
+      for (const std::string& d : r.differences) differences.push_back(d);
+      if (differences.empty()) differences.push_back(r.failure);
+    }
+    c["differences"] = std::move(differences);
+    c["moreDifferences"] = r.moreDifferences;
+    c["kept"] = r.kept;
+    cases.push_back(std::move(c));
+  }
+  nlohmann::ordered_json summary;
+  summary["passed"] = reports.size() - failed;
+  summary["failed"] = failed;
+  summary["cases"] = std::move(cases);
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(folder, ec)))
+    return fail("the results folder " + folder + " is a symbolic link; nothing is written there");
+  fs::create_directories(folder, ec);
+  const std::string file = (fs::path(folder) / kResultsSummary).string();
+  const std::string text = writeJson(summary) + "\n";
+  int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("cannot write " + file + ": " + std::strerror(errno));
+  size_t written = 0;
+  while (written < text.size()) {
+    ssize_t n = write(fd, text.data() + written, text.size() - written);
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+  close(fd);
+  if (written != text.size()) return fail("cannot write " + file);
+  return {};
+}
+
+// The report page of the cases' scenes, coloured by the suite's coverage.
+Result<void> writeSuiteReport(const std::string& file, const std::string& resultsFolder,
+                              const std::vector<SceneTestReport>& reports) {
+  ReportSources sources;
+  for (const SceneTestReport& r : reports) {
+    if (!r.scene.empty() &&
+        std::find(sources.scenes.begin(), sources.scenes.end(), r.scene) == sources.scenes.end())
+      sources.scenes.push_back(r.scene);
+    if (!r.coverage.is_null()) sources.coverage.push_back(r.coverage);
+  }
+  sources.results = resultsFolder;
+  return writeReport(file, sources, contentTypes());
+}
+
 }  // namespace
 
 CLI::App* addTestCommand(CLI::App& app, TestCommandArgs& args) {
@@ -90,6 +162,9 @@ CLI::App* addTestCommand(CLI::App& app, TestCommandArgs& args) {
   test->add_option("--coverage", args.coverage,
                    "Write the state machines' coverage over all the runs here (JSON)")
       ->type_name("FILE.json");
+  test->add_option("--report", args.report,
+                   "Write the report page here: the cases' state machines and results (HTML)")
+      ->type_name("FILE.html");
   return test;
 }
 
@@ -120,17 +195,23 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
       return refuse("--timeout: expected a number of seconds above 0, got " + args.timeout);
     settings.timeoutSeconds = s;
   }
-  settings.coverage = !args.coverage.empty();
+  // The report colours the state machines by the suite's coverage.
+  settings.coverage = !args.coverage.empty() || !args.report.empty();
   // The report files are written after the runs; their folders are checked before them.
-  for (auto [option, file] : {std::pair{"--junit", &args.junit}, {"--coverage", &args.coverage}}) {
+  for (auto [option, file] : {std::pair{"--junit", &args.junit}, {"--coverage", &args.coverage},
+                              {"--report", &args.report}}) {
     std::error_code ec;
     auto folder = std::filesystem::path(*file).parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
       return refuse(std::string(option) + ": the folder of " + *file + " does not exist");
   }
-  auto found = findSceneTestFiles(args.places);
+  std::vector<std::string> skipped;
+  auto found = findSceneTestFiles(args.places, &skipped);
   if (!found) return refuse(found.error());
+  for (const std::string& line : skipped) err << "adventure: test: " << line << '\n';
   if (found->empty()) return refuse("no case files (*.test.json) found");
+  // Every shard keeps its results under the same root: the one of all the cases.
+  settings.casesRoot = casesRootOf(*found);
   std::vector<std::string> cases = casesOfShard(*found, shard);
 
   const auto started = std::chrono::steady_clock::now();
@@ -143,6 +224,7 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
         reports[i] = runSceneTest(cases[i], settings);
       } catch (const std::exception& e) {
         reports[i].file = cases[i];
+        reports[i].error = true;
         reports[i].failure = std::string("internal error: ") + e.what();
       }
       printer.finished(i);
@@ -163,12 +245,20 @@ int runTestCommand(const TestCommandArgs& args, std::ostream& out, std::ostream&
       err << "adventure: test: " << r.error() << '\n';
       return 2;
     }
-  if (settings.coverage) {
+  if (!args.coverage.empty()) {
     if (auto r = writeSuiteCoverage(args.coverage, reports, err); !r) {
       err << "adventure: test: " << r.error() << '\n';
       return 2;
     }
   }
+  // The cases' own lines already say what went wrong with the results folder.
+  if (auto r = writeResultsSummary(args.results, reports); !r)
+    err << "adventure: test: " << r.error() << '\n';
+  if (!args.report.empty())
+    if (auto r = writeSuiteReport(args.report, args.results, reports); !r) {
+      err << "adventure: test: --report: " << r.error() << '\n';
+      return 2;
+    }
   return failed == 0 ? 0 : 1;
 }
 

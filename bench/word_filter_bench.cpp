@@ -1,13 +1,18 @@
 // The sensitive-word filter on a list of 20,000 words and 100,000 player texts of 5 to 200
 // code units, a tenth of them holding a listed word: texts per second of the filter on the
-// compiled word search and of the plain in-order substring scan, the list's compile time and
-// its memory.
+// compiled word search and of the plain in-order substring scan; and the compile time and
+// memory of lists of 20,000, 300,000 and 1,000,000 words.
 //
 // The plain scan tests 20,000 words per text, so it runs over the first kScanTexts texts
-// only; rates are per text either way.
+// only; rates are per text either way. The memory counters are the heap the compiled list
+// keeps and the process's peak resident size: run one list size per process to read the
+// peak of that size alone.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,64 +35,86 @@ struct Corpus {
 
 // Words of 2 to 4 CJK characters and of 4 to 10 Latin letters; texts of the same kinds of
 // characters, blanks and punctuation.
+Corpus makeCorpus(int words, int texts) {
+  Corpus out;
+  std::mt19937 random(20'000);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  auto cjk = [&] { return static_cast<char16_t>(pick(0x4E00, 0x4E00 + 2'500)); };
+  auto latin = [&] {
+    return static_cast<char16_t>(pick(0, 1) ? pick(u'a', u'z') : pick(u'A', u'Z'));
+  };
+  for (int i = 0; i < words; ++i) {
+    std::u16string w;
+    bool chinese = pick(0, 1) == 0;
+    for (int n = chinese ? pick(2, 4) : pick(4, 10); n > 0; --n) w += chinese ? cjk() : latin();
+    out.file += (i ? u"," : u"") + w;
+    out.words.push_back(std::move(w));
+  }
+  const std::u16string punctuation = u" ,.!?\u3002\uFF0C";
+  for (int i = 0; i < texts; ++i) {
+    std::u16string t;
+    for (int n = pick(5, 200); n > 0; --n) {
+      int kind = pick(0, 9);
+      t += kind < 4   ? cjk()
+           : kind < 8 ? latin()
+                      : punctuation[pick(0, int(punctuation.size()) - 1)];
+    }
+    if (i % 10 == 0) {
+      const std::u16string& w = out.words[pick(0, words - 1)];
+      t.replace(pick(0, int(t.size()) - 1), 0, w);
+      if (t.size() > 200) t.resize(200);  // may cut the word: such texts hold none
+    }
+    out.texts.push_back(std::move(t));
+  }
+  return out;
+}
+
 const Corpus& corpus() {
-  static const Corpus c = [] {
-    Corpus out;
-    std::mt19937 random(20'000);
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-    auto cjk = [&] { return static_cast<char16_t>(pick(0x4E00, 0x4E00 + 2'500)); };
-    auto latin = [&] {
-      return static_cast<char16_t>(pick(0, 1) ? pick(u'a', u'z') : pick(u'A', u'Z'));
-    };
-    for (int i = 0; i < kWords; ++i) {
-      std::u16string w;
-      bool chinese = pick(0, 1) == 0;
-      for (int n = chinese ? pick(2, 4) : pick(4, 10); n > 0; --n) w += chinese ? cjk() : latin();
-      out.file += (i ? u"," : u"") + w;
-      out.words.push_back(std::move(w));
-    }
-    const std::u16string punctuation = u" ,.!?\u3002\uFF0C";
-    for (int i = 0; i < kTexts; ++i) {
-      std::u16string t;
-      for (int n = pick(5, 200); n > 0; --n) {
-        int kind = pick(0, 9);
-        t += kind < 4   ? cjk()
-             : kind < 8 ? latin()
-                        : punctuation[pick(0, int(punctuation.size()) - 1)];
-      }
-      if (i % 10 == 0) {
-        const std::u16string& w = out.words[pick(0, kWords - 1)];
-        t.replace(pick(0, int(t.size()) - 1), 0, w);
-        if (t.size() > 200) t.resize(200);  // may cut the word: such texts hold none
-      }
-      out.texts.push_back(std::move(t));
-    }
-    return out;
-  }();
+  static const Corpus c = makeCorpus(kWords, kTexts);
   return c;
+}
+
+// Heap bytes in use, as the allocator counts them.
+double heapMiB() {
+  return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20);
+}
+
+double peakResidentMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 void reportPerText(benchmark::State& state, int64_t textsPerIteration) {
   state.SetItemsProcessed(state.iterations() * textsPerIteration);
 }
 
-// Compiling the list as the loading routine does (split and compile), and its memory.
+// Compiling a list of range(0) words as the loading routine does (split and compile), the
+// heap the list keeps, and the process's peak resident size.
 void BM_CompileWordList(benchmark::State& state) {
-  const Corpus& c = corpus();
+  static std::map<int, std::u16string> files;
+  const int words = static_cast<int>(state.range(0));
+  if (!files.count(words)) files[words] = makeCorpus(words, 0).file;
+  const std::u16string& file = files[words];
   std::shared_ptr<const WordSearch> list;
+  double kept = 0;
   for (auto _ : state) {
-    list = FilterHelp::wordsOfFile(c.file);
+    list = nullptr;
+    double before = heapMiB();
+    list = FilterHelp::wordsOfFile(file);
+    kept = heapMiB() - before;
     benchmark::DoNotOptimize(list.get());
   }
-  size_t wordBytes = list->words().capacity() * sizeof(std::u16string);
-  for (const std::u16string& w : list->words())
-    if (w.capacity() > std::u16string().capacity()) wordBytes += (w.capacity() + 1) * 2;
-  state.counters["words"] = static_cast<double>(list->words().size());
-  state.counters["search_KiB"] = static_cast<double>(list->compiledBytes()) / 1024;
-  state.counters["words_KiB"] = static_cast<double>(wordBytes) / 1024;
-  state.counters["uncompiled"] = static_cast<double>(list->uncompiledWordCount());
+  state.counters["list_MiB"] = kept;
+  state.counters["peak_rss_MiB"] = peakResidentMiB();
 }
-BENCHMARK(BM_CompileWordList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompileWordList)
+    ->Arg(20'000)
+    ->Arg(300'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // FilterHelp::filter over every text.
 void BM_FilterTexts(benchmark::State& state) {

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   auto words = FilterHelp::wordsOfFile(list);
   std::optional<size_t> expected;
-  for (size_t i = 0; i < words->words().size() && !expected; ++i) {
-    const std::u16string& word = words->words()[i];
+  for (size_t i = 0; i < words->size() && !expected; ++i) {
+    std::u16string_view word = words->word(i);
     if (!word.empty() && text.find(word) != text.npos) expected = i;
   }
   if (words->firstWordIn(text) != expected) std::abort();

@@ -1,6 +1,7 @@
 #include "publisher/orb_login.h"
 
 #include "platform/log/log.h"
+#include "platform/log/outside_text.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/utf.h"
@@ -46,18 +47,20 @@ void OrbLogin::login(LoginType type, void (OrbLogin::*onError)(const VantorError
 }
 
 void OrbLogin::loginCallback(const VantorUser& user) {
-  engineLog().log("login ! " + user.loginType.value_or(""));
+  engineLog().log("login ! " + outsideText(user.loginType.value_or("")));
   if (animator) animator->setTrigger("0");
 }
 
 void OrbLogin::loginErrorCallback(const VantorError& e) {
-  engineLog().log("Login Error!! " + e.error_msg.value_or("") + " " + std::to_string(e.code));
+  engineLog().log("Login Error!! " + outsideText(e.error_msg.value_or("")) + " " +
+                  std::to_string(e.code));
   if (label) label->setText(u16(e.error_msg.value_or("")));
   if (hint) hint->setActive(true);
 }
 
 void OrbLogin::loginAutoErrorCallback(const VantorError& e) {
-  engineLog().log("Auto Login Error!! " + e.error_msg.value_or("") + " " + std::to_string(e.code));
+  engineLog().log("Auto Login Error!! " + outsideText(e.error_msg.value_or("")) + " " +
+                  std::to_string(e.code));
   if (animator) animator->setTrigger("1");
 }
 

@@ -1,6 +1,7 @@
 #include "publisher/orbinit.h"
 
 #include "platform/log/log.h"
+#include "platform/log/outside_text.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/utf.h"
@@ -29,7 +30,7 @@ void Orbinit::initSDK() {
 void Orbinit::initCallback(bool done, const std::string& msg) {
   Log& log = engineLog();
   log.log(std::string("done? ") + (done ? "True" : "False"));
-  log.log(msg);
+  log.log(outsideText(msg));  // the services' message
   if (done) {
     setLanguage();
     if (label) label->sceneObject().setActive(false);

@@ -1,12 +1,10 @@
 #include "publisher/vantor_sdk.h"
 
 #include "platform/log/log.h"
+#include "platform/log/outside_text.h"
 
 namespace adv {
 namespace {
-
-// Keys whose values the result's log text never shows: the player's credentials.
-const std::set<std::string, std::less<>> kCredentialKeys = {"macKey", "kid"};
 
 std::string ruled(std::string_view title, std::string_view msg) {
   const std::string dashes(18, '-');
@@ -58,7 +56,8 @@ void VantorSDKImpl::InitSDK(InitCallback callback) {
 }
 
 void VantorSDKImpl::onInitResult(const PublisherResult& result, const InitCallback& callback) {
-  Log("初始化结果 result: " + result.json(kCredentialKeys));
+  // The content may carry credentials under any name: only the code and message are logged.
+  Log("初始化结果 result: " + std::to_string(result.code) + " " + outsideText(result.message));
   if (!callback) return;
   auto map = checkResultSuccess(result) ? JsonMap::parse(result.content) : std::nullopt;
   if (!map) {
@@ -82,7 +81,7 @@ void VantorSDKImpl::LoginByType(LoginType loginType, LoginCallback callback,
 void VantorSDKImpl::onLoginResult(const PublisherResult& result, const LoginCallback& callback,
                                   const LoginErrorCallback& errorCallback) {
   // The content carries the player's access token: only the code and message are logged.
-  Log("LoginByType方法结果: " + std::to_string(result.code) + " " + result.message);
+  Log("LoginByType方法结果: " + std::to_string(result.code) + " " + outsideText(result.message));
   auto fail = [&](VantorError e) {
     if (errorCallback) errorCallback(e);
   };

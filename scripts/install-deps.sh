@@ -8,7 +8,7 @@ PACKAGES=(
   libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev
-  libpcre2-dev libhyperscan-dev
+  libpcre2-dev
   libbullet-dev
   librecast-dev libbox2d-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
@@ -18,6 +18,7 @@ PACKAGES=(
   libtweeny-dev
   libcairo2-dev
   libxml2-dev
+  libgraphviz-dev chromium
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log/log.h"
+#include "platform/log/outside_text.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/utf.h"
@@ -31,7 +32,8 @@ void PingBi::onChange() {
   FilterHelp filter;  // a filter only: it shares the list and is in no scene
   std::u16string result = filter.filter(read) ? filter.replaceResult : read;
   f->setText(result);
-  engineLog().log("on filter " + u8(read) + " " + u8(result));
+  // What the player typed or pasted is text from outside: it cannot make lines of its own.
+  engineLog().log("on filter " + outsideText(u8(read)) + " " + outsideText(u8(result)));
   --depth_;
 }
 

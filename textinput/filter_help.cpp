@@ -35,7 +35,7 @@ void FilterHelp::setSentiWords(std::shared_ptr<const WordSearch> words) {
 }
 
 std::shared_ptr<const WordSearch> FilterHelp::wordsOfFile(std::u16string_view fileText) {
-  return std::make_shared<const WordSearch>(split(fileText, u','));
+  return std::make_shared<const WordSearch>(WordSearch::ofSplit(fileText, u','));
 }
 
 void FilterHelp::onStart() {
@@ -47,7 +47,7 @@ Routine FilterHelp::loadSentiWords() {
   std::u16string text = file.text();
   engineLog().log(u8(text));
   setSentiWords(wordsOfFile(text));
-  engineLog().log(std::to_string(sentiWords()->words().size()));
+  engineLog().log(std::to_string(sentiWords()->size()));
 }
 
 bool FilterHelp::filter(std::u16string t) {
@@ -57,7 +57,7 @@ bool FilterHelp::filter(std::u16string t) {
   log.log("..........");
   std::optional<size_t> found = list->firstWordIn(t);
   if (!found) return false;
-  const std::u16string& word = list->words()[*found];
+  std::u16string_view word = list->word(*found);
   log.log("包含敏感词汇:" + u8(word) + ",需要进行替换");
   // Each occurrence grows from the word's length to the text's (no overflow: the count is
   // at most the text's length, itself within the bound when the product is computed).

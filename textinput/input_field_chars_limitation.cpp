@@ -20,11 +20,11 @@ void InputFieldCharsLimitation::onCreate() {
 
 void InputFieldCharsLimitation::onChange(std::u16string mText) {
   if (maxChars <= 0) return;
-  auto limit = static_cast<size_t>(maxChars);
-  if (byteCount(mText, TextEncoding::Utf8) <= limit) return;
-  while (!mText.empty() && byteCount(mText, TextEncoding::Utf8) > limit) {
-    mText.resize(mText.size() - unitsBefore(mText, mText.size()));
-  }
+  // One pass: a pasted text of any length is cut at once, at its last whole character
+  // within the limit.
+  size_t kept = unitsWithinBytes(mText, static_cast<size_t>(maxChars), TextEncoding::Utf8);
+  if (kept == mText.size()) return;
+  mText.resize(kept);
   if (InputField* f = field.get()) f->setText(std::move(mText));
 }
 

@@ -4,8 +4,8 @@
 // characters use more of the limit. 0 or less: no limit.
 //
 //   onChange(mText)  bound to the field's onValueChanged. Within the limit: nothing. Else
-//                    drops the text's last character until the bytes fit and writes the
-//                    result into the field (which notifies again, now within the limit).
+//                    cuts the text after its last whole character within the limit and
+//                    writes the result into the field (which notifies again, now within).
 //                    A surrogate pair is dropped whole, never split into a lone surrogate.
 #include <string>
 

@@ -40,10 +40,21 @@ void ScrollWatcher::listPageValueInit() {
     pageIndex_ = 0;
     return;
   }
-  int steps = itemsCount / pageCount - itemsPerPage;
+  // In 64 bits: the extreme counts (-2147483648 div -1, a step count below -2^31) stay exact.
+  int64_t steps = int64_t{itemsCount} / pageCount - itemsPerPage;
+  if (steps < 1 || itemsCount == 0) {
+    pageIndex_ = static_cast<float>(steps);
+    return;
+  }
+  if (steps > kMaxSnapSteps) {
+    engineLog().warningf("{}: {} snap steps ({} items, pageCount {}, itemsPerPage {}) are more than {}; the list has {}",
+                         sceneObject().name(), steps, itemsCount, pageCount, itemsPerPage, kMaxSnapSteps,
+                         kMaxSnapSteps);
+    steps = kMaxSnapSteps;
+  }
   pageIndex_ = static_cast<float>(steps);
-  if (steps < 1 || itemsCount == 0) return;
-  for (int i = steps - 1; i >= 0; --i)
+  listPageValue_.reserve(static_cast<size_t>(steps) + 1);
+  for (int64_t i = steps - 1; i >= 0; --i)
     listPageValue_.push_back(static_cast<float>(i) / static_cast<float>(steps));
 }
 

@@ -5,7 +5,8 @@
 // Snap positions (listPageValueInit, called by content once the list is filled): with
 // P = itemsCount div pageCount − itemsPerPage steps, the positions are 1 (the top),
 // (P−1)/P, ... down to 0; a single 1 when P < 1 or there are no items. A pageCount of 0
-// has no step count: it is logged as a warning and gives the single top position.
+// has no step count: it is logged as a warning and gives the single top position. More than
+// kMaxSnapSteps steps are cut to that many, with a warning.
 // Before the first call the list is the single position 0 (and the target 1).
 //
 // Every frame while no drag is in progress the view eases toward the target: the share of
@@ -13,6 +14,7 @@
 // btnRightGo (and the wheel: up, down) step the target one position toward the top or the
 // bottom; a drag's end (on the list, or endDrag from a component that forwards drags to it)
 // targets the nearest position, a tie going to the one nearer the top.
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -30,6 +32,8 @@ class ScrollWatcher : public Component,
                       public ScrollHandler {
   ADV_COMPONENT(ScrollWatcher)
  public:
+  static constexpr int64_t kMaxSnapSteps = 100'000;
+
   float smoothing = 5;
   int itemsCount = 0;
   int pageCount = 1;

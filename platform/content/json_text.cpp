@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/log/outside_text.h"
 #include "platform/text/utf.h"
 
 namespace adv {
@@ -351,7 +352,7 @@ Result<json> parseJson(std::string_view text, std::string_view fileName) {
   try {
     ok = json::sax_parse(prepared->text, &builder);
   } catch (const std::exception& e) {
-    return fail(std::string(fileName) + ": " + parserMessage(e.what()));
+    return fail(std::string(fileName) + ": " + outsideText(parserMessage(e.what())));
   }
   // Parsing stops at a NUL outside a string as if the text ended there; unless the text is
   // wrong before it, the NUL itself is the error.
@@ -367,8 +368,10 @@ Result<json> parseJson(std::string_view text, std::string_view fileName) {
     while (at > 0 && std::string_view("0123456789+-.eE").find(prepared->text[at - 1]) !=
                          std::string_view::npos)
       --at;
-  return fail(location(text, fileName, prepared->sourceOffset(at)) + ": " +
-              undoRewrites(parserMessage(builder.error)));
+  // The parser quotes what it last read, which may hold bytes that are not UTF-8 (and so
+  // may the file's name): the message is made well-formed text.
+  return fail(outsideText(location(text, fileName, prepared->sourceOffset(at)) + ": " +
+                          undoRewrites(parserMessage(builder.error))));
 }
 
 Result<json> readJsonFile(const std::string& path) {

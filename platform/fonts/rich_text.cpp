@@ -27,6 +27,9 @@ std::optional<Color> namedOrHexColour(std::u16string_view v) {
   return std::nullopt;
 }
 
+// Longer than any tag that can be taken (<color=#RRGGBBAA> holds 15): a longer one is text.
+constexpr size_t kLongestTag = 32;
+
 struct Open {
   std::u16string_view tag;
   BaseTextStyle before;
@@ -55,14 +58,21 @@ std::vector<TextStyleRun> parseRichText(std::u16string_view text, const BaseText
     emit(text);
     return runs;
   }
+  // Linear in the text: the first '>' after a '<' is searched for again only once the
+  // search has passed the last one found; with none left, the rest is plain text.
   size_t i = 0;
+  size_t gt = 0;
   while (i < text.size()) {
     size_t lt = text.find(u'<', i);
     if (lt == std::u16string_view::npos) break;
     emit(text.substr(i, lt - i));
-    size_t gt = text.find(u'>', lt);
+    if (gt <= lt) gt = text.find(u'>', lt);
+    if (gt == std::u16string_view::npos) {
+      i = lt;
+      break;
+    }
     bool taken = false;
-    if (gt != std::u16string_view::npos) {
+    if (gt - lt - 1 <= kLongestTag) {
       std::u16string_view tag = text.substr(lt + 1, gt - lt - 1);
       if (!tag.empty() && tag[0] == u'/') {
         std::u16string_view name = tag.substr(1);

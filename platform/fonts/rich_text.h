@@ -2,7 +2,8 @@
 // Rich-text markup of interface texts: <b>, <i>, <size=N> and <color=...> with a name
 // (red, green, blue, white, black, yellow, cyan, magenta, grey, orange) or #RRGGBB /
 // #RRGGBBAA, each closed by its </tag>. A tag that is not well formed, or a closing tag
-// that closes nothing open, is shown as plain text.
+// that closes nothing open, is shown as plain text; so is a '<' with no '>' after it, and a
+// tag longer than 32 characters.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -4,7 +4,10 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+
+#include "platform/prefs/guarded_sqlite.h"
 
 namespace adv {
 namespace {
@@ -14,7 +17,9 @@ constexpr int kApplicationId = 0x41445650;
 constexpr int kBusyMilliseconds = 5000;
 
 const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+// A store's whole schema: the settings table (its key is its own index), nothing more.
+const SchemaEntry kSchema[] = {{"table", "prefs", kCreateTable}};
 
 // Why a file could not be used: it is unreadable as a store (put it aside and start anew),
 // or the path itself cannot hold a store (give up).
@@ -131,35 +136,40 @@ std::optional<OpenFailure> prepareFile(sqlite3* db) {
   auto check = pragmaText(db, "PRAGMA quick_check", &rc);
   if (!check) return unreadableOrFatal("it is damaged: ", check.error());
   if (*check != "ok") return OpenFailure{true, "it is damaged: " + *check};
-  auto table =
-      pragmaText(db, "SELECT count(*) FROM sqlite_schema WHERE type='table' AND name='prefs'", &rc);
-  if (!table) return unreadableOrFatal("it is damaged: ", table.error());
-  if (*table != "1") return OpenFailure{true, "it is damaged: it has no settings table"};
+  // SQL of the file's own (a trigger, a view, a virtual table in the settings table's place)
+  // would run when the store is used: only the schema the engine makes is accepted.
+  auto mismatch = schemaMismatch(db, kSchema);
+  if (!mismatch) return OpenFailure{true, "it is damaged: " + mismatch.error()};
+  if (*mismatch) return OpenFailure{true, "it is not a settings store: " + **mismatch};
   auto mode = pragmaText(db, "PRAGMA journal_mode=WAL", &rc);
   if (!mode) return unreadableOrFatal("", mode.error());
   if (*mode != "wal") return OpenFailure{false, "cannot use a write-ahead log here"};
   return std::nullopt;
 }
 
-Result<sqlite3*> openDatabase(const std::string& path, OpenFailure& failure) {
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    failure = {false, sqliteMessage(db, rc)};
-    sqlite3_close(db);
+Result<std::unique_ptr<GuardedSqlite>> openDatabase(const std::string& path, OpenFailure& failure) {
+  // A file left incomplete by a power cut would read as zeros where bytes are missing, or as
+  // a new store that deletes the only copy of the settings: it is unreadable.
+  if (auto incomplete = incompleteFile(path)) {
+    failure = {true, "it is damaged: " + *incomplete};
     return fail(failure.reason);
   }
+  auto guarded = GuardedSqlite::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (!guarded) {
+    failure = {false, guarded.error()};
+    return fail(failure.reason);
+  }
+  sqlite3* db = (*guarded)->db();
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyMilliseconds);
   if (auto problem = prepareFile(db)) {
     failure = *problem;
-    sqlite3_close(db);
     return fail(failure.reason);
   }
   // In WAL mode a commit is in the log file when the call returns, which a killed process
   // cannot undo; only a power cut may lose the latest commits, and never damages the file.
   (void)execute(db, "PRAGMA synchronous=NORMAL");
-  return db;
+  return std::move(*guarded);
 }
 
 // Renames `path` and its companions to the first free "PATH.unreadable" name; returns it.
@@ -183,17 +193,16 @@ Result<std::string> putAside(const std::string& path) {
 
 }  // namespace
 
-PlayerPrefs::PlayerPrefs(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+PlayerPrefs::PlayerPrefs(std::unique_ptr<GuardedSqlite> connection, std::string path)
+    : connection_(std::move(connection)), db_(connection_->db()), path_(std::move(path)) {}
 
-PlayerPrefs::~PlayerPrefs() {
-  sqlite3_close(db_);
-}
+PlayerPrefs::~PlayerPrefs() = default;
 
 std::unique_ptr<PlayerPrefs> PlayerPrefs::inMemory() {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  (void)execute(db, kCreateTable);
-  return std::unique_ptr<PlayerPrefs>(new PlayerPrefs(db, ""));
+  auto guarded = GuardedSqlite::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (!guarded) std::abort();  // only when SQLite has no memory at all
+  (void)execute((*guarded)->db(), kCreateTable);
+  return std::unique_ptr<PlayerPrefs>(new PlayerPrefs(std::move(*guarded), ""));
 }
 
 Result<std::unique_ptr<PlayerPrefs>> PlayerPrefs::openFile(const std::string& path,
@@ -209,7 +218,7 @@ Result<std::unique_ptr<PlayerPrefs>> PlayerPrefs::openFile(const std::string& pa
     db = openDatabase(path, failure);
   }
   if (!db) return fail(path + ": " + failure.reason);
-  return std::unique_ptr<PlayerPrefs>(new PlayerPrefs(*db, path));
+  return std::unique_ptr<PlayerPrefs>(new PlayerPrefs(std::move(*db), path));
 }
 
 std::unique_ptr<PlayerPrefs::Statement> PlayerPrefs::lookup(std::string_view key) const {

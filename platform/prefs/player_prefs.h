@@ -4,12 +4,16 @@
 // A store lives in memory (headless runs and tests start empty and leave nothing behind) or
 // in a file. A file store runs in WAL mode and every write is one transaction, so a process
 // killed at any moment leaves each key with its old value or its new one and the file
-// readable. Keys and values always reach SQLite as bound parameters.
+// readable. Keys and values always reach SQLite as bound parameters, through a GuardedSqlite
+// connection: SQL kept in a file runs nothing, values are capped at 8 MiB, and no statement
+// runs unbounded.
 //
-// A file that is not a settings store (another program's database, or not a database at
-// all) or that is damaged is never used and never deleted: it is renamed aside (FILE becomes
-// FILE.unreadable, or FILE.unreadable-2 and on when that name is taken, together with its
-// -wal and -shm companions) and a new, empty store takes its place.
+// A file that is not a settings store (another program's database, not a database at all,
+// or one whose schema holds more than the settings table) or that is damaged (also cut short
+// by a power cut, or emptied beside a write-ahead log that holds data) is never used and
+// never deleted: it is renamed aside (FILE becomes FILE.unreadable, or FILE.unreadable-2 and
+// on when that name is taken, together with its -wal and -shm companions) and a new, empty
+// store takes its place.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +25,8 @@
 struct sqlite3;
 
 namespace adv {
+
+class GuardedSqlite;
 
 class PlayerPrefs {
  public:
@@ -65,12 +71,13 @@ class PlayerPrefs {
   Result<void> save();
 
  private:
-  PlayerPrefs(sqlite3* db, std::string path);
+  PlayerPrefs(std::unique_ptr<GuardedSqlite> connection, std::string path);
   class Statement;
   std::unique_ptr<Statement> lookup(std::string_view key) const;
   Result<void> write(std::string_view key, const std::function<int(Statement&)>& bindValue);
   Result<void> exec(std::string_view sql);
 
+  std::unique_ptr<GuardedSqlite> connection_;
   sqlite3* db_;
   std::string path_;
 };

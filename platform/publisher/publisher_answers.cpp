@@ -1,15 +1,19 @@
 #include "platform/publisher/publisher_answers.h"
 
-#include <fstream>
+#include <algorithm>
+#include <iterator>
 #include <limits>
-#include <sstream>
 
 #include "platform/content/json_text.h"
+#include "platform/core/nearest_name.h"
 
 namespace adv {
 namespace {
 
 constexpr int64_t kMaxAnswerFrames = 1'000'000;
+
+// The methods of the native services: a script for any other name would never be used.
+const std::string kMethods[] = {"initSDK", "loginByType", "setLanguage"};
 
 Result<PublisherAnswer> readAnswer(const nlohmann::json& j, const std::string& where) {
   if (!j.is_object()) return fail(where + ": expected an object, got " + std::string(jsonKindName(j)));
@@ -40,17 +44,17 @@ Result<PublisherAnswer> readAnswer(const nlohmann::json& j, const std::string& w
   return a;
 }
 
-}  // namespace
-
-Result<PublisherAnswers> parsePublisherAnswers(std::string_view text, std::string_view fileName) {
-  auto parsed = parseJson(text, fileName);
-  if (!parsed) return fail(parsed.error());
-  const std::string file(fileName);
-  if (!parsed->is_object())
+// The answers of a parsed file.
+Result<PublisherAnswers> answersOf(const nlohmann::json& parsed, const std::string& file) {
+  if (!parsed.is_object())
     return fail(file + ": expected an object of method names, got " +
-                std::string(jsonKindName(*parsed)));
+                std::string(jsonKindName(parsed)));
   PublisherAnswers answers;
-  for (auto& [method, list] : parsed->items()) {
+  for (auto& [method, list] : parsed.items()) {
+    if (std::find(std::begin(kMethods), std::end(kMethods), method) == std::end(kMethods))
+      return fail(file + ": \"" + readableText(method) +
+                  "\": not a method of the account services" +
+                  nameHint(method, kMethods, "methods"));
     if (!list.is_array())
       return fail(file + ": " + method + ": expected a list of answers, got " +
                   std::string(jsonKindName(list)));
@@ -64,12 +68,18 @@ Result<PublisherAnswers> parsePublisherAnswers(std::string_view text, std::strin
   return answers;
 }
 
+}  // namespace
+
+Result<PublisherAnswers> parsePublisherAnswers(std::string_view text, std::string_view fileName) {
+  auto parsed = parseJson(text, fileName);
+  if (!parsed) return fail(parsed.error());
+  return answersOf(*parsed, std::string(fileName));
+}
+
 Result<PublisherAnswers> readPublisherAnswers(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail(path + ": cannot read the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parsePublisherAnswers(text.str(), path);
+  auto parsed = readJsonFile(path);  // a folder, a missing file, a file too large: one message
+  if (!parsed) return fail(parsed.error());
+  return answersOf(*parsed, path);
 }
 
 PublisherAnswer healthyAnswer(std::string_view method) {

@@ -71,8 +71,10 @@ void FrameRenderer::draw() {
   if (cursor.mode == CursorMode::ForceSoftware && cursor.texture) {
     const Texture2D& t = *cursor.texture;
     Vector2 m = scene_.input().mousePosition();
-    // The hotspot counts from the picture's top-left corner.
-    float left = m.x - cursor.hotspot.x, top = m.y + cursor.hotspot.y;
+    // The hotspot counts from the picture's top-left corner, and its pixel is the one the
+    // pointer is in (the pixel above and right of the pointer's point, as hit tests take it):
+    // the picture's top edge is one pixel above the hotspot's row.
+    float left = m.x - cursor.hotspot.x, top = m.y + cursor.hotspot.y + 1;
     ScreenQuad q{{Vector2{left, top - t.height()}, Vector2{left, top},
                   Vector2{left + t.width(), top}, Vector2{left + t.width(), top - t.height()}}};
     target.quad(textures_->get(t), q, Color::white());

@@ -221,6 +221,7 @@ void Scene::runFrameBody() {
 
   atEndOfFrame_ = true;
   runServices(&SceneService::drawFrame, "drawFrame");
+  if (destroyRequested_) stopRoutinesOfDying();
   routines_.resumeEndOfFrame();
   runServices(&SceneService::endOfFrame, "endOfFrame");
   atEndOfFrame_ = false;
@@ -263,6 +264,15 @@ void Scene::unlinkDestroyed(std::vector<SceneObject*>& list, bool freeObjects) {
   }
   if (kept != list.size()) SceneObject::hierarchyChanged();
   list.resize(kept);
+}
+
+// What was destroyed during the frame goes after its end; its routines must not run there.
+void Scene::stopRoutinesOfDying() {
+  std::vector<Component*> dying;
+  collectDying(roots_, false, dying);
+  if (dying.empty()) return;
+  routines_.stopWhere(
+      [](const RoutineOwner& o) { return static_cast<const Component&>(o).destroyPending_; });
 }
 
 void Scene::runDestruction() {

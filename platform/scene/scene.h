@@ -13,7 +13,8 @@
 //   6. after       onAfterUpdate of each live component, then services' afterUpdate
 //                  (interface layouts marked for rebuilding are rebuilt here)
 //   7. end         services' drawFrame (a frame is drawn only when pixels are wanted), then
-//                  routines waiting for the end of the frame, services' endOfFrame
+//                  routines waiting for the end of the frame, services' endOfFrame; the
+//                  routines of what was destroyed during the frame end before this phase
 //   8. destroy     pending destructions take effect: onDisable (if live), onDestroy,
 //                  then the object or component is gone and every Ref to it reads as none.
 //                  What those callbacks destroy, add to a dying object or create under it
@@ -152,6 +153,7 @@ class Scene {
   void registerComponent(Component& c);
   void requestDestroy() { destroyRequested_ = true; }
   void runDestruction();
+  void stopRoutinesOfDying();
   void collectDying(const std::vector<SceneObject*>& list, bool parentDying,
                     std::vector<Component*>& out);
   void unlinkDestroyed(std::vector<SceneObject*>& list, bool freeObjects);

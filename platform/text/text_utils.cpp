@@ -3,22 +3,32 @@
 namespace adv {
 namespace {
 
+// The UTF-8 bytes of the character that starts at `i`; `units` receives its code units.
+size_t utf8CharBytes(std::u16string_view text, size_t i, size_t& units) {
+  char16_t c = text[i];
+  units = 1;
+  if (c < 0x80) return 1;
+  if (c < 0x800) return 2;
+  if (surrogatePairAt(text, i)) {
+    units = 2;
+    return 4;  // one supplementary code point for the pair
+  }
+  return 3;  // the rest of the basic plane, and a lone surrogate written as U+FFFD
+}
+
 size_t utf8ByteCount(std::u16string_view text) {
   size_t bytes = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char16_t c = text[i];
-    if (c < 0x80) {
-      bytes += 1;
-    } else if (c < 0x800) {
-      bytes += 2;
-    } else if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
-      bytes += 4;  // one supplementary code point for the pair
-      ++i;
-    } else {
-      bytes += 3;  // the rest of the basic plane, and a lone surrogate written as U+FFFD
-    }
-  }
+  for (size_t i = 0, units = 0; i < text.size(); i += units) bytes += utf8CharBytes(text, i, units);
   return bytes;
+}
+
+size_t utf8UnitsWithin(std::u16string_view text, size_t maxBytes) {
+  size_t bytes = 0, i = 0;
+  for (size_t units = 0; i < text.size(); i += units) {
+    bytes += utf8CharBytes(text, i, units);
+    if (bytes > maxBytes) break;
+  }
+  return i;
 }
 
 }  // namespace
@@ -72,6 +82,14 @@ size_t byteCount(std::u16string_view text, TextEncoding encoding) {
   switch (encoding) {
     case TextEncoding::Utf8:
       return utf8ByteCount(text);
+  }
+  return 0;
+}
+
+size_t unitsWithinBytes(std::u16string_view text, size_t maxBytes, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf8:
+      return utf8UnitsWithin(text, maxBytes);
   }
   return 0;
 }

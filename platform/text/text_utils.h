@@ -48,5 +48,8 @@ enum class TextEncoding {
 
 // Number of bytes `text` takes once written in `encoding`.
 size_t byteCount(std::u16string_view text, TextEncoding encoding);
+// Length in code units of the longest start of `text` made of whole characters (a surrogate
+// pair is one) that takes at most `maxBytes` bytes in `encoding`; one pass over the text.
+size_t unitsWithinBytes(std::u16string_view text, size_t maxBytes, TextEncoding encoding);
 
 }  // namespace adv

@@ -108,4 +108,25 @@ bool isValidUtf8(std::string_view s) {
   return true;
 }
 
+std::string escapeInvalidUtf8(std::string_view s) {
+  if (isValidUtf8(s)) return std::string(s);
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(s.size() + 8);
+  for (size_t i = 0; i < s.size();) {
+    size_t start = i;
+    if (decodeUtf8(s, i) >= 0) {
+      out.append(s.substr(start, i - start));
+      continue;
+    }
+    for (size_t k = start; k < i; ++k) {
+      auto b = static_cast<unsigned char>(s[k]);
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+    }
+  }
+  return out;
+}
+
 }  // namespace adv

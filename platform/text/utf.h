@@ -11,6 +11,9 @@ std::u16string utf8ToUtf16(std::string_view text);
 std::string utf16ToUtf8(std::u16string_view text);
 // True when the bytes are well-formed UTF-8.
 bool isValidUtf8(std::string_view text);
+// The text with each byte of an ill-formed UTF-8 sequence written as "\xFF": well-formed
+// UTF-8 for messages and reports that quote bytes read from outside.
+std::string escapeInvalidUtf8(std::string_view text);
 
 // Shorthand for literals and log lines.
 inline std::u16string u16(std::string_view utf8) {

@@ -147,5 +147,38 @@ TEST(SceneCheck, ASilenceQuietsItsOnePlaceOnly) {
   EXPECT_EQ(found[1].at + " " + found[1].name, "/Gate knock");
 }
 
+// A silence with no name quiets every name of its kind at its place, and nothing elsewhere.
+TEST(SceneCheck, ASilenceWithoutANameQuietsEveryNameOfItsKindAtItsPlace) {
+  auto found = check(R"({"checkSilence": [{"warning": "unraised-event", "at": "/Door"}],
+    "objects": [{"name": "Door", "components": [
+      {"type": "Fsm", "start": "A", "states": {"A": {"transitions": {"knock": "A", "bang": "A"}}}}]},
+                {"name": "Gate", "components": [
+      {"type": "Fsm", "start": "A", "states": {"A": {"transitions": {"knock": "A"}}}}]}]})");
+  ASSERT_EQ(found.size(), 1u) << lines(found);
+  EXPECT_EQ(found[0].at + " " + found[0].name, "/Gate knock");
+}
+
+// Uses that look like faults at the edges of what the checks read, and are not.
+TEST(SceneCheck, EdgesOfTheChecksThatAreClean) {
+  struct Clean {
+    const char* what;
+    const char* scene;
+  };
+  const Clean cases[] = {
+      {"the first declared sorting layer",
+       R"({"sortingLayers": ["g0", "g1"], "objects": [{"name": "Pic", "components": [
+           {"type": "SpriteRenderer", "sortingLayerName": "g0"}]}]})"},
+      {"a state reached only through a global transition",
+       R"({"objects": [{"name": "Door", "components": [
+           {"type": "Fsm", "start": "Idle", "globalTransitions": {"hit": "Hurt"},
+            "states": {"Idle": {"actions": [{"type": "SendEvent", "event": "hit"}]},
+                       "Hurt": {}}}]}]})"},
+  };
+  for (const Clean& c : cases) {
+    auto found = check(c.scene);
+    EXPECT_TRUE(found.empty()) << c.what << "\n" << lines(found);
+  }
+}
+
 }  // namespace
 }  // namespace adv

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "apps/run_command.h"
@@ -359,6 +360,11 @@ TEST(AdventureRun, BadStepsAndOptionsExitWithOneMessage) {
        {"run", "@room", "--device-locale", "zh_CN"},
        "",
        "--device-locale: expected a language tag such as zh-CN, got \"zh_CN\""},
+      {"device locale that loses a part in its canonical form",
+       {"run", "@room", "--device-locale", "en-a-yes"},
+       "",
+       "--device-locale: expected a language tag such as zh-CN, got \"en-a-yes\" (part of it is "
+       "not valid: it would read as \"en-a\")"},
       {"unknown type",
        {"types", "Nope"},
        "",
@@ -394,10 +400,10 @@ TEST(AdventureCommandLine, HelpListsTheCommandsAndUsageErrorsAreOneLine) {
     auto r = adventure(args);
     std::string shown = args.empty() ? r.err : r.out;
     EXPECT_EQ(r.code, args.empty() ? 2 : 0);
-    // Names are padded to the longest command's.
-    EXPECT_NE(shown.find("\n  run      Runs a scene"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("\n  types    Lists"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("\n  explore  A bot plays"), std::string::npos) << shown;
+    // Names and summaries in columns, however wide the longest name makes them.
+    EXPECT_TRUE(std::regex_search(shown, std::regex("\n  run +Runs a scene"))) << shown;
+    EXPECT_TRUE(std::regex_search(shown, std::regex("\n  types +Lists"))) << shown;
+    EXPECT_TRUE(std::regex_search(shown, std::regex("\n  explore +A bot plays"))) << shown;
     EXPECT_NE(shown.find("adventure COMMAND --help"), std::string::npos) << shown;
   }
   auto about = adventure({"help", "run"});
@@ -406,13 +412,18 @@ TEST(AdventureCommandLine, HelpListsTheCommandsAndUsageErrorsAreOneLine) {
 
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"rn"}, "adventure: unknown command \"rn\" (did you mean run? commands: run, play, test, "
-               "explore, types, check; adventure --help)"},
+               "explore, types, check, graph, report; adventure --help)"},
       {{"help", "frob"}, "adventure: unknown command \"frob\" (commands: run, play, test, explore, "
-                         "types, check; adventure --help)"},
+                         "types, check, graph, report; adventure --help)"},
       {{"--bogus"}, "adventure: unknown option --bogus (adventure --help)"},
       {{"run", kRoom, "--fram", "3"},
        "adventure run: unknown option --fram (did you mean --frames?; adventure run --help)"},
       {{"run", kRoom, "--seed"}, "adventure run: --seed: a value is needed (adventure run --help)"},
+      // An empty value is not the option left out.
+      {{"run", kRoom, "--prefs", ""},
+       "adventure run: --prefs: expected a value, got \"\" (adventure run --help)"},
+      {{"run", kRoom, "--device-locale", ""},
+       "adventure run: --device-locale: expected a value, got \"\" (adventure run --help)"},
       {{"run", kRoom, "--speed", "2"},
        "adventure run: unknown option --speed (did you mean --seed?; adventure run --help)"},
       {{"run"}, "adventure run: scene is required (adventure run --help)"},

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "apps/check_command.h"
+#include "apps/gameplay_types.h"
+#include "platform/text/utf.h"
 #include "tests/apps/adventure_outcome.h"
 #include "tests/temp_dir.h"
 
@@ -80,6 +85,36 @@ TEST(CheckCommand, JsonReportHoldsEveryFindingWithItsPlace) {
                              "scene raises it"}}));
   EXPECT_EQ(report["findings"][1]["severity"], "error");
   EXPECT_EQ(report["findings"][1]["file"], refused);
+}
+
+// Invalid UTF-8 in a scene file or in its name: the refusal is reported, in either format,
+// as well-formed text that quotes each bad byte as "\xFF".
+TEST(CheckCommand, InvalidUtf8IsReportedAsEscapedBytes) {
+  TempDir dir;
+  const std::string files[] = {
+      dir.write("byte.json", "\xFF"),
+      dir.write("name.json", "{\"objects\": [{\"name\": \"Do\xFFor\"}]}"),
+      dir.file("missing\xFE.json"),
+  };
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file.substr(dir.path().size()));
+    for (const char* format : {"text", "json"}) {
+      std::ostringstream out, err;
+      EXPECT_EQ(checkScenes({{file}, format}, contentTypes(), out, err), 2) << err.str();
+      EXPECT_TRUE(isValidUtf8(out.str())) << out.str();
+      EXPECT_EQ(err.str().find("internal error"), std::string::npos) << err.str();
+      std::string message = out.str();
+      if (format == std::string("json")) {
+        auto report = nlohmann::json::parse(out.str());
+        ASSERT_EQ(report["findings"].size(), 1u);
+        message = report["findings"][0]["message"];
+        EXPECT_TRUE(isValidUtf8(report["scenes"][0].get<std::string>()));
+      }
+      EXPECT_TRUE(message.find("\\xFF") != std::string::npos ||
+                  message.find("\\xFE") != std::string::npos)
+          << message;
+    }
+  }
 }
 
 }  // namespace

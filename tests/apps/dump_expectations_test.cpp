@@ -77,5 +77,28 @@ TEST(DumpExpectations, TheFirstDifferenceOfAWholeDump) {
   }
 }
 
+// Every difference is found, in order, up to the limit; the rest are counted.
+TEST(DumpExpectations, EveryDifferenceUpToTheLimit) {
+  json expected = kDump.patch(json::parse(R"([
+      {"op": "replace", "path": "/frame", "value": 4},
+      {"op": "replace", "path": "/objects/0/components/0/state", "value": "Shut"},
+      {"op": "replace", "path": "/objects/0/components/1/text", "value": "ho"},
+      {"op": "remove", "path": "/objects/1"}])"));
+  Differences all(10);
+  dumpDifferences(expected, kDump, {}, all);
+  std::vector<std::string> texts;
+  for (const Difference& d : all.list()) texts.push_back(d.text());
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"frame: expected 4, got 3",
+                                      R"(/Room#Fsm:Door: "state": expected "Shut", got "Open")",
+                                      R"(/Room#Text: "text": expected "ho", got "hi")",
+                                      "/Room/Clock: expected no such object, got the object"}));
+  Differences two(2);
+  dumpDifferences(expected, kDump, {}, two);
+  logDifferences({"a", "b"}, true, {"x"}, two);
+  EXPECT_EQ(two.list().size(), 2u);
+  EXPECT_EQ(two.more(), 4u);
+}
+
 }  // namespace
 }  // namespace adv

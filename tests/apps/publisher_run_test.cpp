@@ -47,9 +47,12 @@ TEST(PublisherRun, CredentialsAppearInNoLogAndNoDump) {
   dir.write("answers.json", R"x({
     "initSDK": [{"code": 0, "content": {"success": false, "message": "m", "token": )x" + token + R"x(}},
                 {"code": -1, "content": {"token": )x" + token + R"x(}},
-                {"code": 0, "content": "macKey=CANARY-MAC kid=CANARY-KID"}],
+                {"code": 0, "content": "macKey=CANARY-MAC kid=CANARY-KID"},
+                {"code": 0, "content": {"success": false, "accessToken": "CANARY-ACCESS"}},
+                {"code": 0, "content": "{\"success\": false, \"accessToken\": \"CANARY-ACCESS\"}"}],
     "loginByType": [{"code": 0, "content": {"user": )x" + user + R"x(}},
                     {"code": -1, "message": "refused", "content": {"user": )x" + user + R"x(}},
+                    {"code": -2, "message": "no\nlogin ! Forged"},
                     {"code": 0, "content": "{\"user\": {\"token\": {\"macKey\": \"CANARY-MAC\""},
                     {"code": 0, "content": {"user": )x" + user + R"x(, "error": {"code": 3, "error_msg": "both"}}},
                     {"code": 0, "content": {"error": {"code": 4, "error_msg": "e"}, "token": )x" + token + R"x(}}]})x");
@@ -58,7 +61,7 @@ TEST(PublisherRun, CredentialsAppearInNoLogAndNoDump) {
       {"type": "OrbLogin", "label": "/Label#Text", "hint": "/Label"}]},
     {"name": "Label", "components": [{"type": "Text"}]}]})");
   std::string steps = "[";
-  for (int f = 2; f < 7; ++f)
+  for (int f = 2; f < 8; ++f)
     steps += std::string(f > 2 ? "," : "") + R"({"frame": )" + std::to_string(f) +
              R"(, "call": {"target": "/Start#OrbLogin", "method": "loginPindle", "args": []}})";
   dir.write("steps.json", steps + "]");
@@ -68,6 +71,9 @@ TEST(PublisherRun, CredentialsAppearInNoLogAndNoDump) {
   ASSERT_EQ(r.code, 0) << r.err;
   std::string all = r.out + r.err + readFile(dir.file("dump.json"));
   EXPECT_EQ(all.find("CANARY"), std::string::npos) << all;
+  // A line break in an answer's text cannot make a log line of its own.
+  EXPECT_EQ(r.out.find("\nlogin ! Forged"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nLogin Error!! no\\nlogin ! Forged -2\n"), std::string::npos) << r.out;
   // The answers did arrive: each form reached its callback.
   for (const char* line : {"login ! Pindle", "Login Error!! refused -1",
                            "Login Error!! Login result unreadable -1", "Login Error!! both 3",
@@ -83,6 +89,13 @@ TEST(PublisherRun, MalformedAnswersRefuseTheRunWithOneMessage) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "adventure: --publisher: " + dir.file("answers.json") +
                        ": initSDK[0].frames: expected a whole number of frames from 1 to 1000000\n");
+  auto folder = adventure({"run", kDemo + "opening.json", "--publisher", dir.path()});
+  EXPECT_EQ(folder.code, 2);
+  EXPECT_EQ(folder.err, "adventure: --publisher: " + dir.path() + ": is a directory\n");
+  dir.write("typo.json", R"({"initSDk": [{"code": -1, "message": "typo"}]})");
+  auto typo = adventure({"run", kDemo + "opening.json", "--publisher", dir.file("typo.json")});
+  EXPECT_EQ(typo.code, 2);
+  EXPECT_NE(typo.err.find("(did you mean initSDK?"), std::string::npos) << typo.err;
 }
 
 TEST(PublisherRun, StepsForAnotherSceneAreCheckedAtTheirFrame) {

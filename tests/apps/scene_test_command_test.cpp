@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "apps/junit_report.h"
+#include "apps/scene_test_files.h"
 #include "apps/scene_test_run.h"
 #include "apps/test_command.h"
 #include "tests/temp_dir.h"
@@ -68,7 +69,7 @@ TEST_F(SceneTestCommand, CasesPassOrShowTheirFirstDifference) {
        R"(log: "line 2": expected the end of the log, got "on")"},
   };
   // What else the results folder holds is left alone.
-  fs::path notes = dir.file("results") / fs::path(dir.file("passes")).relative_path() / "notes";
+  fs::path notes = fs::path(dir.file("results")) / "passes" / "notes";
   fs::create_directories(notes.parent_path());
   std::ofstream(notes) << "mine";
   for (const Row& row : rows) {
@@ -76,19 +77,35 @@ TEST_F(SceneTestCommand, CasesPassOrShowTheirFirstDifference) {
     SceneTestReport r = runSceneTest(lampCase(row.name, row.expect), settings);
     EXPECT_EQ(r.failure, row.failure);
     EXPECT_EQ(r.passed, std::string(row.failure).empty());
-    // A failing case keeps the run's files; a passing one leaves nothing.
-    fs::path kept = dir.file("results") / fs::path(dir.file(row.name)).relative_path();
+    // A failing case keeps the run's files (under its path from the cases' folder); a
+    // passing one leaves nothing.
+    fs::path kept = fs::path(dir.file("results")) / row.name;
     EXPECT_EQ(fs::exists(kept / kKeptLog), !r.passed);
     EXPECT_EQ(fs::exists(kept / kKeptDump), !r.passed);
   }
   EXPECT_EQ(readFile(notes.string()), "mine");
 }
 
+TEST_F(SceneTestCommand, AFailingCaseReportsEveryDifference) {
+  SceneTestReport r = runSceneTest(lampCase("several", R"({"log": ["on", "dim", "off"],
+                             "values": {"/Lamp#Fsm:Switch": {"state": "Off", "variables": {"watts": 60}},
+                                        "/Lamp/Bulb": {"active": true}, "frame": 3}})"),
+                                   settings);
+  EXPECT_FALSE(r.error);
+  EXPECT_EQ(r.differences, (std::vector<std::string>{
+                               R"(log: expected "dim", got no such line after line 2 "on")",
+                               R"(log: expected "off", got no such line after line 2 "on")",
+                               R"(/Lamp#Fsm:Switch: "state": expected "Off", got "On")",
+                               R"(/Lamp#Fsm:Switch: "variables.watts": expected 60, got 40)",
+                               R"(/Lamp/Bulb: expected {"active":true}, got no such object)"}));
+  EXPECT_EQ(r.failure, r.differences.front());
+}
+
 TEST_F(SceneTestCommand, AWholeDumpComparesWithItsIgnoredParts) {
   // The expected dump: the lamp's own, from a first run, with the state changed.
   std::string made = lampCase("make", R"({"values": {"frame": 99}})");
   ASSERT_FALSE(runSceneTest(made, settings).passed);
-  fs::path kept = dir.file("results") / fs::path(dir.file("make")).relative_path();
+  fs::path kept = fs::path(dir.file("results")) / "make";
   std::string dump = readFile((kept / kKeptDump).string());
   ASSERT_NE(dump.find("\"state\": \"On\""), std::string::npos);
   dump.replace(dump.find("\"state\": \"On\""), 13, "\"state\": \"Dim\"");
@@ -120,8 +137,9 @@ TEST_F(SceneTestCommand, BadCasesAndFailedRunsAreFailedCasesWithAReason) {
        R"(unknown key "valeus")"},
       {"frames", R"({"scene": "lamp.json", "frames": -1})",
        R"("frames": expected a whole number above 0, got int)"},
-      {"missing-scene", R"({"scene": "attic.json"})",
-       "the run failed with exit status 2: adventure: "},
+      {"missing-scene", R"({"scene": "attic.json"})", R"("scene": no such file )"},
+      {"missing-data", R"({"scene": "lamp.json", "data": "lamp.json"})",
+       R"("data": no such folder )"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -135,6 +153,55 @@ TEST_F(SceneTestCommand, BadCasesAndFailedRunsAreFailedCasesWithAReason) {
   SceneTestReport slow = runSceneTest(
       dir.write("slow.test.json", R"({"scene": "lamp.json", "frames": 10000000})"), settings);
   EXPECT_EQ(slow.failure, "the run took longer than 0.05 s and was stopped");
+}
+
+// Runs in `folder` for the scope's lifetime.
+struct InFolder {
+  explicit InFolder(const std::string& folder) : before(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  ~InFolder() { fs::current_path(before); }
+  fs::path before;
+};
+
+// A case file named from the current folder, whose scene is a file named like an option.
+TEST_F(SceneTestCommand, AFileNamedLikeAnOptionIsRunAsAFile) {
+  dir.write("--help", kLamp);
+  dir.write("dash.test.json", R"({"scene": "--help", "frames": 2, "expect": {"log": ["off"]}})");
+  InFolder here(dir.path());
+  SceneTestReport r = runSceneTest("dash.test.json", settings);
+  EXPECT_TRUE(r.passed) << r.failure;
+}
+
+// A link planted in the results folder leads outside it: through it, clearing a case's files
+// would remove files there and a failing run would write its files there.
+TEST_F(SceneTestCommand, AResultsFolderThatPassesThroughALinkIsRefused) {
+  const std::string failing = lampCase("fails", R"({"values": {"frame": 99}})");
+  fs::path kept = resultsFolderOf(settings.resultsFolder, dir.path(), failing);
+  fs::create_directories(dir.file("outside"));
+  dir.write("outside/log.txt", "not the run's");
+  struct Plant {
+    const char* what;
+    fs::path link, target;
+  };
+  const Plant plants[] = {
+      {"the case's folder", kept, dir.file("outside")},
+      {"the results folder", kept.parent_path(), dir.file("outside")},
+      {"a kept file", kept / kKeptLog, dir.file("outside/log.txt")},
+  };
+  for (const Plant& p : plants) {
+    SCOPED_TRACE(p.what);
+    fs::remove_all(dir.file("results"));
+    fs::create_directories(p.link.parent_path());
+    fs::create_symlink(p.target, p.link);
+    SceneTestReport r = runSceneTest(failing, settings);
+    EXPECT_FALSE(r.passed);
+    EXPECT_NE(r.failure.find("passes through the symbolic link " + p.link.string()),
+              std::string::npos)
+        << r.failure;
+    EXPECT_EQ(readFile(dir.file("outside/log.txt")), "not the run's");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("outside")), {}), 1);
+  }
 }
 
 // The JUnit text parsed by a real XML parser; null when it is not well-formed.
@@ -158,6 +225,8 @@ TEST_F(SceneTestCommand, TheCommandPrintsEachCaseInOrderAndWritesJunit) {
   lampCase("b-fails", R"({"values": {"/Lamp#Fsm:Switch": {"state": "Off"}}})");
   lampCase("a-passes", R"({"log": ["on"]})");
   dir.write("c-bad.test.json", "[]");
+  fs::create_directories(dir.file("rooms"));
+  dir.write("rooms/d-cannot-start.test.json", R"({"scene": "../flip.steps.json"})");
   TestCommandArgs args;
   args.places = {dir.path()};
   args.jobs = "3";
@@ -174,18 +243,31 @@ TEST_F(SceneTestCommand, TheCommandPrintsEachCaseInOrderAndWritesJunit) {
       ": /Lamp#Fsm:Switch: \"state\": expected \"Off\", got \"On\" (kept in ";
   EXPECT_LT(text.find(failure),
             text.find("FAIL " + dir.file("c-bad.test.json") + ": bad case file: "));
-  EXPECT_TRUE(text.ends_with("\n1 passed, 2 failed\n")) << text;
+  EXPECT_TRUE(text.ends_with("\n1 passed, 3 failed\n")) << text;
+  // Kept under their paths from the cases' folder.
+  EXPECT_NE(text.find(" (kept in " + dir.file("results/b-fails") + ")\n"), std::string::npos);
+  EXPECT_NE(text.find(" (kept in " + dir.file("results/rooms/d-cannot-start") + ")\n"),
+            std::string::npos);
 
   ParsedXml xml(readFile(dir.file("junit.xml")));
   ASSERT_NE(xml.doc, nullptr);
   xmlNodePtr suite = xml.suite();
   ASSERT_NE(suite, nullptr);
-  EXPECT_EQ(ParsedXml::attribute(suite, "tests"), "3");
-  EXPECT_EQ(ParsedXml::attribute(suite, "failures"), "2");
-  std::vector<std::string> failed;
-  for (xmlNodePtr c = xmlFirstElementChild(suite); c; c = xmlNextElementSibling(c))
-    if (xmlNodePtr f = xmlFirstElementChild(c)) failed.push_back(ParsedXml::attribute(c, "name"));
-  EXPECT_EQ(failed, (std::vector<std::string>{"b-fails", "c-bad"}));
+  EXPECT_EQ(ParsedXml::attribute(suite, "tests"), "4");
+  EXPECT_EQ(ParsedXml::attribute(suite, "failures"), "1");
+  EXPECT_EQ(ParsedXml::attribute(suite, "errors"), "2");
+  // Each case as "classname name outcome": a broken case file and a run that cannot start
+  // are errors; the class name is the case's folder, from the cases' folder on.
+  const std::string top = fs::path(dir.path()).filename().string();
+  std::vector<std::string> got;
+  for (xmlNodePtr c = xmlFirstElementChild(suite); c; c = xmlNextElementSibling(c)) {
+    xmlNodePtr outcome = xmlFirstElementChild(c);
+    got.push_back(ParsedXml::attribute(c, "classname") + " " + ParsedXml::attribute(c, "name") +
+                  " " + (outcome ? reinterpret_cast<const char*>(outcome->name) : "passed"));
+  }
+  EXPECT_EQ(got,
+            (std::vector<std::string>{top + " a-passes passed", top + " b-fails failure",
+                                      top + " c-bad error", top + ".rooms d-cannot-start error"}));
 }
 
 TEST(JunitReport, MarkupControlCharactersAndBadBytesStayWellFormed) {

@@ -23,6 +23,22 @@ TEST(SceneTestFiles, CaseFilesAreFoundSortedAndEveryShardSplitCoversEachOnce) {
                                               dir.file("rooms/c.test.json")}));
   EXPECT_FALSE(findSceneTestFiles({dir.file("nowhere")}));
 
+  // Names of case files that are no file to read are left out with a line each.
+  namespace fs = std::filesystem;
+  fs::create_symlink(dir.file("loop.test.json"), dir.file("loop.test.json"));
+  fs::create_symlink(dir.file("gone.json"), dir.file("rooms/gone.test.json"));
+  fs::create_directories(dir.file("folder.test.json"));
+  std::vector<std::string> skipped;
+  found = findSceneTestFiles({dir.path()}, &skipped);
+  ASSERT_TRUE(found) << found.error();
+  EXPECT_EQ(found->size(), 3u);
+  std::sort(skipped.begin(), skipped.end());
+  EXPECT_EQ(skipped, (std::vector<std::string>{
+                         dir.file("folder.test.json") + ": skipped: a folder",
+                         dir.file("loop.test.json") + ": skipped: a symbolic link that loops",
+                         dir.file("rooms/gone.test.json") +
+                             ": skipped: a symbolic link that points nowhere"}));
+
   std::vector<std::string> cases;
   for (int i = 0; i < 11; ++i) cases.push_back("case" + std::to_string(i));
   for (int count = 1; count <= 4; ++count) {

@@ -14,6 +14,7 @@
 #include "minigames/ui_eraser_texture.h"
 #include "platform/graphics/texture_store.h"
 #include "platform/log/log.h"
+#include "platform/loop/routine.h"
 #include "platform/ui/raw_image.h"
 #include "tests/support/loaded_scene.h"
 
@@ -245,6 +246,22 @@ TEST(UIEraserTexture, DisablingTheEraserEndsItsStroke) {
   card.scene.mouseTo(ScratchCard::screen({10, 10}));  // held, but no press since
   EXPECT_FALSE(card.eraser().isScratching());
   EXPECT_EQ(card.uploadedErased(), block(10, 10, 4, 4));
+}
+
+// Disabled in the frame of a stroke, after the stroke's stamp but before that frame's
+// upload: what the stroke erased still reaches the uploaded mask.
+TEST(UIEraserTexture, DisablingInTheFrameOfAStrokeStillUploadsIt) {
+  ScratchCard card;
+  UIEraserTexture& eraser = card.eraser();
+  // Resumes in the routine phase of the press frame: after the updates, before the uploads.
+  card.scene.component<RawImage>("/Canvas/Cover")
+      .startRoutine([](UIEraserTexture& e) -> Routine {
+        co_await NextFrame{};
+        e.setEnabled(false);
+      }(eraser));
+  card.scene.mouseDown(ScratchCard::screen({10, 10}));
+  ASSERT_FALSE(eraser.enabled());
+  EXPECT_EQ(card.uploadedErased(), block(60, 60, 4, 4));
 }
 
 TEST(UIEraserTexture, CoversThatCannotBeScratchedWarnAndEraseNothing) {

@@ -107,8 +107,9 @@ TEST(VantorSDK, InitAnswersBecomeTheCallbacksFlagAndMessage) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], std::make_pair(c.success, c.message));
     ASSERT_EQ(log->texts().size(), 1u);
-    EXPECT_NE(log->texts()[0].find("\n初始化结果 result: {\"code\":" + std::to_string(c.answer.code) +
-                                   ",\"message\":\"" + c.answer.message + "\",\"content\":"),
+    // Only the code and the message: the content may carry credentials under any name.
+    EXPECT_NE(log->texts()[0].find("\n初始化结果 result: " + std::to_string(c.answer.code) + " " +
+                                   c.answer.message + "\n"),
               std::string::npos)
         << log->texts()[0];
   }

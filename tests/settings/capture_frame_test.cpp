@@ -86,14 +86,30 @@ TEST_F(Capture, TheFramedAreaShowsInTheTargetImageAndReplacesTheLastPicture) {
   EXPECT_FALSE(capture().texture);
 }
 
-TEST_F(Capture, ACaptureWhoseComponentIsDisabledDuringTheWaitDoesNotHappen) {
-  load(kCaptureObjects);
-  capture().captureAndStore();
-  capture().setEnabled(false);
-  runFrame();
-  EXPECT_FALSE(capture().texture);
-  EXPECT_FALSE(scene->findByPath("/Canvas/Shown")->getComponent<Image>()->sprite());
-  EXPECT_FALSE(scene->findByPath("/Window")->activeSelf());
+// Disabled, deactivated or destroyed (itself, its object or a parent) before the frame ends:
+// the capture does not happen.
+TEST_F(Capture, ACaptureWhoseComponentStopsDuringTheWaitDoesNotHappen) {
+  const std::pair<const char*, void (*)(Scene&)> cases[] = {
+      {"disabled", [](Scene& s) { s.findByPath("/Capture")->getComponent<CaptureFrame>()->setEnabled(false); }},
+      {"deactivated", [](Scene& s) { s.findByPath("/Capture")->setActive(false); }},
+      {"component destroyed", [](Scene& s) { s.findByPath("/Capture")->getComponent<CaptureFrame>()->destroy(); }},
+      {"object destroyed", [](Scene& s) { s.findByPath("/Capture")->destroy(); }},
+      {"parent destroyed", [](Scene& s) { s.findByPath("/Holder")->destroy(); }},
+  };
+  for (auto [name, stop] : cases) {
+    SCOPED_TRACE(name);
+    load(std::string(kCaptureObjects) + R"(, {"name": "Holder", "children": [{"name": "Inner", "components": [
+      {"type": "CaptureFrame", "frame": "/Canvas/Frame#RectTransform", "target": "/Canvas/Shown#Image",
+       "basePoint": "/Base", "window": "/Window"}]}]})");
+    // The one under /Holder stands in for /Capture when its parent goes.
+    bool inner = std::string_view(name) == "parent destroyed";
+    auto* c = scene->findByPath(inner ? "/Holder/Inner" : "/Capture")->getComponent<CaptureFrame>();
+    c->captureAndStore();
+    stop(*scene);
+    runFrame();
+    EXPECT_FALSE(scene->findByPath("/Canvas/Shown")->getComponent<Image>()->sprite());
+    EXPECT_FALSE(scene->findByPath("/Window")->activeSelf());
+  }
 }
 
 TEST_F(RenderScene, TestTextureRenderSwapsInATransparentPictureOfTheSameSize) {

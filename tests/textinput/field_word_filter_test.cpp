@@ -43,8 +43,15 @@ struct NameField {
 TEST(PingBi, WritesTheFilteredTextBackAndLogsBoth) {
   struct Case {
     std::u16string typed, shown;
+    std::string logged;
   };
-  const Case cases[] = {{u"so bad!", u"so *******!"}, {u"fine", u"fine"}, {u"", u""}};
+  const Case cases[] = {
+      {u"so bad!", u"so *******!", "on filter so bad! so *******!"},
+      {u"fine", u"fine", "on filter fine fine"},
+      {u"", u"", "on filter  "},
+      // Pasted text cannot forge a log line of its own.
+      {u"ok\non filter x", u"ok\non filter x", "on filter ok\\non filter x ok\\non filter x"},
+  };
   for (const Case& c : cases) {
     NameField f(u"zz,bad");
     f.field->setTextWithoutNotify(c.typed);
@@ -52,8 +59,7 @@ TEST(PingBi, WritesTheFilteredTextBackAndLogsBoth) {
     f.ping->onChange();
     EXPECT_EQ(f.field->text(), c.shown);
     ASSERT_FALSE(log->entries.empty());
-    std::string read(c.typed.begin(), c.typed.end()), shown(c.shown.begin(), c.shown.end());
-    EXPECT_EQ(log->texts().back(), "on filter " + read + " " + shown);
+    EXPECT_EQ(log->texts().back(), c.logged);
   }
 }
 

@@ -1,9 +1,11 @@
 // The filter against the plain method it must agree with (literal_scan.h). Word lists and
 // texts are drawn from a few code units chosen so that byte-level matches off the code
 // units, surrogate halves, overlapping and repeated words, duplicates, empty entries and
-// line breaks all come up often.
+// line breaks all come up often; and large lists of long, overlapping words on two or
+// three units, over long texts made of them.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -111,6 +113,55 @@ TEST(FilterDifferential, AgreesWithTheLiteralScanOnAGeneratedCorpus) {
   EXPECT_GT(masked, total / 5);
   EXPECT_LT(masked, total * 4 / 5);
   EXPECT_GT(offUnits, total / 300);
+}
+
+// The first listed word the plain substring test finds.
+std::optional<size_t> literalFirst(const std::vector<std::u16string>& words,
+                                   std::u16string_view text) {
+  for (size_t i = 0; i < words.size(); ++i)
+    if (!words[i].empty() && text.find(words[i]) != std::u16string_view::npos) return i;
+  return std::nullopt;
+}
+
+TEST(FilterDifferential, LargeListsOfLongOverlappingWordsAgreeWithTheLiteralScan) {
+  std::mt19937 random(7);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  int found = 0, total = 0;
+  for (int list = 0; list < 40; ++list) {
+    // Words of 1 to 60 units on an alphabet of two or three, so that most are prefixes,
+    // suffixes or repeats of others; most lists hold no word shorter than six.
+    const std::u16string alphabet = list % 2 ? u"ab" : u"ab\u6100";
+    const int shortest = list % 3 == 0 ? 1 : 6;
+    std::vector<std::u16string> words;
+    for (int n = pick(1, 600); n > 0; --n) {
+      std::u16string w;
+      for (int k = pick(shortest, pick(0, 3) ? 8 : 60); k > 0; --k)
+        w += alphabet[pick(0, int(alphabet.size()) - 1)];
+      words.push_back(w);
+    }
+    WordSearch search(words);
+    for (int t = 0; t < 30; ++t) {
+      // Long runs of one unit, listed words end to end, or random units half of which are
+      // in no word.
+      std::u16string text;
+      int kind = pick(0, 2);
+      for (int n = pick(0, 1500); n > 0;) {
+        std::u16string piece = kind == 0 ? std::u16string(pick(1, 200), alphabet[0])
+                               : kind == 1
+                                   ? words[pick(0, int(words.size()) - 1)]
+                                   : std::u16string(1, pick(0, 1) ? u'x' : alphabet[pick(0, 1)]);
+        text += piece;
+        n -= int(piece.size());
+      }
+      std::optional<size_t> expected = literalFirst(words, text);
+      ASSERT_EQ(search.firstWordIn(text), expected)
+          << "list " << list << " text " << t << " of " << text.size() << " units";
+      found += expected.has_value();
+      ++total;
+    }
+  }
+  EXPECT_GT(found, total / 5);
+  EXPECT_LT(found, total * 19 / 20);
 }
 
 }  // namespace

@@ -61,7 +61,9 @@ TEST_F(FilterHelpTest, TheFirstFilterToRunLoadsTheListOnceForAll) {
   frame();  // the load has finished
   ASSERT_NE(FilterHelp::sentiWords(), nullptr);
   EXPECT_EQ(log_->texts(), (std::vector<std::string>{"bad,worse\n", "2"}));
-  EXPECT_EQ(FilterHelp::sentiWords()->words(), (std::vector<std::u16string>{u"bad", u"worse\n"}));
+  ASSERT_EQ(FilterHelp::sentiWords()->size(), 2u);
+  EXPECT_EQ(FilterHelp::sentiWords()->word(0), u"bad");
+  EXPECT_EQ(FilterHelp::sentiWords()->word(1), u"worse\n");
 
   auto loaded = FilterHelp::sentiWords();
   addFilter();

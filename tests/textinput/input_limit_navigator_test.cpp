@@ -30,6 +30,16 @@ TEST(InputFieldCharsLimitation, CutsTheTextToTheByteLimitWithoutSplittingAPair) 
       {6, u"ab" + pair + u"c", u"ab" + pair},  // 7 bytes: the letter goes, the pair stays
       {5, u"ab" + pair, u"ab"},                // the pair goes whole, no lone half is left
       {4, u"a\xD800z", u"a\xD800"},            // a lone surrogate counts 3 bytes
+      // A pasted text of millions of characters is cut in one pass (trimming a character
+      // at a time and counting again took minutes in one frame).
+      {12, std::u16string(3'000'000, u'x'), std::u16string(12, u'x')},
+      {13,
+       [&] {
+         std::u16string pairs;
+         for (int i = 0; i < 1'000'000; ++i) pairs += pair;
+         return pairs;
+       }(),
+       pair + pair + pair},
   };
   for (const Case& c : cases) {
     Scene scene;
@@ -41,7 +51,7 @@ TEST(InputFieldCharsLimitation, CutsTheTextToTheByteLimitWithoutSplittingAPair) 
     field->setText(c.typed);
     limit->onChange(field->text());
     // Within the limit nothing is written back; otherwise the field holds the cut text.
-    EXPECT_EQ(utf16ToUtf8(field->text()), utf16ToUtf8(c.kept)) << c.maxChars;
+    EXPECT_TRUE(field->text() == c.kept) << c.maxChars << ": kept " << field->text().size();
     if (c.kept == c.typed) {
       field->setTextWithoutNotify(u"marker");
       limit->onChange(c.typed);

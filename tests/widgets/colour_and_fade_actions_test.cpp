@@ -143,6 +143,32 @@ TEST(AudioFade, EaseInOutAndRealTimeWhilePaused) {
   }
 }
 
+// A target inside the source's own 0..1 range, where its clamp cannot hide an overshoot:
+// the last update, past the end of the fade, lands exactly on it, in both directions.
+TEST(AudioFade, TheLastUpdateLandsExactlyOnATargetBetweenZeroAndOne) {
+  struct Case {
+    const char* params;
+    float from;
+    float to;
+  };
+  const Case cases[] = {
+      {R"("fadeTo": 0.6)", 0, 0.6f},
+      {R"("fadeTo": 0.25)", 1, 0.25f},
+      {R"("fadeTo": 0.6, "mode": "EaseInOut")", 0, 0.6f},
+      {R"("fadeTo": 0.25, "mode": "EaseInOut")", 1, 0.25f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.params);
+    PanelScene s(std::string(R"({"type": "AudioFade", "time": 1, )") + c.params + "}");
+    ASSERT_TRUE(s.scene);
+    s.source().setVolume(c.from);
+    s.fsm().sendEvent("run");
+    for (int i = 0; i < 4; ++i) s.step(0.3);  // 1.2 s of a 1 s fade
+    EXPECT_EQ(s.source().volume(), c.to);
+    EXPECT_EQ(s.fsm().currentStateName(), "Done");
+  }
+}
+
 TEST(AudioFade, WithoutAnAudioSourceWarnsAndFinishes) {
   PanelScene s(R"({"type": "AudioFade", "sceneObject": "/Panel/A"})");
   ASSERT_TRUE(s.scene);

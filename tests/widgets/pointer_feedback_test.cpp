@@ -102,16 +102,21 @@ TEST(UiMouseSoundPlus, EveryPressMakesItsOwnCopyAndFinishedCopiesGo) {
   sound->soundTemplate = source;
   sound->over = f.over;
   sound->down = f.down;
+  const size_t rootsBefore = f.scene.roots().size();
   for (int i = 0; i < 3; ++i) f.click(kIn);
   EXPECT_EQ(sound->copyCount(), 4u);  // entered once, pressed three times
   std::vector<SceneObject*> copies;
   for (SceneObject* o : f.scene.roots())
-    if (o->name() == "Click (copy)") copies.push_back(o);
+    if (o->name().starts_with("Click (copy)")) copies.push_back(o);
   ASSERT_EQ(copies.size(), 4u);
   EXPECT_EQ(copies.back()->getComponent<AudioSource>()->clip(), f.down);
   EXPECT_TRUE(copies.back()->getComponent<AudioSource>()->isPlaying());
+  std::vector<Ref<SceneObject>> held(copies.begin(), copies.end());
   f.frames(70);  // the one-second clips have ended
   EXPECT_EQ(sound->copyCount(), 0u);
+  // The copies' objects have left the scene, not only the widget's list.
+  for (const Ref<SceneObject>& c : held) EXPECT_EQ(c.get(), nullptr);
+  EXPECT_EQ(f.scene.roots().size(), rootsBefore);
 }
 
 TEST(ToggleisOnScale, FollowsTheToggleFromTheFirstFrame) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "bridge/ui_drag_event_fsm_proxy.h"
@@ -30,16 +31,27 @@ TEST(ScrollWatcher, SnapPositionsPerRow) {
       {3, 1, 6, {1}},   // fewer items than one view
       {0, 1, 0, {1}},   // no items
       {12, 0, 6, {1}},  // no row size: a warning, not a division by zero
+      {INT_MIN, -1, 6, {}},  // 2^31 rows: no division trap; cut to the bound, with a warning
+      {INT_MAX, 1, 6, {}},   // far more rows than the bound: cut, with a warning
+      {0, 1, INT_MIN, {1}},  // no items: a step count beyond int, no overflow
+      {INT_MAX, 1, INT_MIN, {}},
   };
   for (const Case& c : cases) {
     ScrollListScene s(fields(c.items, c.perRow, c.visible));
     auto& w = s.component<ScrollWatcher>("/Canvas/List");
     ScopedLogCapture log;
     w.listPageValueInit();
-    ASSERT_EQ(w.listPageValue().size(), c.positions.size()) << c.items << "/" << c.perRow;
+    bool cut = c.positions.empty();  // expected: the bound's count, from 1 down to 0
+    const size_t count = cut ? ScrollWatcher::kMaxSnapSteps + 1 : c.positions.size();
+    ASSERT_EQ(w.listPageValue().size(), count) << c.items << "/" << c.perRow << "/" << c.visible;
     for (size_t i = 0; i < c.positions.size(); ++i) EXPECT_FLOAT_EQ(w.listPageValue()[i], c.positions[i]);
+    if (cut) {
+      EXPECT_EQ(w.listPageValue().front(), 1);
+      EXPECT_EQ(w.listPageValue().back(), 0);
+      EXPECT_EQ(w.pageIndex(), ScrollWatcher::kMaxSnapSteps);
+    }
     bool warned = !log->entries.empty() && log->entries.front().level == LogLevel::Warning;
-    EXPECT_EQ(warned, c.perRow == 0);
+    EXPECT_EQ(warned, c.perRow == 0 || cut) << c.items << "/" << c.perRow << "/" << c.visible;
   }
 }
 

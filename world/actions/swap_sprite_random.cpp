@@ -46,14 +46,16 @@ void SwapSpriteRandom::onExit() {
 
 void SwapSpriteRandom::swap() {
   if (sprites.empty()) return;
+  // A weight that cannot be drawn (infinite ones included) counts as 0 in the draw too, so
+  // that the draw only returns indices counted here and the no-repeat loop ends.
   std::vector<float> w;
   w.reserve(weights.size());
-  for (const FsmFloat& f : weights) w.push_back(f.value());
+  for (const FsmFloat& f : weights) w.push_back(drawable(f.value()) ? f.value() : 0.0f);
   int candidates = 0, others = 0;
   for (size_t i = 0; i < w.size(); ++i)
     if (drawable(w[i])) ++candidates, others += static_cast<int>(i) != lastIndex_;
   if (candidates == 0) {
-    logWarning("no sprite to swap to: every weight is 0, negative or NaN");
+    logWarning("no sprite to swap to: every weight is 0, negative, NaN or infinite");
     return;
   }
   int result;

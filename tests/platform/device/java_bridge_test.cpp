@@ -42,7 +42,11 @@ TEST(JavaBridge, DisplayLanguageIsWrittenInTheArgumentsLanguage) {
 TEST(DeviceLocale, TagsAreCheckedAndCanonical) {
   EXPECT_EQ(*canonicalLocaleTag("zh-cn"), "zh-CN");
   EXPECT_EQ(*canonicalLocaleTag("pt-BR"), "pt-BR");
-  for (const char* bad : {"", "zh_CN", "-", "not a tag", "12"})
+  EXPECT_EQ(*canonicalLocaleTag("en-u-ca-true"), "en-u-ca");  // the same meaning, shorter
+  EXPECT_EQ(*canonicalLocaleTag("iw"), "he");
+  // Tags whose canonical form drops a part are refused, like that form itself.
+  for (const char* bad : {"", "zh_CN", "-", "not a tag", "12", "en-a-yes", "en-a", "en-x-yes",
+                          "de-a-true-b-xyz", "en-t-yes"})
     EXPECT_FALSE(canonicalLocaleTag(bad)) << bad;
 }
 

@@ -35,10 +35,46 @@ TEST(RichText, TagsNestAndCloseAndWhatIsNotATagStaysText) {
       {"<size=-3>x", "[<size=-3>x|0,0,0||14]"},
       {"<b>x</i></b>", "[x</i>|0,0,0|b|14]"},
       {"1 < 2 and <b", "[1 < 2 and <b|0,0,0||14]"},
+      {"a<<b>x</b><c", "[a<|0,0,0||14][x|0,0,0|b|14][<c|0,0,0||14]"},
+      {"<size=00000000000000000000000000000012>x",
+       "[<size=00000000000000000000000000000012>x|0,0,0||14]"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(describe(parseRichText(u16(c.text), {}, true)), c.runs) << c.text;
   EXPECT_EQ(describe(parseRichText(u"a<b>b</b>", {}, false)), "[a<b>b</b>|0,0,0||14]");
+}
+
+// Six hex digits are an opaque colour; eight carry their own alpha; names are opaque.
+TEST(RichText, ColourTagsWithoutAlphaAreOpaque) {
+  struct Case {
+    const char* text;
+    float alpha;
+  };
+  const Case cases[] = {
+      {"<color=#FF0000>r</color>", 1.0f},
+      {"<color=#00FF0080>g</color>", 128 / 255.0f},
+      {"<color=blue>b</color>", 1.0f},
+  };
+  BaseTextStyle base;
+  base.color = {0, 0, 0, 0.5f};  // a half-clear base leaves a missing alpha visible
+  for (const Case& c : cases) {
+    auto runs = parseRichText(u16(c.text), base, true);
+    ASSERT_EQ(runs.size(), 1u) << c.text;
+    EXPECT_EQ(runs[0].color.a, c.alpha) << c.text;
+  }
+}
+
+// Text a player types or a service sends: millions of '<' with no '>' after them, or all
+// before one far '>', are read in one pass (each '<' searched the rest of the text before).
+TEST(RichText, ManyOpeningBracketsAreReadInOnePass) {
+  const std::u16string brackets(2'000'000, u'<');
+  auto unclosed = parseRichText(brackets + u"x", {}, true);
+  ASSERT_EQ(unclosed.size(), 1u);
+  EXPECT_TRUE(unclosed[0].text == brackets + u"x");
+  auto farClosing = parseRichText(u"<b>" + brackets + u"</b>", {}, true);
+  ASSERT_EQ(farClosing.size(), 1u);
+  EXPECT_TRUE(farClosing[0].text == brackets);
+  EXPECT_TRUE(farClosing[0].bold);
 }
 
 }  // namespace

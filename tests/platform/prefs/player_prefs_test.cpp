@@ -44,6 +44,21 @@ TEST(PlayerPrefs, ValuesKeepTheirKindAndSurviveReopening) {
   EXPECT_EQ(prefs->getFloat("Loc Language", 0.5f), 0.5f);
 }
 
+// After a save, the main file alone holds the values: a copy of it taken while the store is
+// still open, without its write-ahead log, reads them back.
+TEST(PlayerPrefs, ASaveLeavesTheValuesInTheMainFile) {
+  TempDir dir, copyDir;
+  std::string path = dir.file("prefs.db"), copy = copyDir.file("prefs.db");
+  auto prefs = open(path);
+  ASSERT_TRUE(prefs->setInt("count", 42));
+  ASSERT_TRUE(prefs->setString("Loc Language", "Chinese"));
+  ASSERT_TRUE(prefs->save());
+  std::filesystem::copy_file(path, copy);
+  auto copied = open(copy);
+  EXPECT_EQ(copied->getInt("count"), 42);
+  EXPECT_EQ(copied->getString("Loc Language"), "Chinese");
+}
+
 TEST(PlayerPrefs, KeysAndValuesAreDataNotSql) {
   auto prefs = PlayerPrefs::inMemory();
   const std::string hostile = "x'); DROP TABLE prefs; --";
@@ -99,6 +114,47 @@ void writeDamagedStore(const std::string& path) {
   f << std::string(2000, '\x5a');
 }
 
+// Makes a settings store at `path` holding one value, then runs `sql` on it as another
+// program would.
+std::function<void(const std::string&)> storeAlteredBy(std::string sql) {
+  return [sql](const std::string& path) {
+    { (void)(*PlayerPrefs::openFile(path))->setString("key1", "x"); }
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+  };
+}
+
+// A store that never reached its last bytes on disk: a checkpointed store whose main file
+// loses `cut` bytes at its end.
+std::function<void(const std::string&)> storeCutBy(size_t cut) {
+  return [cut](const std::string& path) {
+    {
+      auto prefs = std::move(*PlayerPrefs::openFile(path));
+      (void)prefs->setString("key1", std::string(20000, 'v'));
+      (void)prefs->save();
+    }
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - cut);
+  };
+}
+
+// A power cut after the settings reached the write-ahead log but before the main file got
+// its first page: the log is the only copy of the settings.
+void writeEmptyMainFileBesideALog(const std::string& path) {
+  std::string log;
+  {
+    auto prefs = std::move(*PlayerPrefs::openFile(path));
+    (void)prefs->setString("key1", "only in the log");
+    log = readFile(path + "-wal");
+  }
+  std::ofstream(path, std::ios::binary | std::ios::trunc);
+  std::ofstream(path + "-wal", std::ios::binary) << log;
+}
+
 TEST(PlayerPrefs, AnUnreadableFileIsKeptAsideAndANewStoreTakesItsPlace) {
   struct Case {
     const char* what;
@@ -113,6 +169,28 @@ TEST(PlayerPrefs, AnUnreadableFileIsKeptAsideAndANewStoreTakesItsPlace) {
        "file is not a database"},
       {"another program's database", writeForeignDatabase, "it is not a settings store"},
       {"a damaged store", writeDamagedStore, "it is damaged"},
+      // SQL kept in the file would run when the store is used: an endless trigger would
+      // hang every start.
+      {"a trigger",
+       storeAlteredBy("CREATE TRIGGER spin AFTER INSERT ON prefs BEGIN SELECT count(*) FROM "
+                      "(WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                      "SELECT x FROM c); END"),
+       "it is not a settings store: it holds a trigger"},
+      {"a view", storeAlteredBy("CREATE VIEW v AS SELECT * FROM prefs"), "holds a view"},
+      {"an index", storeAlteredBy("CREATE INDEX byValue ON prefs (value)"), "holds an index"},
+      {"a virtual table in the settings table's place",
+       storeAlteredBy("DROP TABLE prefs; CREATE VIRTUAL TABLE prefs USING fts5(key, value)"),
+       "its table \"prefs\" is missing or not as this game makes it"},
+      {"a settings table of another make",
+       storeAlteredBy("DROP TABLE prefs; CREATE TABLE prefs (key TEXT PRIMARY KEY, value "
+                      "DEFAULT (zeroblob(1000000)))"),
+       "its table \"prefs\" is missing"},
+      {"a main file cut inside its last page", storeCutBy(2060),
+       "it is damaged: its file is cut inside a page"},
+      {"a main file short of its last page", storeCutBy(4096),
+       "it is damaged: its file is shorter than the"},
+      {"an empty main file beside a log", writeEmptyMainFileBesideALog,
+       "it is damaged: its main file is empty beside a write-ahead log that holds data"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -120,6 +198,7 @@ TEST(PlayerPrefs, AnUnreadableFileIsKeptAsideAndANewStoreTakesItsPlace) {
     std::string path = dir.file("prefs.db");
     c.make(path);
     std::string before = readFile(path);
+    std::string logBefore = readFile(path + "-wal");
     dir.write("prefs.db.unreadable", "an earlier one");  // never overwritten
 
     std::string notice;
@@ -127,6 +206,7 @@ TEST(PlayerPrefs, AnUnreadableFileIsKeptAsideAndANewStoreTakesItsPlace) {
     EXPECT_NE(notice.find(c.reason), std::string::npos) << notice;
     EXPECT_NE(notice.find("kept as " + path + ".unreadable-2"), std::string::npos) << notice;
     EXPECT_EQ(readFile(path + ".unreadable-2"), before);
+    EXPECT_EQ(readFile(path + ".unreadable-2-wal"), logBefore);  // the log goes with it
     EXPECT_EQ(readFile(path + ".unreadable"), "an earlier one");
     EXPECT_FALSE(prefs->hasKey("key1"));
     ASSERT_TRUE(prefs->setString("Loc Language", "English"));

@@ -98,6 +98,17 @@ TEST(PublisherAnswers, MalformedScriptsNameWhatIsWrong) {
       {R"({"initSDK": [{"message": 1}]})", "a.json: initSDK[0].message: expected a string"},
       {R"({"initSDK": [{"answer": 1}]})",
        "a.json: initSDK[0].answer: unknown key (expected code, message, content, frames)"},
+      // A script for a method the services do not have would never be used.
+      {R"({"initSDk": [{"code": -1, "message": "typo"}]})",
+       "a.json: \"initSDk\": not a method of the account services (did you mean initSDK? "
+       "methods: initSDK, loginByType, setLanguage)"},
+      {R"({"logout": []})",
+       "a.json: \"logout\": not a method of the account services (methods: initSDK, "
+       "loginByType, setLanguage)"},
+      // A parse error shows a byte that is not UTF-8 as an escape, never raw.
+      {"{\"initSDK\": [{\"message\": \"\xff\"}]}",
+       "a.json:1:27: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; "
+       "last read: '\"\\xFF'"},
   };
   for (const Case& c : cases) {
     auto r = parsePublisherAnswers(c.json, "a.json");

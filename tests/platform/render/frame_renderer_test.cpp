@@ -156,17 +156,24 @@ TEST_F(RenderScene, OnlyTheUploadedDirtyRectangleShowsNewPixels) {
 
 TEST_F(RenderScene, SoftwareCursorIsDrawnLastAtTheMouse) {
   load(sprite("Red", "red", 100, 50, "g1", 9));
-  Texture2D* cursor = *scene->service<TextureStore>().load("blue.png");
+  // A blue 10 x 10 picture whose hotspot pixel, 2 from the left and 3 from the top, is green.
+  Texture2D* cursor = *scene->service<TextureStore>().create(10, 10);
+  const Color32 kGreen{0, 255, 0, 255};
+  std::vector<Color32> pixels(100, kBlue);
+  pixels[(10 - 1 - 3) * 10 + 2] = kGreen;  // rows run bottom to top
+  ASSERT_TRUE(cursor->setPixels32({0, 0, 10, 10}, pixels));
+  cursor->upload();
   setCursor(cursor, {2, 3}, CursorMode::ForceSoftware);
   scene->input().setMousePosition({100, 50});
   runFrame();
-  // The picture's top-left corner sits 2 left of and 3 above the pointer.
-  EXPECT_EQ(pixel(99, 52), kBlue);
-  EXPECT_EQ(pixel(106, 44), kBlue);
+  // The hotspot pixel is the pixel the pointer is in, as pointer hit tests take it.
+  EXPECT_EQ(pixel(100, 50), kGreen);
+  for (auto [x, y] : {std::pair{99, 50}, {101, 50}, {100, 49}, {100, 51}, {98, 53}, {107, 44}})
+    EXPECT_EQ(pixel(x, y), kBlue) << x << "," << y;
   EXPECT_EQ(pixel(104, 54), kRed);
   setCursor(cursor, {2, 3}, CursorMode::Auto);
   runFrame();
-  EXPECT_EQ(pixel(99, 52), kRed);
+  EXPECT_EQ(pixel(100, 50), kRed);
   setCursor(nullptr, {}, CursorMode::Auto);
 }
 

@@ -165,5 +165,29 @@ TEST_F(ImageScene, TheRendererDrawsTheMeshAsItsModifiersLeaveIt) {
   EXPECT_EQ(pixel(20, 20), (Color32{255, 255, 255, 255}));
 }
 
+// A texture already drawn, then a partial upload of two of its rows: those rows change on
+// screen, and only they (rows count from the bottom, as the texture's own do).
+TEST_F(ImageScene, APartialUploadOfADrawnTextureLandsOnItsOwnRows) {
+  auto made = scene->service<TextureStore>().create(10, 10);
+  ASSERT_TRUE(made) << made.error();
+  Texture2D& texture = **made;
+  const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  for (int x = 0; x < 10; ++x)
+    for (int y = 0; y < 10; ++y) texture.setPixel32(x, y, red);
+  texture.upload();
+  // Stretched over 100 x 50 pixels: texture row r covers screen rows 5r to 5r + 4.
+  element({0, 0, 100, 50})->addComponent<RawImage>()->texture = &texture;
+  runFrame();
+  ASSERT_EQ(pixel(50, 37), red);
+  for (int x = 0; x < 10; ++x) {
+    texture.setPixel32(x, 7, blue);
+    texture.setPixel32(x, 8, blue);
+  }
+  texture.upload({0, 7, 10, 2});
+  runFrame();
+  for (int row = 0; row < 10; ++row)
+    EXPECT_EQ(pixel(50, row * 5 + 2), row == 7 || row == 8 ? blue : red) << "texture row " << row;
+}
+
 }  // namespace
 }  // namespace adv

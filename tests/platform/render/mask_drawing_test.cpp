@@ -1,3 +1,5 @@
+#include "platform/graphics/material.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "tests/platform/render/render_kit.h"
 
@@ -39,6 +41,29 @@ TEST_F(RenderScene, RectMaskClipsEverythingBelowIt) {
   scene->findByPath("/Canvas/Window")->getComponent<RectMask2D>()->setEnabled(false);
   runFrame();
   EXPECT_EQ(pixel(10, 10), kRed);
+}
+
+// A masked picture drawn once, then a new mask uploaded: the next frame shows the new mask.
+TEST_F(RenderScene, AMaskUploadedAfterAFrameChangesTheNextFrame) {
+  load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Cover", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                 "sizeDelta": [100, 50]},
+       "components": [{"type": "RawImage", "texture": "red.png",
+                       "material": {"shader": "Masked", "textures": {"_RendTex": "mask.png"}}}]}]})");
+  runFrame();
+  ASSERT_EQ(pixel(10, 25), kRed);
+  ASSERT_EQ(pixel(90, 25), kBlack);
+  auto* image = scene->findByPath("/Canvas/Cover")->getComponent<RawImage>();
+  Texture2D* mask = image->material->getTexture(Material::kMaskTexture);
+  ASSERT_NE(mask, nullptr);
+  // The mask's halves swapped: clear on the left, opaque on the right.
+  for (int x = 0; x < 10; ++x)
+    for (int y = 0; y < 10; ++y)
+      mask->setPixel32(x, y, {255, 255, 255, static_cast<uint8_t>(x < 5 ? 0 : 255)});
+  mask->upload();
+  runFrame();
+  EXPECT_EQ(pixel(10, 25), kBlack);
+  EXPECT_EQ(pixel(90, 25), kRed);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/text_utils.h"
 #include "platform/text/utf.h"
 
 namespace adv {
@@ -45,20 +46,25 @@ TEST(WordSearch, FindsTheFirstListedWordOnCodeUnits) {
   for (const Case& c : cases) {
     WordSearch search(c.words);
     EXPECT_EQ(search.firstWordIn(c.text), c.expected) << c.name;
-    EXPECT_EQ(search.uncompiledWordCount(), 0u) << c.name;
   }
 }
 
-TEST(WordSearch, WordsTooLongToCompileAreStillFoundInListOrder) {
+TEST(WordSearch, LongWordsAreFoundInListOrder) {
   const std::u16string longWord(20000, u'l');
   WordSearch search({u"zz", longWord, u"ab", longWord + u"x"});
-  EXPECT_EQ(search.uncompiledWordCount(), 2u);
-  EXPECT_EQ(search.compileProblem(), "");
-  EXPECT_GT(search.compiledBytes(), 0u);
-  EXPECT_EQ(search.firstWordIn(u"ab" + longWord), 1u);  // before the compiled "ab"
+  EXPECT_EQ(search.firstWordIn(u"ab" + longWord), 1u);  // before "ab"
   EXPECT_EQ(search.firstWordIn(u"ab" + longWord.substr(1)), 2u);
   EXPECT_EQ(search.firstWordIn(u"zz" + longWord + u"x"), 0u);
   EXPECT_EQ(search.firstWordIn(longWord.substr(1) + u"x"), kNone);
+}
+
+TEST(WordSearch, ASplitListKeepsEveryPieceAsSplitCutsIt) {
+  for (std::u16string_view text : {u"", u",", u"a,,b\n,", u"only", u",lead"}) {
+    WordSearch search = WordSearch::ofSplit(text, u',');
+    std::vector<std::u16string> pieces = split(text, u',');
+    ASSERT_EQ(search.size(), pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(search.word(i), pieces[i]);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SwapSpriteRandom: no repeats across visits, weights, restoring on exit, bad weights.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "platform/content/scene_loader.h"
@@ -9,6 +10,7 @@
 #include "platform/fsm/fsm_events.h"
 #include "platform/log/log.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "world/actions/swap_sprite_random.h"
 #include "tests/world/world_scene_kit.h"
 
 namespace adv {
@@ -84,7 +86,22 @@ TEST(SwapSpriteRandom, WeightsAllZeroOrNegativeWarnAndSwapNothing) {
   EXPECT_EQ(s.click(), "shut");
   engineLog().removeSink(log);
   ASSERT_EQ(log->entries.size(), 1u);
-  EXPECT_NE(log->entries[0].text.find("every weight is 0, negative or NaN"), std::string::npos);
+  EXPECT_NE(log->entries[0].text.find("every weight is 0, negative, NaN or infinite"), std::string::npos);
+}
+
+// An infinite weight (a float variable that overflowed) counts as 0, as NaN does: the others
+// are drawn, and the no-repeat draw ends.
+TEST(SwapSpriteRandom, AnInfiniteWeightCountsAsZero) {
+  const float inf = std::numeric_limits<float>::infinity();
+  for (bool repeat : {false, true}) {
+    SCOPED_TRACE(repeat);
+    ChestScene s(repeat ? R"("weights": [1, 1, 0], "Repeat": true)" : R"("weights": [1, 1, 0])");
+    ASSERT_TRUE(s.scene);
+    FsmState* state = findFsm(*s.scene->findByPath("/Chest"), "FSM")->findState("Swap");
+    auto& action = dynamic_cast<SwapSpriteRandom&>(*state->actions().front());
+    action.weights[0] = FsmFloat(inf);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(s.click(), "b");
+  }
 }
 
 }  // namespace
