@@ -77,12 +77,16 @@ std::vector<PointerOffer> pointerOffers(Scene& scene, Random& random) {
     if (hits.empty() || !hits.front().isValid()) continue;
     const RaycastResult& first = hits.front();
     PointerOffer offer{p, first.object->path()};
+    offer.overObject = first.source == RaycastSource::Physics;
     if (first.source == RaycastSource::Interface) {
       offer.inList = first.object->getComponentInParent<ScrollRect>() != nullptr;
       auto behind = std::find_if(hits.begin(), hits.end(), [](const RaycastResult& r) {
         return r.source == RaycastSource::Physics && r.isValid();
       });
-      if (behind != hits.end()) offer.target += " > " + behind->object->path();
+      if (behind != hits.end()) {
+        offer.target += " > " + behind->object->path();
+        offer.overObject = true;
+      }
     }
     if (perTarget[offer.target]++ >= kPointsPerTarget) continue;
     offers.push_back(std::move(offer));
