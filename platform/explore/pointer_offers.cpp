@@ -6,7 +6,9 @@
 #include "platform/camera/camera.h"
 #include "platform/camera/main_camera.h"
 #include "platform/core/random.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/sphere_collider.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
@@ -45,7 +47,12 @@ std::vector<Vector2> samplePoints(Scene& scene, Random& random) {
     if (!camera) return;
     for (Collider* c : o.getComponents<Collider>()) {
       if (!c->isActiveAndEnabled()) continue;
-      Vector3 screen = camera->worldToScreenPoint(o.transform().position());
+      // The middle of a box or a sphere, which may sit off the object's origin (a door's
+      // origin at its foot).
+      Vector3 local;
+      if (auto* box = dynamic_cast<BoxCollider*>(c)) local = box->center;
+      if (auto* sphere = dynamic_cast<SphereCollider*>(c)) local = sphere->center;
+      Vector3 screen = camera->worldToScreenPoint(o.transform().transformPoint(local));
       if (screen.z > 0) points.push_back({screen.x, screen.y});
       break;
     }
