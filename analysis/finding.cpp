@@ -8,6 +8,7 @@ namespace {
 
 std::string findingText(const Finding& f) {
   std::string line = f.file;
+  if (f.line) line += ":" + std::to_string(f.line) + ":" + std::to_string(f.column);
   auto part = [&](const std::string& text) {
     if (!text.empty()) line += ": " + text;
   };
@@ -34,6 +35,8 @@ nlohmann::ordered_json findingJson(const Finding& f) {
   j["severity"] = f.severity == FindingSeverity::Error ? "error" : "warning";
   j["kind"] = f.kind;
   j["file"] = escapeInvalidUtf8(f.file);
+  j["line"] = f.line ? nlohmann::ordered_json(f.line) : nlohmann::ordered_json();
+  j["column"] = f.column ? nlohmann::ordered_json(f.column) : nlohmann::ordered_json();
   j["at"] = escapeInvalidUtf8(f.at);
   j["component"] = escapeInvalidUtf8(f.component);
   j["field"] = escapeInvalidUtf8(f.field);

@@ -14,6 +14,7 @@ struct Finding {
   FindingSeverity severity = FindingSeverity::Warning;
   std::string kind;  // a name of warning_kinds.h; "load" for a refused file
   std::string file;
+  size_t line = 0, column = 0;  // where in the file, 0 when not known
   std::string at;         // an object path, or a scene section ("globals"); "" for none
   std::string component;  // "component 3 (Fsm)", "" for none
   std::string field;      // "" for none
@@ -22,7 +23,7 @@ struct Finding {
   std::string message;
 };
 
-// "room.json: /Door: component 3 (Fsm): field "states": state "Lost": warning: ... [kind]"
+// "room.json:12:5: /Door: component 3 (Fsm): field "states": state "Lost": warning: ... [kind]"
 std::string findingLine(const Finding& finding);
 nlohmann::ordered_json findingJson(const Finding& finding);
 

@@ -1,11 +1,16 @@
 #include "analysis/scene_inventory.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <span>
 
 #include "analysis/warning_kinds.h"
 #include "platform/animator/animator.h"
+#include "platform/binding/binder.h"
+#include "platform/core/nearest_name.h"
 #include "platform/core/wording.h"
 #include "platform/fsm/fsm.h"
+#include "platform/scenes/scene_loads.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/text/utf.h"
@@ -87,6 +92,9 @@ class InventoryWalker {
       case FieldRole::ActiveTarget:
         activeTarget(v, place);
         break;
+      case FieldRole::SceneName:
+        sceneToLoad(v, place);
+        break;
       case FieldRole::Plain:
       case FieldRole::ValueNotification:
         break;
@@ -97,8 +105,12 @@ class InventoryWalker {
           if (const Value* fv = record->find(rf.name)) value(*fv, rf.type, place);
       boundCall(*record, place, valueGiven);
     } else if (auto* array = v.get<ValueArray>(); array && type.element) {
+      // A list of names (events, tags, ...) has its role on the list: each item names one.
+      FieldType element = *type.element;
+      if (element.role == FieldRole::Plain && type.role != FieldRole::ValueNotification)
+        element.role = type.role;
       for (auto& item : array->items)
-        value(item, *type.element, place, valueGiven || type.role == FieldRole::ValueNotification);
+        value(item, element, place, valueGiven || type.role == FieldRole::ValueNotification);
     }
   }
 
@@ -115,6 +127,32 @@ class InventoryWalker {
           findingAt(place, warnings::kInactiveTarget, path,
                     "refers to " + std::string(c->typeName()) + " of " + path +
                         ", which starts disabled; what is sent to it is dropped"));
+  }
+
+  // A scene named to load must be a file of the content folder.
+  void sceneToLoad(const Value& v, const Place& place) {
+    const std::u16string* name = v.get<std::u16string>();
+    if (!name || name->empty()) return;
+    const std::string text = textOf(v);
+    auto path = sceneFilePath(text);
+    std::error_code ec;
+    if (!path)
+      out_.findings.push_back(findingAt(place, warnings::kMissingScene, text, path.error()));
+    else if (!std::filesystem::is_regular_file(*path, ec))
+      out_.findings.push_back(findingAt(
+          place, warnings::kMissingScene, text,
+          "loads scene " + inQuotes(text) + ", but there is no " + *path +
+              nameHint(text, sceneNamesBeside(std::filesystem::path(*path).parent_path()))));
+  }
+
+  // The scenes a folder holds, by the names a load takes ("room" for room.json).
+  static std::vector<std::string> sceneNamesBeside(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec))
+      if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   // A call of a call list: {"target", "method", "args"}, resolved when the file loaded.
@@ -159,6 +197,16 @@ class InventoryWalker {
           method + " takes " + op->argumentCountText() + ", got " + std::to_string(args.size())));
       return;
     }
+    // Each argument must be of its parameter's kind, as the call at run time takes it.
+    const std::vector<Value> given(args.begin(), args.end());
+    ArgumentReader asCalled = valueArguments(given);
+    for (size_t i = 0; i < args.size(); ++i)
+      if (auto taken = asCalled(i, op->params[i].type); !taken) {
+        out_.findings.push_back(findingAt(place, warnings::kCallArguments, method,
+                                          method + " argument " + std::to_string(i) + " (" +
+                                              op->params[i].name + "): " + taken.error()));
+        return;
+      }
     for (size_t i = 0; i < args.size(); ++i) value(args[i], op->params[i].type, place);
   }
 

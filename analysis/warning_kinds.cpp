@@ -7,7 +7,7 @@ namespace adv {
 
 std::span<const WarningKind> warningKinds() {
   using namespace warnings;
-  static constexpr std::array<WarningKind, 10> kinds = {{
+  static constexpr std::array<WarningKind, 11> kinds = {{
       {kUnreachableState, "a state no transition reaches from the start state"},
       {kUnraisedEvent, "a transition on an event nothing in the scene can raise"},
       {kCallArguments, "a call whose operation is missing or takes other arguments"},
@@ -18,6 +18,7 @@ std::span<const WarningKind> warningKinds() {
       {kMissingTag, "a tag looked for that no object carries"},
       {kVariableNeverWritten, "a variable read but never written"},
       {kVariableNeverRead, "a variable written but never read"},
+      {kMissingScene, "a scene load naming a scene file that does not exist"},
   }};
   return kinds;
 }

@@ -22,6 +22,7 @@ inline constexpr std::string_view kUnusedTag = "unused-tag";
 inline constexpr std::string_view kMissingTag = "missing-tag";
 inline constexpr std::string_view kVariableNeverWritten = "variable-never-written";
 inline constexpr std::string_view kVariableNeverRead = "variable-never-read";
+inline constexpr std::string_view kMissingScene = "missing-scene";
 }  // namespace warnings
 
 // Every kind, in the order the docs list them.

@@ -123,6 +123,8 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
       ->type_name("N:FILE.png")
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  run->add_flag("--strict", options.strict,
+                "Exit 1 when the engine logged a warning or an error (the game's own lines aside)");
 
   PlayOptions playOptions;
   CLI::App* play = app.add_subcommand("play", "Plays a scene in a window, with sound.");
@@ -135,6 +137,8 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
                  "Run frames as fast as they come, not at the target frame rate");
   play->add_flag("--measure", playOptions.measure,
                  "On quit, print the frame rate and the median and 99th-percentile frame time");
+  play->add_flag("--touch", playOptions.touch,
+                 "Play as on a touch screen: the mouse is a finger, and only touches are input");
 
   TestCommandArgs testArgs;
   CLI::App* test = addTestCommand(app, testArgs);

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "analysis/finding_place.h"
 #include "analysis/scene_check.h"
 #include "apps/scene_environment.h"
+#include "platform/content/json_positions.h"
+#include "platform/content/json_text.h"
 #include "platform/content/scene_loader.h"
 #include "platform/scene/scene.h"
 #include "platform/text/utf.h"
@@ -21,13 +24,19 @@ std::vector<Finding> checkOne(const std::string& file, const TypeRegistry& types
     f.kind = "load";
     f.file = file;
     f.message = std::move(message);
+    placeLoadError(f);
     return std::vector<Finding>{std::move(f)};
   };
   auto loaded = loadSceneFile(file, types);
   if (!loaded) return refused(loaded.error());
   // A field whose getter fails is the scene's error, not the end of the other scenes' checks.
   try {
-    return checkScene(**loaded, types, file);
+    std::vector<Finding> findings = checkScene(**loaded, types, file);
+    // The file loaded, so it parses again: its positions place the findings.
+    JsonPositions positions;
+    if (!findings.empty())
+      if (auto root = readJsonFile(file, &positions)) placeFindings(findings, *root, positions);
+    return findings;
   } catch (const std::exception& e) {
     return refused(file + ": checking failed: " + e.what());
   }

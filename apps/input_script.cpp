@@ -22,10 +22,39 @@
 #include "platform/scenes/scene_loads.h"
 
 namespace adv {
+
+// Watches the engine log for a line holding a text.
+class LogWatch : public LogSink {
+ public:
+  explicit LogWatch(std::string text) : text_(std::move(text)) {}
+  void write(LogLevel, std::string_view line) override {
+    if (!seen && line.find(text_) != std::string_view::npos) seen = true;
+  }
+  bool seen = false;
+
+ private:
+  std::string text_;
+};
+
 namespace {
 
 using nlohmann::json;
 using Step = InputScript::Step;
+
+// Reads the limit of an "until" step.
+Result<int64_t> readWithin(const json& j) {
+  auto within = j.find("within");
+  if (within == j.end()) return fail("until: \"within\" is missing (the most frames to wait)");
+  if (!within->is_number_integer() || within->get<int64_t>() < 1 ||
+      within->get<int64_t>() >= kMaxFrames)
+    return fail("until: \"within\" must be a whole number of frames from 1 to " +
+                std::to_string(kMaxFrames - 1) + ", got " + within->dump());
+  for (auto& [key, value] : j.items())
+    if (key != "until" && key != "within")
+      return fail("until: a step that waits has only \"until\" and \"within\", not " +
+                  inQuotes(key));
+  return within->get<int64_t>();
+}
 
 // Checks that an action's object has only the given keys and has the required ones.
 Result<void> checkKeys(const json& j, std::string_view action,
@@ -471,8 +500,25 @@ Result<InputScript> InputScript::fromJson(const nlohmann::json& root, const std:
   StepReader reader(scene, types);
   const bool mayLoadScenes = canLoadScenes(scene);
   for (size_t i = 0; i < root.size(); ++i) {
+    if (root[i].is_object() && root[i].contains("until")) {
+      auto stepError = [&](const std::string& why) {
+        return fail(path + ": step " + std::to_string(i) + ": " + readableText(why));
+      };
+      auto within = readWithin(root[i]);
+      if (!within) return stepError(within.error());
+      auto condition = StepCondition::read(root[i]["until"], scene, types, mayLoadScenes);
+      if (!condition) return stepError(condition.error());
+      Wait wait{i, std::move(*condition), *within};
+      if (!wait.condition.logText().empty()) {
+        wait.watch = std::make_shared<LogWatch>(wait.condition.logText());
+        engineLog().addSink(wait.watch);
+      }
+      script.waits_.push_back(std::move(wait));
+      continue;
+    }
     Step step;
     step.index = i;
+    step.segment = script.waits_.size();
     step.source = root[i];
     if (auto r = reader.read(root[i], step); !r) {
       if (!mayLoadScenes || !deferrable(root[i], step))
@@ -486,12 +532,31 @@ Result<InputScript> InputScript::fromJson(const nlohmann::json& root, const std:
       script.steps_.push_back(std::move(release));
     }
   }
-  // Frame order; within a frame a click's release first, then file order.
+  // Segment order, then frame order; within a frame a click's release first, then file order.
   std::stable_sort(script.steps_.begin(), script.steps_.end(), [](const Step& a, const Step& b) {
+    if (a.segment != b.segment) return a.segment < b.segment;
     if (a.frame != b.frame) return a.frame < b.frame;
     return (a.kind == kClickRelease) > (b.kind == kClickRelease);
   });
   return script;
+}
+
+InputScript& InputScript::operator=(InputScript&& other) {
+  for (auto& w : waits_)
+    if (w.watch) engineLog().removeSink(w.watch);
+  steps_ = std::move(other.steps_);
+  before_ = other.before_;
+  in_ = other.in_;
+  waits_ = std::move(other.waits_);
+  segment_ = other.segment_;
+  failure_ = std::move(other.failure_);
+  other.waits_.clear();
+  return *this;
+}
+
+InputScript::~InputScript() {
+  for (auto& w : waits_)
+    if (w.watch) engineLog().removeSink(w.watch);
 }
 
 Result<void> InputScript::append(const json& j, Scene& scene, const TypeRegistry& types) {
@@ -509,24 +574,88 @@ Result<void> InputScript::append(const json& j, Scene& scene, const TypeRegistry
 }
 
 int64_t InputScript::lastFrame() const {
-  return steps_.empty() ? -1 : steps_.back().frame;
+  int64_t last = -1;
+  for (const Step& s : steps_)
+    if (s.segment == 0) last = s.frame;
+  return last;
 }
 
 size_t InputScript::stepsAfter(int64_t frame) const {
   return static_cast<size_t>(std::count_if(steps_.begin(), steps_.end(), [&](const Step& s) {
-    return s.frame > frame && s.kind != kClickRelease;
+    return s.segment == 0 && s.frame > frame && s.kind != kClickRelease;
   }));
 }
 
+std::optional<int64_t> InputScript::endFrame() const {
+  if (waits_.empty()) return lastFrame();
+  const Wait& last = waits_.back();
+  if (last.metAt < 0) return std::nullopt;
+  if (!steps_.empty() && steps_.back().segment == waits_.size())
+    return last.metAt + steps_.back().frame;
+  return last.metAt;
+}
+
+int64_t InputScript::frameOf(const Step& step) const {
+  return step.segment == 0 ? step.frame : waits_[step.segment - 1].metAt + step.frame;
+}
+
+void InputScript::failWait(size_t wait, std::string why) {
+  const Wait& w = waits_[wait];
+  failure_ = fmt::format("step {}: waited {} frame{} (from frame {}) for {}; {}", w.index,
+                         w.within, w.within == 1 ? "" : "s", w.firstTest,
+                         w.condition.describe(), why);
+  engineLog().error("Input " + *failure_);
+  segment_ = waits_.size() + 1;  // nothing more runs
+}
+
+bool InputScript::advance(int64_t frame, Scene& scene, const TypeRegistry& types) {
+  if (failure_ || segment_ >= waits_.size()) return false;
+  if (in_ < steps_.size() && steps_[in_].segment == segment_) return false;  // steps left
+  Wait& w = waits_[segment_];
+  if (w.firstTest < 0) {
+    // Tested from the frame after the segment's last step, or now when it has none.
+    const bool hadSteps = in_ > 0 && steps_[in_ - 1].segment == segment_;
+    w.firstTest = hadSteps ? frameOf(steps_[in_ - 1]) + 1 : frame;
+  }
+  if (frame < w.firstTest) return false;
+  if (w.watch ? w.watch->seen : w.condition.holds(scene, types)) {
+    w.metAt = frame;
+    if (w.watch) {
+      engineLog().removeSink(w.watch);
+      w.watch.reset();
+    }
+    ++segment_;
+    applyBeforeFrame(frame, scene, types);  // its time-scale steps of this frame
+    return true;
+  }
+  if (frame - w.firstTest + 1 >= w.within) failWait(segment_, w.condition.instead(scene, types));
+  return false;
+}
+
+void InputScript::finish(int64_t lastFrame, Scene& scene, const TypeRegistry& types) {
+  if (failure_ || segment_ >= waits_.size() || waits_[segment_].firstTest < 0) return;
+  failWait(segment_, fmt::format("the run ended at frame {}, and {}", lastFrame,
+                             waits_[segment_].condition.instead(scene, types)));
+}
+
 void InputScript::applyBeforeFrame(int64_t frame, Scene& scene, const TypeRegistry& types) {
-  while (before_ < steps_.size() && steps_[before_].frame < frame) ++before_;
-  for (; before_ < steps_.size() && steps_[before_].frame == frame; ++before_)
+  auto current = [&] {
+    return !failure_ && before_ < steps_.size() && steps_[before_].segment <= segment_;
+  };
+  while (current() && frameOf(steps_[before_]) < frame) ++before_;
+  for (; current() && frameOf(steps_[before_]) == frame; ++before_)
     if (kindOf(steps_[before_]).beforeFrame) apply(steps_[before_], scene, types);
 }
 
 void InputScript::applyInFrame(int64_t frame, Scene& scene, const TypeRegistry& types) {
-  while (in_ < steps_.size() && steps_[in_].frame < frame) ++in_;
-  for (; in_ < steps_.size() && steps_[in_].frame == frame; ++in_) {
+  do applyStepsInFrame(frame, scene, types);
+  while (advance(frame, scene, types));
+}
+
+void InputScript::applyStepsInFrame(int64_t frame, Scene& scene, const TypeRegistry& types) {
+  auto current = [&] { return in_ < steps_.size() && steps_[in_].segment == segment_; };
+  while (current() && frameOf(steps_[in_]) < frame) ++in_;
+  for (; current() && frameOf(steps_[in_]) == frame; ++in_) {
     const Step& step = steps_[in_];
     if (kindOf(step).beforeFrame) continue;
     const SceneLoads* loads = scene.findService<SceneLoads>();
@@ -551,6 +680,11 @@ void InputScript::applyInFrame(int64_t frame, Scene& scene, const TypeRegistry& 
 }
 
 void InputScript::apply(const Step& step, Scene& scene, const TypeRegistry& types) {
+  // A log condition waits for a line written after the last step that acted before it (a
+  // click's release belongs to the click).
+  if (step.kind != kClickRelease)
+    for (size_t w = segment_; w < waits_.size(); ++w)
+      if (waits_[w].watch) waits_[w].watch->seen = false;
   // A failing step must not cost the frame its other steps and its updates.
   guardCallback([&] { kindOf(step).apply(step, scene, types); },
                 [&] { return fmt::format("Input step {} (frame {})", step.index, step.frame); });

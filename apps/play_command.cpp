@@ -105,7 +105,7 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
     const Screen& screen = loaded.scene.screen();
     auto opened = Window::open("adventure: " + std::filesystem::path(run.scene).stem().string(),
                                std::max(screen.width, 1), std::max(screen.height, 1),
-                               screen.fullScreen);
+                               screen.fullScreen, options.touch);
     if (!opened) return fail("play: " + opened.error());
     window = std::move(*opened);
     err << fmt::format("adventure: playing in a {}x{} window ({} renderer)\n", window->width(),
@@ -129,7 +129,7 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
     while (!quit && (!run.frames || n < *run.frames)) {
       bool stepOnce = false, screenshot = false;
       for (SDL_Event event; SDL_PollEvent(&event);) {
-        auto in = translateEvent(event, window->width(), window->height(), fingers);
+        auto in = translateEvent(event, window->width(), window->height(), fingers, options.touch);
         if (!in) continue;
         if (in->kind != WindowInput::Kind::Command) {
           pending.push_back(stepOf(*in, n));
@@ -171,6 +171,7 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
 
       renderer->wantFrame(n);
       runFrame(loaded, n, run.frameTime, types);
+      quit = scene.quitRequested();
       if (window->fullScreen() != scene.screen().fullScreen)
         window->setFullScreen(scene.screen().fullScreen);
       sound->update(scene);

@@ -198,48 +198,90 @@ Result<void> writeDump(const std::string& path, const Scene& scene, const TypeRe
 
 int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream& out,
              std::ostream& err) {
+  const size_t warningsBefore = engineLog().engineWarnings();
+  const size_t errorsBefore = engineLog().engineErrors();
   int64_t frames = 0;
+  bool untilDone = false;
   std::multimap<int64_t, std::string> shots;
+  std::vector<std::string> lastShots;  // drawn after a run whose length its steps decide
   FrameRenderer* renderer = nullptr;
   auto prepare = [&](LoadedRun& run) -> Result<void> {
     frames = options.frames ? *options.frames : std::max<int64_t>(run.script.lastFrame() + 1, 1);
+    // Steps that wait for a condition end the run when the last of them has acted.
+    untilDone = !options.frames && run.script.hasWaits();
     if (size_t late = run.script.stepsAfter(frames - 1); late > 0)
       err << "adventure: warning: " << late << (late == 1 ? " step comes" : " steps come")
           << " after the last frame (" << frames - 1 << ") and will not run\n";
 
     // Which frames to draw, and the files each one goes to.
     for (const Screenshot& shot : options.screenshots) {
+      if (untilDone && !shot.frame) {
+        lastShots.push_back(shot.file);
+        continue;
+      }
       int64_t n = shot.frame.value_or(frames - 1);
+      if (untilDone) {
+        shots.emplace(n, shot.file);
+        continue;
+      }
       if (n >= frames)
         return fail("--screenshot: frame " + std::to_string(n) + " is after the last frame (" +
                     std::to_string(frames - 1) + ")");
       shots.emplace(n, shot.file);
     }
     // A run that asks for no picture never makes a renderer.
-    renderer = shots.empty() ? nullptr : &run.scene.service<FrameRenderer>();
+    renderer = shots.empty() && lastShots.empty() ? nullptr : &run.scene.service<FrameRenderer>();
     for (auto& [n, file] : shots) renderer->wantFrame(n);
     return {};
   };
   auto play = [&](LoadedRun& run) {
-    for (int64_t n = 0; n < frames; ++n) {
+    auto save = [&](const std::string& file) -> bool {
+      const auto& pixels = renderer->pixels();
+      if (auto written = savePng(file, renderer->width(), renderer->height(), pixels); !written) {
+        err << "adventure: --screenshot: " << written.error() << '\n';
+        return false;
+      }
+      return true;
+    };
+    auto more = [&](int64_t n) {
+      if (!untilDone) return n < frames;
+      auto end = run.script.endFrame();
+      return n < kMaxFrames && (!end || n <= std::max<int64_t>(*end, 0));
+    };
+    int64_t n = 0;
+    for (; more(n) && !run.script.failure(); ++n) {
       runFrame(run, n, options.frameTime, types);
-      for (auto [it, end] = shots.equal_range(n); it != end; ++it) {
-        const auto& pixels = renderer->pixels();
-        if (auto written = savePng(it->second, renderer->width(), renderer->height(), pixels);
-            !written) {
-          err << "adventure: --screenshot: " << written.error() << '\n';
-          return 2;
-        }
+      for (auto [it, end] = shots.equal_range(n); it != end; ++it)
+        if (!save(it->second)) return 2;
+      // The game quits at the end of the frame that asked.
+      if (run.scene.quitRequested()) {
+        ++n;
+        break;
       }
     }
+    if (!run.script.failure()) run.script.finish(n - 1, run.scene, types);
+    for (const std::string& file : lastShots)
+      if (!save(file)) return 2;
     if (!options.dump.empty())
       if (auto written = writeDump(options.dump, run.scene, types); !written) {
         err << "adventure: " << written.error() << '\n';
         return 2;
       }
+    if (run.script.failure()) {
+      err << "adventure: " << *run.script.failure() << '\n';
+      return 1;
+    }
     return 0;
   };
-  return runLoaded(options, types, out, err, prepare, play);
+  int status = runLoaded(options, types, out, err, prepare, play);
+  if (status != 0 || !options.strict) return status;
+  // Counted to the end, unloading included.
+  const size_t warnings = engineLog().engineWarnings() - warningsBefore;
+  const size_t errors = engineLog().engineErrors() - errorsBefore;
+  if (warnings + errors == 0) return 0;
+  err << "adventure: --strict: the engine logged " << errors << (errors == 1 ? " error" : " errors")
+      << " and " << warnings << (warnings == 1 ? " warning" : " warnings") << '\n';
+  return 1;
 }
 
 }  // namespace adv

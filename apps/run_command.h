@@ -37,6 +37,7 @@ struct RunOptions {
   std::string deviceLocale;  // canonical language tag, "" for the machine's locale
   std::string publisher;     // account services' answers script, "" for a healthy device
   std::string coverage;      // state-machine coverage report (JSON), "" for none
+  bool strict = false;       // exit 1 when the engine logged a warning or an error
 };
 
 class InputScript;
@@ -66,7 +67,8 @@ void runFrame(LoadedRun& run, int64_t n, double frameTime, const TypeRegistry& t
 Result<void> writeDump(const std::string& path, const Scene& scene, const TypeRegistry& types);
 
 // Returns the exit status: 0, or 2 with one message on `err` for a bad scene, steps file,
-// option or output file. The log goes to `out` unless options.log names a file. With a
+// option or output file; 1 for a step that waited for a condition in vain, or, with
+// options.strict, for a run in which the engine logged a warning or an error. The log goes to `out` unless options.log names a file. With a
 // coverage report asked for, its summary line goes to `err` after the run.
 int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream& out,
              std::ostream& err);

@@ -91,6 +91,10 @@ Result<void> readRun(const std::string& file, CaseKeys& keys, SceneTestCase& c) 
       return keys.bad("seed", "a whole number from 0", *j);
     c.seed = j->get<uint64_t>();
   }
+  if (const json* j = keys.find("strict")) {
+    if (!j->is_boolean()) return keys.bad("strict", "true or false", *j);
+    c.strict = j->get<bool>();
+  }
   if (const json* j = keys.find("frameTime")) {
     if (!j->is_number() || !std::isfinite(j->get<double>()) || j->get<double>() <= 0)
       return keys.bad("frameTime", "a number of seconds above 0", *j);

@@ -22,6 +22,7 @@ struct SceneTestCase {
   std::optional<uint64_t> seed;
   std::optional<double> frameTime;
   std::string deviceLocale;
+  bool strict = false;  // the run fails when the engine logs a warning or an error
 
   // Expectations.
   std::vector<std::string> log;                      // lines the log must hold, in this order

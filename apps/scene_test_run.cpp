@@ -48,6 +48,7 @@ std::vector<std::string> runArguments(const SceneTestCase& c, const SceneTestSet
   add("--log", (folder / kKeptLog).string());
   add("--dump", (folder / kKeptDump).string());
   if (settings.coverage) add("--coverage", (folder / kKeptCoverage).string());
+  if (c.strict) argv.push_back("--strict");
   argv.push_back("--");
   argv.push_back(c.scene);
   return argv;

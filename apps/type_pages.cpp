@@ -52,6 +52,16 @@ void describe(const TypeRegistry& types, const TypeInfo& t, std::string& page) {
     page += "\nEvents sent:\n\n";
     for (auto& [event, when] : t.events) page += "- \"" + event + "\": " + when + "\n";
   }
+  auto list = [&](const char* title, const std::vector<std::string>& items, bool quoted) {
+    if (items.empty()) return;
+    page += std::string("\n") + title + "\n\n";
+    for (auto& item : items) page += "- " + (quoted ? "\"" + item + "\"" : "`" + item + "`") + "\n";
+  };
+  std::vector<std::string> companions;
+  for (auto& c : t.companions) companions.push_back(c.type);
+  list("Needs on its object:", companions, false);
+  list("Tags looked for:", t.tagsLookedFor, true);
+  list("Variables read by name:", t.variablesRead, true);
 }
 
 }  // namespace

@@ -143,6 +143,18 @@ int describeType(const TypeRegistry& types, const std::string& name, std::ostrea
     out << "\nevents sent:\n";
     for (auto& [event, when] : t->events) out << "  \"" << event << "\"  " << when << '\n';
   }
+  if (!t->companions.empty()) {
+    out << "\nneeds on its object:\n";
+    for (auto& c : t->companions) out << "  " << c.type << '\n';
+  }
+  if (!t->tagsLookedFor.empty()) {
+    out << "\ntags looked for:\n";
+    for (auto& tag : t->tagsLookedFor) out << "  \"" << tag << "\"\n";
+  }
+  if (!t->variablesRead.empty()) {
+    out << "\nvariables read by name:\n";
+    for (auto& name : t->variablesRead) out << "  \"" << name << "\"\n";
+  }
   explainKinds(*t, out);
   return 0;
 }

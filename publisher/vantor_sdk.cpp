@@ -46,7 +46,10 @@ bool VantorSDKImpl::checkResultSuccess(const PublisherResult& result) {
 
 void VantorSDKImpl::Log(std::string_view msg) { engineLog().log(ruled("打印信息", msg)); }
 
-void VantorSDKImpl::LogError(std::string_view msg) { engineLog().error(ruled("报错", msg)); }
+// The wrapper's own framed line, kept as it is written (no level word).
+void VantorSDKImpl::LogError(std::string_view msg) {
+  engineLog().write(LogLevel::Error, ruled("报错", msg));
+}
 
 void VantorSDKImpl::InitSDK(InitCallback callback) {
   PublisherCommand command{std::string(kCoreService), "initSDK", {}, true, false};

@@ -99,7 +99,8 @@ void UiMouseSoundPlus::copy(AudioClip* clip) {
   AudioSource* from = soundTemplate.get();
   if (!from || !feedbackInteractable(selectable_.get())) return;
   SceneObject& original = from->sceneObject();
-  SceneObject* o = scene().createObject(original.name() + " (copy)", original.parent());
+  SceneObject* o = scene().createObject(
+      scene().freeChildName(original.parent(), original.name() + " (copy)"), original.parent());
   o->setActive(false);
   o->transform().setLocalPosition(original.transform().localPosition());
   auto* source = o->addComponent<AudioSource>();

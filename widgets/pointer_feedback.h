@@ -14,7 +14,8 @@
 //   UiMouseSoundPlus    enter (press): if interactable, a new copy of `soundTemplate`'s
 //                       object is made, its source taking `over` (`down`); it plays as the
 //                       template is set up to (playOnAwake), so quick presses overlap. Copies
-//                       are removed once they have stopped sounding.
+//                       are removed once they have stopped sounding. A copy is a sibling of the
+//                       template named "NAME (copy)", "NAME (copy) 2", ..., one name each.
 //   MouseOverPlaySound  enter: plays the object's audio source (`sourse`, found when it
 //                       first runs) from the start with its own clip, interactable or not.
 //   ToggleisOnScale     when it first runs and on click() (bound to the toggle's

@@ -38,7 +38,8 @@ class AudioClipLibrary : public SceneService {
  public:
   explicit AudioClipLibrary(Scene&) {}
 
-  // Adds a clip; a name already taken, an empty name, or a negative or non-finite length
+  // Adds a clip (a clip declared again alike, by a later scene of the game, is the one
+  // there); a name already taken otherwise, an empty name, or a negative or non-finite length
   // is an error.
   Result<AudioClip*> add(std::string name, double length);
   // Adds a clip of a sound file: an Ogg Vorbis file when its extension is ".ogg", else a WAV

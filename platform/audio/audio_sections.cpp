@@ -6,6 +6,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/content/content_context.h"
 #include "platform/files/data_folder.h"
+#include "platform/files/file_search.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
@@ -27,7 +28,14 @@ Result<void> loadAudioClipsSection(const json& section, ContentContext& context)
     } else {
       auto& file = entry["file"];
       if (!file.is_string()) return fail(where + "\"file\" must be a path");
-      clip = library.addFile(name, dataFilePath(file.get<std::string>()));
+      // Next to the scene first, as pictures and fonts are, then in the data folder.
+      std::vector<std::string> folders = {context.contentFolder()};
+      if (!dataFolder().empty()) folders.push_back(dataFolder());
+      FileSearch search = searchFolders(file.get<std::string>(), folders);
+      if (search.found.empty())
+        return fail("audio clip '" + name + "': " + file.get<std::string>() +
+                    ": no such file (looked for " + search.triedText() + ")");
+      clip = library.addFile(name, search.found);
     }
     if (!clip) return fail(clip.error());
   }

@@ -7,6 +7,24 @@
 #include "platform/scene/scene.h"
 
 namespace adv {
+namespace {
+
+// " (did you mean /Ui/Next?)" for a path no object has, when one is near it.
+std::string pathHint(const Scene& scene, std::string_view path) {
+  std::string wanted(path);
+  if (wanted.empty() || wanted.front() != '/') wanted.insert(wanted.begin(), '/');
+  std::vector<std::string> paths;
+  scene.forEachObject([&](SceneObject& o) { paths.push_back(o.path()); });
+  return nameHint(wanted, paths);
+}
+
+std::vector<std::string> componentTypes(const SceneObject& o) {
+  std::vector<std::string> names;
+  for (auto& c : o.components()) names.emplace_back(c->typeName());
+  return names;
+}
+
+}  // namespace
 
 Result<SceneObject*> findObject(Scene& scene, std::string_view path) {
   auto ref = parseReferencePath(path);
@@ -14,7 +32,7 @@ Result<SceneObject*> findObject(Scene& scene, std::string_view path) {
   if (ref->namesComponent())
     return fail("reference " + inQuotes(path) + " names a component, not an object");
   SceneObject* o = scene.findByPath(ref->object);
-  if (!o) return fail("reference " + inQuotes(path) + ": no such object");
+  if (!o) return fail("reference " + inQuotes(path) + ": no such object" + pathHint(scene, ref->object));
   return o;
 }
 
@@ -26,14 +44,17 @@ Result<Component*> findComponent(Scene& scene, std::string_view path,
     return fail("reference " + inQuotes(path) + " names an object; a component is named by " +
                 inQuotes(std::string(path) + "#Type"));
   SceneObject* o = scene.findByPath(ref->object);
-  if (!o) return fail("reference " + inQuotes(path) + ": no object " + std::string(ref->object));
+  if (!o)
+    return fail("reference " + inQuotes(path) + ": no object " + std::string(ref->object) +
+                pathHint(scene, ref->object));
   for (auto& c : o->components()) {
     if (c->typeName() != ref->componentType) continue;
     if (!ref->componentName || nameOf(*c) == *ref->componentName) return c.get();
   }
   std::string what = std::string(ref->componentType);
   if (ref->componentName) what += " named " + inQuotes(*ref->componentName);
-  return fail("reference " + inQuotes(path) + ": " + o->path() + " has no " + what);
+  return fail("reference " + inQuotes(path) + ": " + o->path() + " has no " + what +
+              (ref->componentName ? "" : nameHint(ref->componentType, componentTypes(*o))));
 }
 
 Result<Target> resolveTarget(ReferenceResolver& refs, std::string_view path) {

@@ -27,6 +27,9 @@ class ContentContext : public ReferenceResolver {
   virtual const TypeRegistry& types() = 0;
   // The object whose component is being read (nullptr while reading scene sections).
   virtual SceneObject* currentObject() = 0;
+  // The folder of the file being read, which files it names are looked for in first ("" for
+  // the working directory).
+  virtual std::string contentFolder() { return {}; }
 
   // Converts JSON to a value of the given type: numbers, true/false, strings, [x, y, z],
   // colours [r, g, b, a], enumeration members by name, records as objects, arrays as

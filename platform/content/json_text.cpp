@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/log/outside_text.h"
+#include "platform/content/json_positions.h"
 #include "platform/text/utf.h"
 
 namespace adv {
@@ -160,9 +162,42 @@ Result<Prepared> prepare(std::string_view src, std::string_view fileName) {
   return p;
 }
 
-// Builds the document from parser events; a duplicate key stops the parse.
+// An iterator over the parsed text that leaves its place where the parser's events can read
+// it, so that they know how far the parser has read.
+class CountingIterator {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+  CountingIterator() = default;
+  CountingIterator(const char* p, const char** place) : p_(p), place_(place) {}
+  reference operator*() const { return *p_; }
+  CountingIterator& operator++() {
+    ++p_;
+    if (place_) *place_ = p_;
+    return *this;
+  }
+  CountingIterator operator++(int) {
+    CountingIterator old = *this;
+    ++*this;
+    return old;
+  }
+  bool operator==(const CountingIterator& o) const { return p_ == o.p_; }
+  bool operator!=(const CountingIterator& o) const { return p_ != o.p_; }
+
+ private:
+  const char* p_ = nullptr;
+  const char** place_ = nullptr;
+};
+
+// Builds the document from parser events; a duplicate key stops the parse. With positions,
+// also notes where each value and key starts.
 class DomBuilder {
  public:
+  DomBuilder(JsonPositions* positions, const char* text) : positions_(positions), text_(text) {}
+
   bool null() { return put(nullptr); }
   bool boolean(bool v) { return put(v); }
   bool number_integer(json::number_integer_t v) { return put(v); }
@@ -182,6 +217,7 @@ class DomBuilder {
     }
     top.key = k;
     slot_ = &(*top.node)[k];
+    if (positions_) positions_->keys.emplace_back(slot_, tokenStart());
     return true;
   }
   bool parse_error(std::size_t position, const std::string&, const json::exception& ex) {
@@ -198,13 +234,27 @@ class DomBuilder {
   size_t errorPosition = 0;
   bool parserError = false;
   bool numberTooLarge = false;
+  const char* read = nullptr;  // how far the parser has read (with positions)
 
  private:
   struct Level {
     json* node;
     std::string key;   // last key read (objects)
     size_t count = 0;  // elements so far (arrays)
+    // Scalars of an array and where they start: their places are final once it closes.
+    std::vector<std::pair<size_t, uint32_t>> scalars;
   };
+
+  // Where the token of the event being handled starts: after what the last event had read,
+  // past the blanks and separators between them.
+  uint32_t tokenStart() {
+    const char* p = last_ ? last_ : text_;
+    while (p < read && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == ',' ||
+                        *p == ':'))
+      ++p;
+    last_ = read;
+    return static_cast<uint32_t>(p - text_);
+  }
 
   json* place(json&& v) {
     if (stack_.empty()) {
@@ -221,15 +271,31 @@ class DomBuilder {
     return slot_;
   }
   bool put(json&& v) {
-    place(std::move(v));
+    if (!positions_) {
+      place(std::move(v));
+      return true;
+    }
+    uint32_t at = tokenStart();
+    json* node = place(std::move(v));
+    if (!stack_.empty() && stack_.back().node->is_array())
+      stack_.back().scalars.emplace_back(stack_.back().count - 1, at);
+    else
+      positions_->values.emplace_back(node, at);
     return true;
   }
   bool open(json&& v) {
+    uint32_t at = positions_ ? tokenStart() : 0;
     json* node = place(std::move(v));
-    stack_.push_back({node, {}, 0});
+    if (positions_) positions_->values.emplace_back(jsonNodeKey(*node), at);
+    stack_.push_back({node, {}, 0, {}});
     return true;
   }
   bool close() {
+    if (positions_) {
+      Level& top = stack_.back();
+      for (auto& [i, at] : top.scalars) positions_->values.emplace_back(&(*top.node)[i], at);
+      last_ = read;
+    }
     stack_.pop_back();
     return true;
   }
@@ -245,6 +311,9 @@ class DomBuilder {
 
   std::vector<Level> stack_;
   json* slot_ = nullptr;
+  JsonPositions* positions_;
+  const char* text_;
+  const char* last_ = nullptr;
 };
 
 // nlohmann-json messages: "[json.exception.parse_error.101] parse error at line 1,
@@ -341,16 +410,29 @@ std::string write(const J& j, int indent) {
 
 }  // namespace
 
-Result<json> parseJson(std::string_view text, std::string_view fileName) {
+Result<json> parseJson(std::string_view text, std::string_view fileName,
+                       JsonPositions* positions) {
   if (text.size() > kMaxJsonBytes)
     return fail(std::string(fileName) + ": larger than the limit of " +
                 std::to_string(kMaxJsonBytes >> 20) + " MiB");
   auto prepared = prepare(text, fileName);
   if (!prepared) return fail(prepared.error());
-  DomBuilder builder;
+  const std::string& parsed = prepared->text;
+  DomBuilder builder(positions, parsed.data());
   bool ok = false;
   try {
-    ok = json::sax_parse(prepared->text, &builder);
+    if (positions) {
+      *positions = JsonPositions{};
+      positions->shifts = prepared->shifts;
+      positions->lineStarts.push_back(0);
+      for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n') positions->lineStarts.push_back(i + 1);
+      builder.read = parsed.data();
+      ok = json::sax_parse(CountingIterator(parsed.data(), &builder.read),
+                           CountingIterator(parsed.data() + parsed.size(), nullptr), &builder);
+    } else {
+      ok = json::sax_parse(parsed, &builder);
+    }
   } catch (const std::exception& e) {
     return fail(std::string(fileName) + ": " + outsideText(parserMessage(e.what())));
   }
@@ -374,7 +456,7 @@ Result<json> parseJson(std::string_view text, std::string_view fileName) {
                           undoRewrites(parserMessage(builder.error))));
 }
 
-Result<json> readJsonFile(const std::string& path) {
+Result<json> readJsonFile(const std::string& path, JsonPositions* positions) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return fail(path + ": is a directory");
   std::ifstream in(path, std::ios::binary);
@@ -388,7 +470,7 @@ Result<json> readJsonFile(const std::string& path) {
                   " MiB");
   }
   if (in.bad()) return fail(path + ": read error");
-  return parseJson(text, path);
+  return parseJson(text, path, positions);
 }
 
 std::u16string textFromJson(std::string_view utf8) {

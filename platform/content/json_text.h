@@ -25,10 +25,14 @@ namespace adv {
 inline constexpr size_t kMaxJsonBytes = size_t{64} << 20;  // 64 MiB
 inline constexpr int kMaxJsonDepth = 200;                  // nested arrays and objects
 
-// Parses JSON text; errors read "FILE:LINE:COLUMN: what" (or "FILE: what").
-Result<nlohmann::json> parseJson(std::string_view text, std::string_view fileName);
+class JsonPositions;
+
+// Parses JSON text; errors read "FILE:LINE:COLUMN: what" (or "FILE: what"). With
+// `positions`, also notes where each value starts (json_positions.h).
+Result<nlohmann::json> parseJson(std::string_view text, std::string_view fileName,
+                                 JsonPositions* positions = nullptr);
 // Reads and parses a file, refusing files over kMaxJsonBytes.
-Result<nlohmann::json> readJsonFile(const std::string& path);
+Result<nlohmann::json> readJsonFile(const std::string& path, JsonPositions* positions = nullptr);
 
 // The UTF-16 text of a JSON string produced by parseJson (or textToJson).
 std::u16string textFromJson(std::string_view utf8);

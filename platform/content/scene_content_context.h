@@ -20,6 +20,8 @@ class SceneContentContext : public ContentContext {
   const TypeRegistry& types() override { return types_; }
   SceneObject* currentObject() override { return current_; }
   void setCurrentObject(SceneObject* o) { current_ = o; }
+  std::string contentFolder() override { return folder_; }
+  void setContentFolder(std::string folder) { folder_ = std::move(folder); }
 
   Result<Value> valueFromJson(const nlohmann::json& json, const FieldType& type) override;
   Result<SceneObject*> resolveObject(std::string_view path) override;
@@ -43,6 +45,7 @@ class SceneContentContext : public ContentContext {
   Scene& scene_;
   const TypeRegistry& types_;
   SceneObject* current_ = nullptr;
+  std::string folder_;
   std::string location_;
   std::vector<std::pair<std::string, std::function<Result<void>()>>> deferred_;
   std::unordered_map<const Component*, std::string> declaredNames_;

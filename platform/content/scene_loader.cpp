@@ -9,6 +9,7 @@
 
 #include "platform/core/nearest_name.h"
 #include "platform/content/field_json.h"
+#include "platform/content/json_positions.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_content_context.h"
 #include "platform/core/wording.h"
@@ -31,14 +32,17 @@ constexpr std::array<std::string_view, 10> kObjectKeys = {
 class SceneLoader {
  public:
   SceneLoader(Scene& scene, const TypeRegistry& types, std::string_view file)
-      : scene_(scene), types_(types), file_(file), ctx_(scene, types) {}
+      : scene_(scene), types_(types), file_(file), ctx_(scene, types) {
+    ctx_.setContentFolder(std::filesystem::path(file_).parent_path().string());
+  }
+  const std::string& file() const { return file_; }
 
   Result<void> load(const json& root) {
-    if (!root.is_object()) return fail(file_ + ": a scene file holds a JSON object");
+    if (!root.is_object()) return fail(file_ + ": " + markJson(root) + "a scene file holds a JSON object");
     for (auto& [key, value] : root.items()) {
       bool known = std::find(kBuiltInKeys.begin(), kBuiltInKeys.end(), key) != kBuiltInKeys.end();
       for (auto& s : types_.sceneSections()) known = known || (s.key == key && s.load);
-      if (!known) return fail(file_ + ": unknown top-level key " + inQuotes(key));
+      if (!known) return fail(file_ + ": " + markJsonKey(value) + "unknown top-level key " + inQuotes(key));
     }
     if (auto it = root.find("screen"); it != root.end())
       if (auto r = readScreen(*it); !r) return r;
@@ -47,7 +51,7 @@ class SceneLoader {
     if (auto it = root.find("sortingLayers"); it != root.end())
       if (auto r = readSortingLayers(*it); !r) return r;
     if (auto it = root.find("objects"); it != root.end()) {
-      if (!it->is_array()) return fail(file_ + ": \"objects\" must be an array");
+      if (!it->is_array()) return fail(file_ + ": " + markJson(*it) + "\"objects\" must be an array");
       for (size_t i = 0; i < it->size(); ++i)
         if (auto r = createObject((*it)[i], nullptr, "objects[" + std::to_string(i) + "]"); !r)
           return r;
@@ -58,7 +62,7 @@ class SceneLoader {
       ctx_.setCurrentObject(nullptr);
       ctx_.setLocation(s.key);
       if (auto r = guarded([&] { return s.load(*it, ctx_); }); !r)
-        return fail(file_ + ": " + s.key + ": " + r.error());
+        return fail(file_ + ": " + s.key + ": " + markJson(*it) + r.error());
     }
     for (auto& p : pending_)
       if (auto r = setFields(p); !r) return r;
@@ -89,15 +93,22 @@ class SceneLoader {
   Error error(std::string_view where, std::string_view what) const {
     return fail(file_ + ": " + std::string(where) + ": " + std::string(what));
   }
+  // The same about a node of the file, whose position the message takes.
+  Error error(const json& node, std::string_view where, std::string_view what) const {
+    return error(where, markJson(node) + std::string(what));
+  }
+  Error keyError(const json& memberValue, std::string_view where, std::string_view what) const {
+    return error(where, markJsonKey(memberValue) + std::string(what));
+  }
 
   Result<void> readScreen(const json& j) {
     if (!j.is_object())
-      return error("screen", "expected an object, got " + std::string(jsonKindName(j)));
+      return error(j, "screen", "expected an object, got " + std::string(jsonKindName(j)));
     Screen& s = scene_.screen();
     for (auto& [key, value] : j.items()) {
       auto whole = [&, &key = key, &value = value](int lo, int hi, int& out) -> Result<void> {
         if (!value.is_number_integer() || value.get<int64_t>() < lo || value.get<int64_t>() > hi)
-          return error("screen", inQuotes(key) + ": expected an integer from " +
+          return error(value, "screen", inQuotes(key) + ": expected an integer from " +
                                      std::to_string(lo) + " to " + std::to_string(hi) + ", got " +
                                      value.dump());
         out = value.get<int>();
@@ -112,11 +123,11 @@ class SceneLoader {
         r = whole(-1, 10000, s.targetFrameRate);
       else if (key == "fullScreen") {
         if (!value.is_boolean())
-          return error("screen",
+          return error(value, "screen",
                        "\"fullScreen\": expected bool, got " + std::string(jsonKindName(value)));
         s.fullScreen = value.get<bool>();
       } else {
-        return error("screen", "unknown key " + inQuotes(key) +
+        return keyError(value, "screen", "unknown key " + inQuotes(key) +
                                    " (width, height, fullScreen, targetFrameRate)");
       }
       if (!r) return r;
@@ -126,15 +137,15 @@ class SceneLoader {
 
   Result<void> readLayers(const json& j) {
     if (!j.is_object())
-      return error("layers",
+      return error(j, "layers",
                    "expected an object of name: number, got " + std::string(jsonKindName(j)));
     std::vector<std::pair<std::string, int>> named;
     for (auto& [name, value] : j.items()) {
       if (!value.is_number_integer())
-        return error("layers", inQuotes(name) + ": expected a layer number, got " + value.dump());
+        return error(value, "layers", inQuotes(name) + ": expected a layer number, got " + value.dump());
       auto n = value.get<int64_t>();
       if (n < 0 || n >= LayerTable::kLayerCount)
-        return error("layers",
+        return error(value, "layers",
                      inQuotes(name) + ": layer " + value.dump() + " is out of range (0 to 31)");
       named.emplace_back(name, static_cast<int>(n));
     }
@@ -142,38 +153,38 @@ class SceneLoader {
     std::stable_sort(named.begin(), named.end(),
                      [](auto& a, auto& b) { return a.second < b.second; });
     if (auto r = scene_.service<LayerTable>().setLayers(named); !r)
-      return error("layers", r.error());
+      return error(j, "layers", r.error());
     return {};
   }
 
   Result<void> readSortingLayers(const json& j) {
     if (!j.is_array())
-      return error("sortingLayers",
+      return error(j, "sortingLayers",
                    "expected an array of names, got " + std::string(jsonKindName(j)));
     std::vector<std::string> names;
     for (auto& n : j) {
-      if (!n.is_string()) return error("sortingLayers", "expected a name, got " + n.dump());
+      if (!n.is_string()) return error(n, "sortingLayers", "expected a name, got " + n.dump());
       names.push_back(n.get<std::string>());
     }
     if (auto r = scene_.service<LayerTable>().setSortingLayers(std::move(names)); !r)
-      return error("sortingLayers", r.error());
+      return error(j, "sortingLayers", r.error());
     return {};
   }
 
   Result<void> createObject(const json& j, SceneObject* parent, const std::string& where) {
     if (!j.is_object())
-      return error(where, "expected an object, got " + std::string(jsonKindName(j)));
+      return error(j, where, "expected an object, got " + std::string(jsonKindName(j)));
     auto nameIt = j.find("name");
-    if (nameIt == j.end()) return error(where, "\"name\" is missing");
+    if (nameIt == j.end()) return error(j, where, "\"name\" is missing");
     if (!nameIt->is_string() || nameIt->get_ref<const std::string&>().empty())
-      return error(where, "\"name\" must be a non-empty string, got " + nameIt->dump());
+      return error(*nameIt, where, "\"name\" must be a non-empty string, got " + nameIt->dump());
     const std::string& name = nameIt->get_ref<const std::string&>();
     if (name.find('/') != std::string::npos)
-      return error(where,
+      return error(*nameIt, where,
                    "the name " + inQuotes(name) + " holds \"/\", which paths use between names");
     SiblingNames& siblings = siblingNamesOf(parent);
     if (siblings.names.contains(name))
-      return error(where, "duplicate name: " +
+      return error(*nameIt, where, "duplicate name: " +
                               (parent ? parent->path() + " already has a child named "
                                       : std::string("another root object is named ")) +
                               inQuotes(name));
@@ -184,30 +195,30 @@ class SceneLoader {
     const std::string path = o->path();
     for (auto& [key, value] : j.items())
       if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
-        return error(path, "unknown key " + inQuotes(key));
+        return keyError(value, path, "unknown key " + inQuotes(key));
 
     if (auto it = j.find("tag"); it != j.end()) {
       if (!it->is_string())
-        return error(path, "\"tag\": expected string, got " + std::string(jsonKindName(*it)));
+        return error(*it, path, "\"tag\": expected string, got " + std::string(jsonKindName(*it)));
       o->setTag(it->get<std::string>());
     }
     if (auto it = j.find("layer"); it != j.end()) {
       auto r = readLayer(*it);
-      if (!r) return error(path, r.error());
+      if (!r) return error(*it, path, r.error());
       o->setLayer(*r);
     }
     if (auto it = j.find("active"); it != j.end()) {
       if (!it->is_boolean())
-        return error(path, "\"active\": expected bool, got " + std::string(jsonKindName(*it)));
+        return error(*it, path, "\"active\": expected bool, got " + std::string(jsonKindName(*it)));
       o->setActive(it->get<bool>());
     }
     if (j.contains("rect") && j.contains("position"))
-      return error(path, "an interface element has \"rect\" in place of \"position\", not both");
+      return error(j, path, "an interface element has \"rect\" in place of \"position\", not both");
     auto vector3 = [&](const char* key, auto apply) -> Result<void> {
       auto it = j.find(key);
       if (it == j.end()) return {};
       auto v = ctx_.valueFromJson(*it, FieldType{ValueKind::Vector3});
-      if (!v) return error(path, inQuotes(key) + ": " + v.error());
+      if (!v) return error(*it, path, inQuotes(key) + ": " + v.error());
       apply(*v->get<Vector3>());
       return {};
     };
@@ -219,7 +230,7 @@ class SceneLoader {
     if (auto r = createComponents(j, *o); !r) return r;
 
     if (auto it = j.find("children"); it != j.end()) {
-      if (!it->is_array()) return error(path, "\"children\" must be an array");
+      if (!it->is_array()) return error(*it, path, "\"children\" must be an array");
       for (size_t i = 0; i < it->size(); ++i)
         if (auto r = createObject((*it)[i], o, path + ": children[" + std::to_string(i) + "]"); !r)
           return r;
@@ -246,7 +257,7 @@ class SceneLoader {
     const std::string path = o.path();
     const json* list = nullptr;
     if (auto it = j.find("components"); it != j.end()) {
-      if (!it->is_array()) return error(path, "\"components\" must be an array");
+      if (!it->is_array()) return error(*it, path, "\"components\" must be an array");
       list = &*it;
     }
     const json* rect = nullptr;
@@ -257,7 +268,7 @@ class SceneLoader {
     if (rect) {
       const TypeInfo* rt = types_.find("RectTransform");
       if (!rt || !rt->field("rect"))
-        return error(path, "rect is only allowed on interface elements");
+        return error(*rect, path, "rect is only allowed on interface elements");
       if (list)
         for (auto& c : *list)
           if (c.is_object() && c.value("type", json()) == "RectTransform") rectListed = true;
@@ -271,18 +282,18 @@ class SceneLoader {
       const json& c = (*list)[i];
       std::string where = path + ": component " + std::to_string(i);
       if (!c.is_object())
-        return error(where, "expected an object, got " + std::string(jsonKindName(c)));
+        return error(c, where, "expected an object, got " + std::string(jsonKindName(c)));
       auto typeIt = c.find("type");
-      if (typeIt == c.end()) return error(where, "\"type\" is missing");
+      if (typeIt == c.end()) return error(c, where, "\"type\" is missing");
       if (!typeIt->is_string())
-        return error(where, "\"type\" must be a type name, got " + typeIt->dump());
+        return error(*typeIt, where, "\"type\" must be a type name, got " + typeIt->dump());
       const std::string& typeName = typeIt->get_ref<const std::string&>();
       const TypeInfo* type = types_.find(typeName);
       if (!type)
-        return error(where, "unknown type " + inQuotes(typeName) +
+        return error(*typeIt, where, "unknown type " + inQuotes(typeName) +
                                 nameHint(typeName, types_.names(TypeCategory::Component)));
       if (type->category != TypeCategory::Component)
-        return error(where, typeName + " is a state-machine action, not a component");
+        return error(*typeIt, where, typeName + " is a state-machine action, not a component");
       bool takesRect = rect && rectListed && typeName == "RectTransform";
       if (takesRect) rectListed = false;  // only the first listed one
       auto r =
@@ -312,7 +323,7 @@ class SceneLoader {
     if (p.fields) {
       for (auto& [key, value] : p.fields->items())
         if (key != "type" && !p.type->field(key))
-          return error(p.where, "unknown field " + inQuotes(key) +
+          return keyError(value, p.where, "unknown field " + inQuotes(key) +
                                     nameHint(key, p.type->fieldNames(), "fields"));
       // Fields in the order the type declares them, so a type controls what comes first.
       for (auto& f : p.type->fields) {
@@ -325,7 +336,7 @@ class SceneLoader {
       if (auto r = setField(*p.component, *p.type->field("rect"), *p.rect, p.where); !r) return r;
     if (p.type->validate) {
       // Once every field of the scene is set, as fields may refer to one another.
-      ctx_.setLocation(p.where);
+      ctx_.setLocation((p.fields ? markJson(*p.fields) : std::string()) + p.where);
       Ref<Component> c(p.component);
       ctx_.defer([c, check = p.type->validate]() -> Result<void> {
         return c ? check(*c) : Result<void>{};
@@ -337,9 +348,9 @@ class SceneLoader {
   Result<void> setField(Component& c, const FieldInfo& f, const json& value,
                         const std::string& where) {
     std::string at = where + ": field " + inQuotes(f.name);
-    ctx_.setLocation(at);
+    ctx_.setLocation(markJson(value) + at);
     Result<void> r = guarded([&] { return setFieldFromJson(c, f, value, ctx_); });
-    if (!r) return fail(file_ + ": " + at + ": " + r.error());
+    if (!r) return fail(file_ + ": " + at + ": " + markJson(value) + r.error());
     return {};
   }
 
@@ -373,23 +384,26 @@ class SceneLoader {
 }  // namespace
 
 Result<void> loadSceneObjects(Scene& scene, const json& root, std::string_view fileName,
-                              const TypeRegistry& types) {
+                              const TypeRegistry& types, const JsonPositions* positions) {
   // Picture files are named relative to the folder of the scene file being loaded (also
   // when a running scene loads another one).
   scene.service<TextureStore>().setContentFolder(
       std::filesystem::path(fileName).parent_path().string());
   SceneLoader loader(scene, types, fileName);
-  if (auto r = loader.load(root); !r) return fail(readableText(r.error()));
+  if (auto r = loader.load(root); !r)
+    return fail(placeMarks(readableText(r.error()), positions, fileName));
   return {};
 }
 
 Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view fileName,
-                                             const TypeRegistry& types) {
+                                             const TypeRegistry& types,
+                                             const JsonPositions* positions) {
   auto scene = std::make_unique<Scene>();
   scene->setTypes(&types);
   scene->setName(sceneNameOf(fileName));
   scene->beginLoading();
-  if (auto r = loadSceneObjects(*scene, root, fileName, types); !r) return fail(r.error());
+  if (auto r = loadSceneObjects(*scene, root, fileName, types, positions); !r)
+    return fail(r.error());
   try {
     scene->finishLoading();
   } catch (const std::exception& e) {
@@ -401,15 +415,17 @@ Result<std::unique_ptr<Scene>> loadSceneJson(const json& root, std::string_view 
 
 Result<std::unique_ptr<Scene>> loadSceneText(std::string_view text, std::string_view fileName,
                                              const TypeRegistry& types) {
-  auto root = parseJson(text, fileName);
+  JsonPositions positions;
+  auto root = parseJson(text, fileName, &positions);
   if (!root) return fail(root.error());
-  return loadSceneJson(*root, fileName, types);
+  return loadSceneJson(*root, fileName, types, &positions);
 }
 
 Result<std::unique_ptr<Scene>> loadSceneFile(const std::string& path, const TypeRegistry& types) {
-  auto root = readJsonFile(path);
+  JsonPositions positions;
+  auto root = readJsonFile(path, &positions);
   if (!root) return fail(root.error());
-  return loadSceneJson(*root, path, types);
+  return loadSceneJson(*root, path, types, &positions);
 }
 
 std::string sceneNameOf(std::string_view path) {

@@ -5,6 +5,7 @@
 
 #include <SDL_ttf.h>
 
+#include "platform/files/file_search.h"
 #include "platform/log/log.h"
 
 namespace adv {
@@ -13,19 +14,16 @@ namespace {
 const char* const kSystemFontFolders[] = {"/usr/share/fonts/truetype/dejavu",
                                           "/usr/share/fonts/truetype/wqy"};
 
-std::string findFontFile(const std::string& name, const std::string& folder) {
-  std::error_code ec;
+// The scene's folder first ("" is the working directory, where a scene named without a
+// folder lies), then the system's font folders.
+FileSearch findFontFile(const std::string& name, const std::string& folder) {
   std::filesystem::path relative(name);
   if (name.empty() || relative.is_absolute()) return {};
   for (auto& part : relative)
     if (part == "..") return {};
-  if (!folder.empty())
-    if (auto p = std::filesystem::path(folder) / relative; std::filesystem::is_regular_file(p, ec))
-      return p.string();
-  for (const char* system : kSystemFontFolders)
-    if (auto p = std::filesystem::path(system) / relative; std::filesystem::is_regular_file(p, ec))
-      return p.string();
-  return {};
+  std::vector<std::string> folders = {folder};
+  for (const char* system : kSystemFontFolders) folders.emplace_back(system);
+  return searchFolders(name, folders);
 }
 }  // namespace
 
@@ -66,10 +64,13 @@ FontFace* FontLibrary::face(const std::string& file, const std::string& contentF
   std::string key = file + '\n' + contentFolder;
   auto it = resolved_.find(key);
   if (it == resolved_.end()) {
-    std::string path = findFontFile(file, contentFolder);
-    if (path.empty() && file != kDefaultFont)
-      engineLog().errorf("Fonts: no font file {}; drawing with {}", file, kDefaultFont);
-    it = resolved_.emplace(key, path).first;
+    FileSearch search = findFontFile(file, contentFolder);
+    if (search.found.empty() && file != kDefaultFont)
+      engineLog().errorf("Fonts: no font file {} (looked for {}); drawing with {}", file,
+                         search.tried.empty() ? std::string("none: a name outside the scene's folder")
+                                              : search.triedText(),
+                         kDefaultFont);
+    it = resolved_.emplace(key, search.found).first;
   }
   FontFace* font = it->second.empty() ? nullptr : open(it->second, size, bold, italic);
   if (!font && file != kDefaultFont) return face(kDefaultFont, {}, size, bold, italic);

@@ -17,7 +17,7 @@ std::string fsmLogTag(const Fsm& fsm, const FsmState* state, const Action* actio
 
 void logFsmMessage(LogLevel level, const Fsm& fsm, const FsmState* state, const Action* action,
                    std::string_view message) {
-  engineLog().write(level, fmt::format("{}: {}", fsmLogTag(fsm, state, action), message));
+  engineLog().engine(level, fmt::format("{}: {}", fsmLogTag(fsm, state, action), message));
 }
 
 }  // namespace adv

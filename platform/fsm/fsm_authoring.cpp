@@ -4,6 +4,7 @@
 
 #include "platform/content/content_context.h"
 #include "platform/content/field_json.h"
+#include "platform/content/json_positions.h"
 #include "platform/content/json_text.h"
 #include "platform/core/wording.h"
 #include "platform/core/nearest_name.h"
@@ -39,14 +40,16 @@ Result<void> declareVariables(FsmVariables& variables, const json& j, ContentCon
     return fail("expected an object of name: {kind: value}, got " + std::string(jsonKindName(j)));
   for (auto& [name, declaration] : j.items()) {
     auto typed = typedValueFromJson(declaration, context);
-    if (!typed) return fail(std::string(what) + " " + inQuotes(name) + ": " + typed.error());
+    if (!typed)
+      return fail(std::string(what) + " " + inQuotes(name) + ": " + markJson(declaration) +
+                  typed.error());
     if (auto v = variables.declare(name, typed->type, typed->value); !v) return fail(v.error());
   }
   return {};
 }
 
 Result<void> loadAction(FsmState& state, const json& j, size_t index, ActionLoadContext& context) {
-  std::string where = "action " + std::to_string(index);
+  std::string where = markJson(j) + "action " + std::to_string(index);
   if (!j.is_object())
     return fail(where + ": expected {\"type\": action type, ...}, got " + j.dump());
   auto typeIt = j.find("type");
@@ -70,10 +73,10 @@ Result<void> loadAction(FsmState& state, const json& j, size_t index, ActionLoad
     if (key == "type") continue;
     const FieldInfo* field = type->field(key);
     if (!field)
-      return fail(where + ": unknown parameter " + inQuotes(key) +
+      return fail(where + ": " + markJsonKey(value) + "unknown parameter " + inQuotes(key) +
                   nameHint(key, type->fieldNames(), "parameters"));
     if (auto r = setFieldFromJson(action, *field, value, context); !r)
-      return fail(where + ", parameter " + inQuotes(key) + ": " + r.error());
+      return fail(where + ", parameter " + inQuotes(key) + ": " + markJson(value) + r.error());
   }
   return {};
 }
@@ -83,10 +86,11 @@ Result<void> loadState(FsmState& state, const json& j, ActionLoadContext& contex
     return fail("expected {\"actions\": [...], \"transitions\": {...}}, got " + j.dump());
   for (auto& [key, value] : j.items())
     if (key != "actions" && key != "transitions" && key != "ending")
-      return fail("unknown key " + inQuotes(key) +
+      return fail(markJsonKey(value) + "unknown key " + inQuotes(key) +
                   " (a state has \"actions\", \"transitions\" and \"ending\")");
   if (auto it = j.find("ending"); it != j.end()) {
-    if (!it->is_boolean()) return fail("\"ending\" must be true or false, got " + it->dump());
+    if (!it->is_boolean())
+      return fail(markJsonKey(*it) + "\"ending\" must be true or false, got " + it->dump());
     state.ending = it->get<bool>();
   }
   if (auto it = j.find("actions"); it != j.end()) {
@@ -99,7 +103,7 @@ Result<void> loadState(FsmState& state, const json& j, ActionLoadContext& contex
     for (auto& [event, target] : it->items()) {
       if (event.empty()) return fail("a transition needs an event name");
       auto s = stateNamed(state.fsm(), target);
-      if (!s) return fail("transition " + inQuotes(event) + ": " + s.error());
+      if (!s) return fail("transition " + inQuotes(event) + ": " + markJson(target) + s.error());
       state.addTransition(event, *s.value());
     }
   }
@@ -117,7 +121,7 @@ Result<void> loadStates(Fsm& fsm, const json& j, ContentContext& context) {
   ActionLoadContext actionContext(context, fsm);
   for (auto& [name, value] : j.items())
     if (auto r = loadState(*fsm.findState(name), value, actionContext); !r)
-      return fail("state " + inQuotes(name) + ": " + r.error());
+      return fail("state " + inQuotes(name) + ": " + markJson(value) + r.error());
   // "start" is read after "states"; check it once every field is set.
   context.defer([ref = Ref<Fsm>(&fsm)]() -> Result<void> {
     if (ref && ref->states().size() > 1 && !ref->startStateSet())
@@ -132,7 +136,7 @@ Result<void> loadGlobalTransitions(Fsm& fsm, const json& j) {
   for (auto& [event, target] : j.items()) {
     if (event.empty()) return fail("a transition needs an event name");
     auto s = stateNamed(fsm, target);
-    if (!s) return fail("transition " + inQuotes(event) + ": " + s.error());
+    if (!s) return fail("transition " + inQuotes(event) + ": " + markJson(target) + s.error());
     fsm.addGlobalTransition(event, *s.value());
   }
   return {};
@@ -188,8 +192,10 @@ void addFsmGlobalsSection(TypeRegistry& registry) {
   registry.addSceneSection(
       "globals",
       [](const json& j, ContentContext& context) {
-        return declareVariables(context.scene().service<FsmGlobals>().variables(), j, context,
-                                "global");
+        FsmGlobals& globals = context.scene().service<FsmGlobals>();
+        Result<void> declared = declareVariables(globals.variables(), j, context, "global");
+        globals.rememberStartingValues();
+        return declared;
       },
       [](const Scene& scene, json& out) {
         const FsmGlobals* globals = scene.findService<FsmGlobals>();

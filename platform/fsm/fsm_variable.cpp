@@ -89,6 +89,13 @@ Result<FsmVariable*> FsmVariables::declare(std::string name, const Value& initia
   return declare(std::move(name), FieldType{initial.kind()}, initial);
 }
 
+std::vector<std::string> FsmVariables::names() const {
+  std::vector<std::string> out;
+  out.reserve(variables_.size());
+  for (auto& v : variables_) out.push_back(v->name());
+  return out;
+}
+
 FsmVariable* FsmVariables::find(std::string_view name) const {
   for (auto& v : variables_)
     if (v->name() == name) return v.get();

@@ -50,6 +50,8 @@ class FsmVariables {
 
   FsmVariable* find(std::string_view name) const;
   const std::vector<std::unique_ptr<FsmVariable>>& all() const { return variables_; }
+  // Their names, in declaration order (for "did you mean" hints).
+  std::vector<std::string> names() const;
   size_t size() const { return variables_.size(); }
 
  private:

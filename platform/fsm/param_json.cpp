@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/nearest_name.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_scene.h"
 #include "platform/fsm/typed_value_json.h"
@@ -20,14 +21,24 @@ Result<FsmVariable*> variableFromJson(const nlohmann::json& json, ActionLoadCont
   const auto& name = json.begin().value();
   if (!name.is_string()) return fail("\"" + key + "\" takes a variable name, got " + name.dump());
   const std::string n = name.get<std::string>();
+  const FsmVariables& own = context.fsm().variables();
+  const FsmVariables& globals = context.scene().service<FsmGlobals>().variables();
   if (key == "var") {
     scope = VariableScope::Own;
-    if (FsmVariable* v = context.fsm().variables().find(n)) return v;
-    return fail("no variable \"" + n + "\" in this state machine");
+    if (FsmVariable* v = own.find(n)) return v;
+    if (globals.find(n))
+      return fail("no variable \"" + n + "\" in this state machine; the scene has a global \"" + n +
+                  "\": write {\"global\": \"" + n + "\"}");
+    return fail("no variable \"" + n + "\" in this state machine" +
+                nameHint(n, own.names(), "variables"));
   }
   scope = VariableScope::Global;
-  if (FsmVariable* v = context.scene().service<FsmGlobals>().find(n)) return v;
-  return fail("global variable \"" + n + "\" is not declared (declare it under \"globals\")");
+  if (FsmVariable* v = globals.find(n)) return v;
+  if (own.find(n))
+    return fail("global variable \"" + n + "\" is not declared; this state machine has its own \"" +
+                n + "\": write {\"var\": \"" + n + "\"}");
+  return fail("global variable \"" + n + "\" is not declared (declare it under \"globals\")" +
+              nameHint(n, globals.names()));
 }
 
 Result<void> loadConstant(FsmObject& p, const nlohmann::json& json, ActionLoadContext& context) {

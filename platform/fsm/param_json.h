@@ -31,6 +31,7 @@ class ActionLoadContext final : public ContentContext {
   Scene& scene() override { return content_.scene(); }
   const TypeRegistry& types() override { return content_.types(); }
   SceneObject* currentObject() override;
+  std::string contentFolder() override { return content_.contentFolder(); }
   Result<Value> valueFromJson(const nlohmann::json& json, const FieldType& type) override {
     return content_.valueFromJson(json, type);
   }

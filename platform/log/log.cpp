@@ -27,6 +27,21 @@ bool CaptureSink::contains(std::string_view text) const {
   return std::any_of(entries.begin(), entries.end(), [&](auto& e) { return e.text == text; });
 }
 
+std::string withLevelWord(LogLevel level, std::string_view text) {
+  switch (level) {
+    case LogLevel::Warning: return "warning: " + std::string(text);
+    case LogLevel::Error: return "error: " + std::string(text);
+    case LogLevel::Normal: break;
+  }
+  return std::string(text);
+}
+
+void Log::engine(LogLevel level, std::string_view text) {
+  if (level == LogLevel::Warning) ++engineWarnings_;
+  if (level == LogLevel::Error) ++engineErrors_;
+  write(level, withLevelWord(level, text));
+}
+
 void Log::write(LogLevel level, std::string_view text) {
   // By index, and holding each sink: a sink may add or remove sinks while it writes.
   for (size_t i = 0; i < sinks_.size(); ++i) {

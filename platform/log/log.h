@@ -52,11 +52,20 @@ class CaptureSink : public LogSink {
   std::vector<LogEntry> entries;
 };
 
+// An engine warning or error as the log shows it: its level word first ("warning: ",
+// "error: "), so that it can be told from the game's own lines; a normal line as given.
+std::string withLevelWord(LogLevel level, std::string_view text);
+
 class Log {
  public:
+  // The engine's own entries: warnings and errors start with their level word and are
+  // counted (engineProblems).
   void log(std::string_view text) { write(LogLevel::Normal, text); }
-  void warning(std::string_view text) { write(LogLevel::Warning, text); }
-  void error(std::string_view text) { write(LogLevel::Error, text); }
+  void warning(std::string_view text) { engine(LogLevel::Warning, text); }
+  void error(std::string_view text) { engine(LogLevel::Error, text); }
+  void engine(LogLevel level, std::string_view text);
+  // An entry exactly as given, at its level: the game's own lines (what content and the
+  // components log in the words their authors chose), which keep no level word.
   void write(LogLevel level, std::string_view text);
 
   template <class... A>
@@ -68,12 +77,17 @@ class Log {
   template <class... A>
   void errorf(fmt::format_string<A...> f, A&&... a) { error(fmt::format(f, std::forward<A>(a)...)); }
 
+  // How many engine warnings and errors were logged so far (a strict run fails on any).
+  size_t engineWarnings() const { return engineWarnings_; }
+  size_t engineErrors() const { return engineErrors_; }
+
   void addSink(std::shared_ptr<LogSink> sink) { sinks_.push_back(std::move(sink)); }
   void removeSink(const std::shared_ptr<LogSink>& sink);
   void clearSinks() { sinks_.clear(); }
 
  private:
   std::vector<std::shared_ptr<LogSink>> sinks_;
+  size_t engineWarnings_ = 0, engineErrors_ = 0;
 };
 
 // The process's engine log (main thread only). It starts with no sinks.

@@ -30,6 +30,11 @@ class Time {
   float timeScale() const { return timeScale_; }
   // Negative, infinite or NaN scales are refused (returns false).
   bool setTimeScale(float scale);
+  // A paused game clock stands still whatever the scale: no scaled delta, no scaled time,
+  // no physics steps, and waits of scaled seconds do not advance (they go on where they
+  // were once the clock runs again). Real time runs on. Takes effect from the next frame.
+  bool paused() const { return paused_; }
+  void setPaused(bool paused) { paused_ = paused; }
   int64_t frameCount() const { return frame_; }
   bool inPhysicsStep() const { return inPhysicsStep_; }
 
@@ -47,6 +52,7 @@ class Time {
   int stepsThisFrame_ = 0;
   float timeScale_ = 1;
   bool inPhysicsStep_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace adv

@@ -34,6 +34,7 @@ enum class FieldRole : uint8_t {
   VariableRead,
   VariableWritten,
   ActiveTarget,
+  SceneName,  // a scene to load, by name or content-relative path
   ValueNotification
 };
 

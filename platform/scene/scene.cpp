@@ -21,6 +21,17 @@ Scene::~Scene() {
   objects_.clear();
 }
 
+std::string Scene::freeChildName(const SceneObject* parent, std::string_view name) const {
+  const std::vector<SceneObject*>& siblings = parent ? parent->children() : roots_;
+  auto taken = [&](std::string_view candidate) {
+    return std::any_of(siblings.begin(), siblings.end(),
+                       [&](const SceneObject* o) { return o->name() == candidate; });
+  };
+  std::string candidate(name);
+  for (size_t n = 2; taken(candidate); ++n) candidate = std::string(name) + " " + std::to_string(n);
+  return candidate;
+}
+
 SceneObject* Scene::createObject(std::string name, SceneObject* parent) {
   if (parent && &parent->scene() != this) parent = nullptr;
   auto o = std::make_unique<SceneObject>(*this, std::move(name));

@@ -75,6 +75,10 @@ class Scene {
   void setName(std::string name) { name_ = std::move(name); }
 
   SceneObject* createObject(std::string name, SceneObject* parent = nullptr);
+  // A name no child of `parent` (no root, for none) has, so that a path reaches the object
+  // made with it: `name` itself when free, else "name 2", "name 3", ... Copies made at run
+  // time take their names from here, as scene files must give siblings names of their own.
+  std::string freeChildName(const SceneObject* parent, std::string_view name) const;
   const std::vector<SceneObject*>& roots() const { return roots_; }
   // The index of a root among the roots (-1 for an object that is not a root). Moving a
   // root clamps the index to the valid range; an object that is not a root stays put.
@@ -103,6 +107,10 @@ class Scene {
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
   RoutineScheduler& routines() { return routines_; }
+  // Content asks the game to end (a title screen's Quit): the run or the window player
+  // stops once the frame that asked is over.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
   // The registry content names types through (set by whoever builds the scene).
   const TypeRegistry* types() const { return types_; }
   void setTypes(const TypeRegistry* types) { types_ = types; }
@@ -148,6 +156,7 @@ class Scene {
   bool atEndOfFrame() const { return atEndOfFrame_; }
 
  private:
+  bool quitRequested_ = false;
   friend class SceneObject;
   friend class Component;
   void registerComponent(Component& c);

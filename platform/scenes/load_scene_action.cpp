@@ -8,7 +8,8 @@ namespace adv::actions {
 
 void LoadScene::reflect(TypeBuilder<LoadScene>& type) {
   type.summary("Loads another scene, by name or content-relative path, at the end of the frame; then finishes.")
-      .param("scene", &LoadScene::scene, u"");
+      .param("scene", &LoadScene::scene, u"")
+      .role(FieldRole::SceneName);
 }
 
 void LoadScene::onEnter() {

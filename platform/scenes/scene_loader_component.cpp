@@ -9,7 +9,7 @@ namespace adv {
 void SceneLoader::reflect(TypeBuilder<SceneLoader>& type) {
   type.summary("Loads another scene at the end of the frame; can keep its object through loads.")
       .field("surviveLoads", &SceneLoader::surviveLoads)
-      .op("loadScene", &SceneLoader::loadScene, {"name"})
+      .op("loadScene", &SceneLoader::loadScene, {{"name", FieldRole::SceneName}})
       .op("dontDestroyOnLoad", &SceneLoader::dontDestroyOnLoad);
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/content/json_positions.h"
 #include "platform/content/json_text.h"
 #include "platform/content/scene_loader.h"
 #include "platform/fsm/fsm.h"
@@ -65,7 +66,8 @@ void SceneLoads::endOfFrame() {
     log.errorf("Cannot load a scene: {}; scene {} keeps running", path.error(), scene_.name());
     return;
   }
-  auto root = readJsonFile(*path);
+  JsonPositions positions;
+  auto root = readJsonFile(*path, &positions);
   // The whole file is checked before anything of the running scene goes.
   Result<void> checked = root ? Result<void>() : Result<void>(fail(root.error()));
   if (checked && !scene_.types()) checked = fail("the running scene names no types");
@@ -73,7 +75,7 @@ void SceneLoads::endOfFrame() {
     Scene scratch;
     scratch.setTypes(scene_.types());
     scratch.beginLoading();
-    checked = loadSceneObjects(scratch, *root, *path, *scene_.types());
+    checked = loadSceneObjects(scratch, *root, *path, *scene_.types(), &positions);
   }
   if (!checked) {
     log.errorf("Cannot load scene {}: {}; scene {} keeps running", *path, checked.error(),

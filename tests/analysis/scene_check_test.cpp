@@ -51,6 +51,16 @@ const Case kCases[] = {
           {"type": "Fsm", "states": {"A": {"actions": [
             {"type": "CallMethod", "component": "TypeWriter", "method": "typeTxt",
              "args": ["a", 0]}]}}}]}])"},
+    // A literal argument of the wrong kind ("fast" where a float is taken).
+    {"call-arguments", "typeText", "/Door",
+     R"([{"name": "Door", "components": [
+          {"type": "Text"}, {"type": "TypeWriter"},
+          {"type": "Fsm", "states": {"A": {"actions": [
+            {"type": "CallMethod", "component": "TypeWriter", "method": "typeText",
+             "args": ["a", "fast"]}]}}}]}])"},
+    {"missing-scene", "nowhere", "/Door",
+     R"([{"name": "Door", "components": [
+          {"type": "Fsm", "states": {"A": {"actions": [{"type": "LoadScene", "scene": "nowhere"}]}}}]}])"},
     {"call-arguments", "sendEvent", "/Panel/Button",
      R"([{"name": "Door", "components": [{"type": "Fsm", "name": "State"}]},
          {"name": "Panel", "components": [{"type": "Canvas"}], "children": [

@@ -192,7 +192,7 @@ TEST_F(ScriptedRun, AStepWhoseTargetIsGoneLogsAnErrorAndTheRunGoesOn) {
     {"frame": 4, "call": {"target": "/Room#TimedLog", "method": "say", "args": ["still here"]}}])");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
-            "Input step 1 (frame 1): /Door#TimedLog no longer exists\nstarted\nstill here\n");
+            "error: Input step 1 (frame 1): /Door#TimedLog no longer exists\nstarted\nstill here\n");
 }
 
 TEST_F(ScriptedRun, AGoneTargetNamedWithALoneSurrogateIsShownEscaped) {
@@ -200,7 +200,7 @@ TEST_F(ScriptedRun, AGoneTargetNamedWithALoneSurrogateIsShownEscaped) {
     {"frame": 0, "destroy": "/\udc00"},
     {"frame": 1, "call": {"target": "/\udc00#TimedLog", "method": "say", "args": ["lost"]}}])");
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "Input step 1 (frame 1): /\\udc00#TimedLog no longer exists\n");
+  EXPECT_EQ(r.out, "error: Input step 1 (frame 1): /\\udc00#TimedLog no longer exists\n");
 }
 
 TEST_F(ScriptedRun, AStepThatThrowsCostsNeitherItsFrameNorTheRun) {
@@ -210,7 +210,7 @@ TEST_F(ScriptedRun, AStepThatThrowsCostsNeitherItsFrameNorTheRun) {
                {"--frames", "4"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
-            "Input step 0 (frame 0): Probe.fragile failed: fragile setter broke\nafter\nstarted\n");
+            "error: Input step 0 (frame 0): Probe.fragile failed: fragile setter broke\nafter\nstarted\n");
 }
 
 TEST_F(ScriptedRun, ARefusedRunLeavesEarlierOutputFilesAlone) {
@@ -445,7 +445,7 @@ TEST(AdventureRun, TheFirstLanguageIsChosenOnceInAStoreAndAnUnreadableStoreIsKep
                                    "--device-locale", "ja-JP"};
   auto first = adventure(args);
   ASSERT_EQ(first.code, 0) << first.err;
-  EXPECT_EQ(first.out, "Player settings: " + store + " was not used (file is not a database); it is kept as " +
+  EXPECT_EQ(first.out, "error: Player settings: " + store + " was not used (file is not a database); it is kept as " +
                            store + ".unreadable and the game starts with default settings\n"
                            "init language key\nsystemLanguage:Japanese\nsys language Japanese\nThe room is ready.\n"
                            "Find the key to the door.\n");

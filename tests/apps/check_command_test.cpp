@@ -36,7 +36,7 @@ TEST(CheckCommand, ExitStatusIsTheWorstFindingOfAllScenes) {
   EXPECT_EQ(warning.code, 1);
   EXPECT_EQ(warning.out,
             warned +
-                ": /Door: component 0 (Fsm): field \"states\": state \"A\": transition "
+                ":2:66: /Door: component 0 (Fsm): field \"states\": state \"A\": transition "
                 "\"knock\": warning: no transition on \"knock\" can be taken: nothing "
                 "in the scene raises it [unraised-event]\n");
   EXPECT_EQ(warning.err, "adventure check: 2 scenes, 0 errors, 1 warning\n");
@@ -44,7 +44,7 @@ TEST(CheckCommand, ExitStatusIsTheWorstFindingOfAllScenes) {
   // The loader's own error line, and the other scenes are still checked.
   auto error = adventure({"check", refused, warned});
   EXPECT_EQ(error.code, 2);
-  EXPECT_EQ(error.out.rfind(refused + ": /Door: component 0: unknown type \"Lamp\"", 0), 0u)
+  EXPECT_EQ(error.out.rfind(refused + ":1:55: /Door: component 0: unknown type \"Lamp\"", 0), 0u)
       << error.out;
   EXPECT_NE(error.out.find("[unraised-event]"), std::string::npos) << error.out;
 
@@ -75,6 +75,8 @@ TEST(CheckCommand, JsonReportHoldsEveryFindingWithItsPlace) {
             nlohmann::json({{"severity", "warning"},
                             {"kind", "unraised-event"},
                             {"file", warned},
+                            {"line", 2},    // the key "knock" of the transition
+                            {"column", 66},
                             {"at", "/Door"},
                             {"component", "component 0 (Fsm)"},
                             {"field", "states"},
@@ -83,8 +85,26 @@ TEST(CheckCommand, JsonReportHoldsEveryFindingWithItsPlace) {
                             {"message",
                              "no transition on \"knock\" can be taken: nothing in the "
                              "scene raises it"}}));
-  EXPECT_EQ(report["findings"][1]["severity"], "error");
-  EXPECT_EQ(report["findings"][1]["file"], refused);
+  // A load error has its place too, read from the loader's message.
+  const auto& error = report["findings"][1];
+  EXPECT_EQ(error["severity"], "error");
+  EXPECT_EQ(error["file"], refused);
+  EXPECT_EQ(error["line"], 1);
+  EXPECT_EQ(error["column"], 55);
+  EXPECT_EQ(error["at"], "/Door");
+  EXPECT_EQ(error["component"], "component 0");
+  EXPECT_EQ(error["field"], "");
+
+  // Deep in a state machine: the line and column of the value at fault, and the field.
+  auto deep = adventure({"check", "--format", "json",
+                         dir.write("deep.json", R"({"objects": [{"name": "D", "components": [
+ {"type": "Fsm", "states": {"A": {"actions": [{"type": "Wait", "time": "x"}]}}}]}]})")});
+  nlohmann::json wait = nlohmann::json::parse(deep.out)["findings"][0];
+  EXPECT_EQ(wait["line"], 2);
+  EXPECT_EQ(wait["column"], 72);
+  EXPECT_EQ(wait["at"], "/D");
+  EXPECT_EQ(wait["component"], "component 0 (Fsm)");
+  EXPECT_EQ(wait["field"], "states");
 }
 
 // Invalid UTF-8 in a scene file or in its name: the refusal is reported, in either format,

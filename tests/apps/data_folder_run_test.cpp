@@ -45,10 +45,10 @@ TEST(DataFolderRun, TheWordListLoadsFromTheDataFolder) {
 
   std::string missing = fs::relative(dir.path()).string();
   EXPECT_EQ(run(dir, {"--data", missing}),
-            "Could not load file://" + dir.path() +
+            "warning: Could not load file://" + dir.path() +
                 "/sen.txt: no such file; it reads as empty text\n\n1\n..........\n");
   EXPECT_EQ(run(dir, {}),
-            "Could not load /sen.txt: no read-only data folder is set; it reads as empty "
+            "warning: Could not load /sen.txt: no read-only data folder is set; it reads as empty "
             "text\n\n1\n..........\n");
 }
 

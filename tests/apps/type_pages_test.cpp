@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "apps/gameplay_types.h"
+#include "apps/types_command.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -32,6 +33,23 @@ TEST(TypePages, TheCommittedPagesAreWhatTheGeneratorWrites) {
   EXPECT_NE(pages["ui.md"].find("| raycastTarget | bool | `true` |"), std::string::npos);
   EXPECT_NE(pages["audio.md"].find("`playOneShot(clip: string, volumeScale: float = 1)`"),
             std::string::npos);
+}
+
+TEST(TypePages, ATypeShowsWhatItNeedsLooksForAndSends) {
+  TypeRegistry types;
+  registerAllTypes(types);
+  auto pages = typePages(types);
+  const std::string& world = pages["world.md"];
+  const std::string mapClicker = world.substr(world.find("## MapClicker"));
+  EXPECT_NE(mapClicker.find("Tags looked for:\n\n- \"up\""), std::string::npos) << mapClicker;
+  EXPECT_NE(mapClicker.find("Events sent:\n\n- \"quit\""), std::string::npos);
+  const std::string& widgets = pages["widgets.md"];
+  const std::string typeWriter = widgets.substr(widgets.find("## TypeWriter"));
+  EXPECT_NE(typeWriter.find("Needs on its object:\n\n- `Text`"), std::string::npos) << typeWriter;
+
+  std::ostringstream out, err;
+  ASSERT_EQ(describeType(types, "MapClicker", out, err), 0) << err.str();
+  EXPECT_NE(out.str().find("tags looked for:\n  \"up\"\n"), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST(PointerProxies, RecordsReadAndWriteAsContentNamesThem) {
       doorScene(R"({"type": "ClickFsmProxy", "eventTarget": {"mode": "Sideways"}})"), "bridge.json",
       testkit::bridgeTypes());
   ASSERT_FALSE(bad);
-  EXPECT_NE(bad.error().find("bridge.json: /Door: component 1 (ClickFsmProxy): field "
+  EXPECT_NE(bad.error().find(": /Door: component 1 (ClickFsmProxy): field "
                                     "\"eventTarget\""),
             std::string::npos)
       << bad.error();

@@ -105,9 +105,10 @@ TEST(UiMouseSoundPlus, EveryPressMakesItsOwnCopyAndFinishedCopiesGo) {
   const size_t rootsBefore = f.scene.roots().size();
   for (int i = 0; i < 3; ++i) f.click(kIn);
   EXPECT_EQ(sound->copyCount(), 4u);  // entered once, pressed three times
+  // Each copy has a name of its own among its siblings, so that a path reaches it.
   std::vector<SceneObject*> copies;
-  for (SceneObject* o : f.scene.roots())
-    if (o->name().starts_with("Click (copy)")) copies.push_back(o);
+  for (const char* name : {"/Click (copy)", "/Click (copy) 2", "/Click (copy) 3", "/Click (copy) 4"})
+    if (SceneObject* o = f.scene.findByPath(name)) copies.push_back(o);
   ASSERT_EQ(copies.size(), 4u);
   EXPECT_EQ(copies.back()->getComponent<AudioSource>()->clip(), f.down);
   EXPECT_TRUE(copies.back()->getComponent<AudioSource>()->isPlaying());

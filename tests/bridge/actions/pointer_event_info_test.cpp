@@ -39,7 +39,7 @@ TEST(GetPointerEventInfo, ReadsTheLastPointerEventAndWarnsWithoutOne) {
   fsmRuntime().lastPointerEvent.reset();
   pad.sendEvent("read");
   EXPECT_EQ(log->texts(), std::vector<std::string>{
-                              "[/Pad#Fsm:FSM] Read / GetPointerEventInfo: no pointer event yet"});
+                              "warning: [/Pad#Fsm:FSM] Read / GetPointerEventInfo: no pointer event yet"});
   EXPECT_EQ(variableOf(*loaded, "/Pad", "id"), Value(-9));
 
   auto event = std::make_shared<PointerEventData>();

@@ -84,7 +84,7 @@ TEST_F(EventPropertiesPlus, FailuresStopTheCopyWithOneLine) {
     std::string line;
     Value f, list;
   };
-  const std::string tag = "[/R#Fsm:FSM] Read / GetEventPropertiesPlus: no properties found ";
+  const std::string tag = "warning: [/R#Fsm:FSM] Read / GetEventPropertiesPlus: no properties found ";
   const Case cases[] = {
       {"short datas", R"("keys": ["a", "b"], "datas": [{"var": "f"}])",
        tag + "key \"b\" (index 1) has no variable", Value(3.0f), ints({9})},
@@ -113,7 +113,7 @@ TEST_F(EventPropertiesPlus, NoTableIsReportedAndTheStateMachineGoesOn) {
   auto scene = reader(R"("keys": ["a"], "datas": [{"var": "f"}])");
   ASSERT_TRUE(scene);
   read(*scene);
-  EXPECT_EQ(log->texts(), (std::vector<std::string>{"[/R#Fsm:FSM] Read / GetEventPropertiesPlus: "
+  EXPECT_EQ(log->texts(), (std::vector<std::string>{"warning: [/R#Fsm:FSM] Read / GetEventPropertiesPlus: "
                                                     "no properties found no properties"}));
   EXPECT_EQ(fsmAt(*scene, "/R")->currentStateName(), "Idle");
 }

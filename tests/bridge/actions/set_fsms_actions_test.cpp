@@ -46,7 +46,7 @@ TEST(SetFSMS, WritesEveryStateMachineOnTheTarget) {
     Value one, two, global;
     std::vector<std::string> log;
   };
-  const std::string missing = "[/Setter#Fsm:FSM] Set / ";
+  const std::string missing = "warning: [/Setter#Fsm:FSM] Set / ";
   const Case cases[] = {
       {"bool",
        setter("SetFSMSBool", "flag", "true"),
@@ -84,8 +84,8 @@ TEST(SetFSMS, WritesEveryStateMachineOnTheTarget) {
        Value(0.0f),
        Value(u"<missing>"),
        Value(0.0f),
-       {"[/Target#Fsm:One] Idle: no variable \"count\"",
-        "[/Target#Fsm:Two] Idle: variable \"count\" is int, not float"}},
+       {"warning: [/Target#Fsm:One] Idle: no variable \"count\"",
+        "warning: [/Target#Fsm:Two] Idle: variable \"count\" is int, not float"}},
       {"object",
        setter("SetFSMSSceneObject", "thing", R"("/Lamp")"),
        "thing",
@@ -149,7 +149,7 @@ TEST(SetFSMS, EveryFrameReusesTheStateMachinesFoundFirst) {
   EXPECT_EQ(two->variables().find("flag")->value(), Value(false));
   EXPECT_EQ(
       log->texts(),
-      (std::vector<std::string>{"[/Setter#Fsm:FSM] Set / SetFSMSBool: Could not find FSM: "}));
+      (std::vector<std::string>{"warning: [/Setter#Fsm:FSM] Set / SetFSMSBool: Could not find FSM: "}));
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(AnimatorContent, BadGraphsAreRefused) {
     ASSERT_FALSE(scene) << row.name;
     EXPECT_NE(scene.error().find(row.error), std::string::npos)
         << row.name << ": " << scene.error();
-    EXPECT_NE(scene.error().find("hero.json: /Hero: component 0 (Animator): field \"controller\""),
+    EXPECT_NE(scene.error().find(": /Hero: component 0 (Animator): field \"controller\""),
               std::string::npos)
         << row.name << ": " << scene.error();
   }

@@ -71,7 +71,7 @@ TEST(AnimatorEvents, UnreachableOperationsWarn) {
   ASSERT_EQ(log->entries.size(), 2u);
   EXPECT_EQ(
       log->entries[0].text,
-      "Animator /Hero: no component has the operation \"vanish\" of a clip event in state \"S\"");
+      "warning: Animator /Hero: no component has the operation \"vanish\" of a clip event in state \"S\"");
   EXPECT_EQ(log->entries[0].level, LogLevel::Warning);
   EXPECT_NE(log->entries[1].text.find("clip event \"noteBool\" of state \"S\": argument 0"),
             std::string::npos)

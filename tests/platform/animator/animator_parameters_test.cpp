@@ -44,9 +44,9 @@ TEST(AnimatorParameters, UndeclaredOrMismatchedNamesWarnOnceAndChangeNothing) {
   EXPECT_EQ(a.getFloat("speed"), 0.5f);
   EXPECT_TRUE(a.getBool("die"));
   EXPECT_EQ(log->texts(), (std::vector<std::string>{
-                              "Animator /Hero: no parameter named \"jump\"",
-                              "Animator /Hero: parameter \"speed\" is a float, not a bool",
-                              "Animator /Hero: parameter \"die\" is a bool, not a trigger"}));
+                              "warning: Animator /Hero: no parameter named \"jump\"",
+                              "warning: Animator /Hero: parameter \"speed\" is a float, not a bool",
+                              "warning: Animator /Hero: parameter \"die\" is a bool, not a trigger"}));
   EXPECT_EQ(log->entries[0].level, LogLevel::Warning);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/audio/register_audio_types.h"
 #include "platform/content/scene_dump.h"
 #include "platform/content/scene_loader.h"
+#include "platform/files/data_folder.h"
 #include "platform/reflect/type_registry.h"
 #include "tests/platform/audio/ogg_file.h"
 #include "tests/temp_dir.h"
@@ -91,7 +92,8 @@ TEST(AudioContent, BadContentIsRefusedWithItsPlace) {
       {"neither length nor file", scene(R"({"step": {}})", source), "expected {\"length\""},
       {"both length and file", scene(R"({"step": {"length": 1, "file": "a.wav"}})", source),
        "expected {\"length\""},
-      {"missing file", scene(R"({"step": {"file": "no/such/file.wav"}})", source), "cannot open"},
+      {"missing file", scene(R"({"step": {"file": "no/such/file.wav"}})", source),
+       "no/such/file.wav: no such file (looked for no/such/file.wav)"},
       {"section not an object", scene("[]", source), "audioClips"},
       {"listener volume out of range", R"({"audioListener": {"volume": 2}, "objects": []})",
        "from 0 to 1"},
@@ -146,6 +148,37 @@ TEST(AudioContent, ClipLengthFromAnOggVorbisFile) {
   ASSERT_FALSE(fake);
   EXPECT_NE(fake.error().find(dir.file("fake.ogg") + ": not an Ogg Vorbis file"), std::string::npos)
       << fake.error();
+}
+
+TEST(AudioContent, ClipFilesAreLookedForNextToTheSceneThenInTheDataFolder) {
+  testing::TempDir scenes, data;
+  std::filesystem::create_directories(scenes.file("rooms"));
+  ASSERT_TRUE(testing::writeOggFile(scenes.file("rooms/door.ogg"), 2000));
+  ASSERT_TRUE(testing::writeOggFile(data.file("door.ogg"), 4000));
+  ASSERT_TRUE(testing::writeOggFile(data.file("bell.ogg"), 4000));
+  TypeRegistry types = audioTypes();
+  setDataFolder(data.path());
+  auto load = [&](const std::string& file) {
+    return loadSceneText(scene(R"({"door": {"file": ")" + file + R"("}})",
+                               R"({"type": "AudioSource", "clip": "door"})"),
+                         scenes.file("rooms/room.json"), types);
+  };
+  auto clipFile = [](auto& loaded) {
+    return (*loaded)->find("Speaker")->template getComponent<AudioSource>()->clip()->file();
+  };
+  auto both = load("door.ogg");
+  ASSERT_TRUE(both) << both.error();
+  EXPECT_EQ(clipFile(both), scenes.file("rooms/door.ogg"));  // the scene's folder first
+  auto dataOnly = load("bell.ogg");
+  ASSERT_TRUE(dataOnly) << dataOnly.error();
+  EXPECT_EQ(clipFile(dataOnly), data.file("bell.ogg"));
+  auto missing = load("gong.ogg");
+  setDataFolder("");
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.error().find("gong.ogg: no such file (looked for " + scenes.file("rooms/gong.ogg") +
+                                 ", " + data.file("gong.ogg") + ")"),
+            std::string::npos)
+      << missing.error();
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(UrlLoad, AFailedLoadReadsAsEmptyTextAndWarnsNamingTheUrl) {
     ASSERT_EQ(log->entries.size(), 1u) << c.url;
     EXPECT_EQ(log->entries[0].level, LogLevel::Warning);
     EXPECT_EQ(log->entries[0].text,
-              "Could not load " + c.url + ": " + c.error + "; it reads as empty text");
+              "warning: Could not load " + c.url + ": " + c.error + "; it reads as empty text");
   }
 }
 
@@ -94,7 +94,7 @@ TEST(UrlLoad, ADataFileWithoutADataFolderLoadsNothing) {
   EXPECT_EQ(file.error, "no read-only data folder is set");
   EXPECT_EQ(file.bytes, "");
   EXPECT_TRUE(
-      log->contains("Could not load /sen.txt: no read-only data folder is set; it "
+      log->contains("warning: Could not load /sen.txt: no read-only data folder is set; it "
                     "reads as empty text"));
 }
 

@@ -2,6 +2,7 @@
 // what a dump shows, and the errors bad content gets.
 #include <gtest/gtest.h>
 
+#include "platform/content/json_positions.h"
 #include "platform/content/scene_dump.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_events.h"
@@ -182,7 +183,8 @@ TEST_P(FsmContentErrors, GiveAClearMessage) {
   ASSERT_FALSE(loaded) << c.what;
   EXPECT_NE(loaded.error().find(c.message), std::string::npos)
       << c.what << "\n  got: " << loaded.error();
-  EXPECT_EQ(loaded.error().rfind("test.json: ", 0), 0u) << loaded.error();
+  // It starts with the file and the line and column of the node it is about.
+  EXPECT_TRUE(messagePosition(loaded.error(), "test.json")) << loaded.error();
 }
 
 constexpr const char* kNoGlobals = "{}";
@@ -242,7 +244,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown object as a target",
                 R"("states": {"A": {"actions": [{"type": "ActivateObject",
                    "target": "/Window"}]}})",
-                kNoGlobals, R"(parameter "target": reference "/Window": no such object)"}));
+                kNoGlobals, R"(parameter "target": reference "/Window": no such object)"},
+        BadCase{"object path one slip from an object's",
+                R"("states": {"A": {"actions": [{"type": "ActivateObject", "target": "/Dor"}]}})",
+                kNoGlobals, R"(reference "/Dor": no such object (did you mean /Door?))"},
+        BadCase{"own variable that is a global",
+                R"("states": {"A": {"actions": [{"type": "SetBool",
+                   "variable": {"var": "open"}, "value": true}]}})",
+                R"({"open": {"bool": false}})",
+                R"(no variable "open" in this state machine; the scene has a global "open": )"
+                R"(write {"global": "open"})"},
+        BadCase{"global that is an own variable",
+                R"("variables": {"open": {"bool": false}}, "states": {"A": {"actions": [
+                   {"type": "SetBool", "variable": {"global": "open"}, "value": true}]}})",
+                kNoGlobals,
+                R"(global variable "open" is not declared; this state machine has its own )"
+                R"("open": write {"var": "open"})"},
+        BadCase{"own variable one slip from one declared",
+                R"("variables": {"open": {"bool": false}}, "states": {"A": {"actions": [
+                   {"type": "SetBool", "variable": {"var": "opne"}, "value": true}]}})",
+                kNoGlobals, R"(no variable "opne" in this state machine (did you mean open?)"}));
 
 TEST(FsmContent, ActionErrorsAtRunTimeGoToTheLogTagged) {
   ScopedLogCapture log;
@@ -255,9 +276,9 @@ TEST(FsmContent, ActionErrorsAtRunTimeGoToTheLogTagged) {
   runFrames(**loaded, 0, 0);
   EXPECT_EQ(log->texts(),
             (std::vector<std::string>{
-                "[/Door#Fsm:State] Talk / CallMethod: Recorder has no operation typeTxt (did you "
+                "error: [/Door#Fsm:State] Talk / CallMethod: Recorder has no operation typeTxt (did you "
                 "mean typeText?)",
-                "[/Door#Fsm:State] Talk / CallMethod: name the component of /Dialog in "
+                "error: [/Door#Fsm:State] Talk / CallMethod: name the component of /Dialog in "
                 "\"component\""}));
   EXPECT_EQ(log->entries[0].level, LogLevel::Error);
 }

@@ -248,7 +248,7 @@ TEST_F(FsmRuntime, AFailingActionIsLoggedAndCountsAsFinished) {
   EXPECT_EQ(fsm.currentStateName(), "Done");
   ASSERT_EQ(log->entries.size(), 1u);
   EXPECT_EQ(log->entries[0].level, LogLevel::Error);
-  EXPECT_EQ(log->entries[0].text, "[/Door#Fsm:Door] Open / Step: onEnter failed: no hinge");
+  EXPECT_EQ(log->entries[0].text, "error: [/Door#Fsm:Door] Open / Step: onEnter failed: no hinge");
 }
 
 TEST_F(FsmRuntime, AFinishFromOutsideTheHooksIsNoticedAtOnce) {

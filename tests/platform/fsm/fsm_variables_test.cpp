@@ -93,8 +93,8 @@ TEST(FsmVariables, RequireVariableReportsWhatIsMissing) {
   EXPECT_EQ(fsm->requireVariable("happy", ValueKind::Float), nullptr);
   EXPECT_EQ(fsm->requireVariable("sad", ValueKind::Bool), nullptr);
   EXPECT_EQ(log->texts(),
-            (std::vector<std::string>{"[/Cat#Fsm:Mood]: variable \"happy\" is bool, not float",
-                                      "[/Cat#Fsm:Mood]: no variable \"sad\""}));
+            (std::vector<std::string>{"warning: [/Cat#Fsm:Mood]: variable \"happy\" is bool, not float",
+                                      "warning: [/Cat#Fsm:Mood]: no variable \"sad\""}));
 }
 
 TEST(ValueConversion, Rules) {

@@ -245,9 +245,9 @@ TEST(StandardActions, ComponentFieldsAndObjects) {
   EXPECT_FALSE(scene->findByPath("/Lamp")->activeSelf());
   EXPECT_EQ(log->texts(),
             (std::vector<std::string>{
-                "[/Switch#Fsm:Main] Off / GetProperty: value not stored: cannot convert float "
+                "warning: [/Switch#Fsm:Main] Off / GetProperty: value not stored: cannot convert float "
                 "4 to bool",
-                "[/Switch#Fsm:Main] Off / GetProperty: Recorder has no field colour "
+                "error: [/Switch#Fsm:Main] Off / GetProperty: Recorder has no field colour "
                 "(fields: enabled, level, words)"}));
   fsmAt(*scene, "/Switch", "Main")->sendEvent("on");
   EXPECT_TRUE(scene->findByPath("/Lamp")->activeSelf());  // put back on leaving the state
@@ -276,7 +276,7 @@ TEST(StandardActions, EventPropertiesTravelBetweenStateMachines) {
   Fsm* reader = scene->find("Reader")->getComponent<Fsm>();
   reader->sendEvent("read");
   EXPECT_EQ(log->texts(), (std::vector<std::string>{
-                              "[/Reader#Fsm:FSM] Read / GetEventProperties: no event properties"}));
+                              "warning: [/Reader#Fsm:FSM] Read / GetEventProperties: no event properties"}));
 
   scene->find("Writer")->getComponent<Fsm>()->sendEvent("write");
   ASSERT_TRUE(fsmRuntime().eventProperties);
@@ -287,7 +287,7 @@ TEST(StandardActions, EventPropertiesTravelBetweenStateMachines) {
   EXPECT_EQ(variable(*scene, "/Reader", "FSM", "flag"), Value(false));
   ASSERT_EQ(log->entries.size(), 2u);
   EXPECT_EQ(log->entries[1].text,
-            "[/Reader#Fsm:FSM] Read / GetEventProperties: event property \"a\": cannot convert "
+            "warning: [/Reader#Fsm:FSM] Read / GetEventProperties: event property \"a\": cannot convert "
             "int 3 to bool");
   fsmRuntime().eventProperties.reset();
 }

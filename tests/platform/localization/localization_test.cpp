@@ -42,8 +42,8 @@ TEST(Localization, SwitchingTheLanguageUpdatesLocalizedTextsAndStoresIt) {
   room.localization().setCurrentLanguage("Chinese");
   EXPECT_EQ(log->texts(),
             (std::vector<std::string>{
-                "Localization: term \"Room/Key\" has no Chinese text; using English",
-                "Localization: term \"Room/Key\" has no Japanese text; using English"}));
+                "warning: Localization: term \"Room/Key\" has no Chinese text; using English",
+                "warning: Localization: term \"Room/Key\" has no Japanese text; using English"}));
 
   // A disabled label keeps its text until it is enabled again.
   room.object("/DoorLabel").setActive(false);

@@ -189,7 +189,7 @@ TEST_F(Routines, AnExceptionIsLoggedAndEndsOnlyThatRoutine) {
   r->startRoutine(r->ticker("t"));
   runFrames(scene, 0, 3);
   EXPECT_EQ(log->texts(),
-            (std::vector<std::string>{"Routine failed: boom", "Routine failed: boom"}));
+            (std::vector<std::string>{"error: Routine failed: boom", "error: Routine failed: boom"}));
   EXPECT_EQ(log->entries[0].level, LogLevel::Error);
   EXPECT_TRUE(entriesOf(j, "R.parent goes on").empty());
   EXPECT_EQ(r->freed, 1);

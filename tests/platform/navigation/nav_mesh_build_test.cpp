@@ -154,7 +154,7 @@ TEST_F(NavigationContent, AnAgentWhoseRadiusDiffersFromTheMeshsIsWarnedOf) {
        "components": [{"type": "NavMeshAgent"}]}]}]})");
   ASSERT_TRUE(scene) << scene.error();
   EXPECT_EQ(log->texts(), std::vector<std::string>{
-                              "NavMeshAgent on /Wide/Child: radius 0.5 differs from the "
+                              "warning: NavMeshAgent on /Wide/Child: radius 0.5 differs from the "
                               "navigation mesh's agentRadius 0.25"});
 }
 

@@ -79,7 +79,7 @@ TEST(ColliderContent, BadMeshesAreRefused) {
     ASSERT_FALSE(scene) << row.name;
     EXPECT_NE(scene.error().find(row.error), std::string::npos)
         << row.name << ": " << scene.error();
-    EXPECT_NE(scene.error().find("mesh.json: /Ground: component 0 (MeshCollider)"),
+    EXPECT_NE(scene.error().find(": /Ground: component 0 (MeshCollider)"),
               std::string::npos)
         << row.name << ": " << scene.error();
   }

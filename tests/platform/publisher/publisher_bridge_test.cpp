@@ -59,7 +59,7 @@ TEST(PublisherBridge, HandlersRunOutsideTheirSendAndAFailingOneStopsNoOther) {
   ScopedLogCapture log;
   bridge.deliverDue();
   EXPECT_EQ(answers, 1);
-  EXPECT_EQ(log->texts(), std::vector<std::string>{"Publisher result handler failed: boom"});
+  EXPECT_EQ(log->texts(), std::vector<std::string>{"error: Publisher result handler failed: boom"});
   bridge.deliverDue();
   EXPECT_EQ(answers, 2);
 }

@@ -225,18 +225,18 @@ TEST(Tweener, RefusedTablesWarnAndStartNothing) {
   const float nan = std::nanf("");
   const Case cases[] = {
       {{{"color", Color::white()}, {"easetype", Value::text("wobbly")}},
-       "Tween on /Door not started: unknown EaseType \"wobbly\" in tween argument \"easetype\""},
+       "warning: Tween on /Door not started: unknown EaseType \"wobbly\" in tween argument \"easetype\""},
       {{{"color", Color::white()}, {"looptype", Value::text("forever")}},
-       "Tween on /Door not started: unknown LoopType \"forever\" in tween argument \"looptype\""},
+       "warning: Tween on /Door not started: unknown LoopType \"forever\" in tween argument \"looptype\""},
       {{{"color", Color::white()}, {"time", -1.0f}},
-       "Tween on /Door not started: tween argument \"time\" must be a finite number not below 0, not -1"},
+       "warning: Tween on /Door not started: tween argument \"time\" must be a finite number not below 0, not -1"},
       {{{"color", Color::white()}, {"time", nan}},
-       "Tween on /Door not started: tween argument \"time\" must be a finite number not below 0, not NaN"},
+       "warning: Tween on /Door not started: tween argument \"time\" must be a finite number not below 0, not NaN"},
       {{{"color", Color::white()}, {"speed", 0.0f}},
-       "Tween on /Door not started: tween argument \"speed\" must be above 0, not 0"},
+       "warning: Tween on /Door not started: tween argument \"speed\" must be above 0, not 0"},
       {{{"color", Color(nan, 0, 0, 1)}},
-       "Tween on /Door not started: tween argument \"color\" must be a finite colour, not RGBA(NaN, 0, 0, 1)"},
-      {{{"time", 1.0f}}, "Tween on /Door not started: tween argument \"color\" is missing"},
+       "warning: Tween on /Door not started: tween argument \"color\" must be a finite colour, not RGBA(NaN, 0, 0, 1)"},
+      {{{"time", 1.0f}}, "warning: Tween on /Door not started: tween argument \"color\" is missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);

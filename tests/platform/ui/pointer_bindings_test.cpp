@@ -109,7 +109,7 @@ TEST(PointerBindings, ACallWhoseTargetIsGoneLogsOnceAndTheOthersRun) {
   EXPECT_EQ(s.tally("/Score").total, 102);
   EXPECT_EQ(s.tally("/Score").weight, 3.0f);
   EXPECT_EQ(log->texts(), std::vector<std::string>{
-                              "/Canvas/Coin#PointerEventBindings.onClick: call 1 (/Bonus.add): "
+                              "error: /Canvas/Coin#PointerEventBindings.onClick: call 1 (/Bonus.add): "
                               "the target no longer exists"});
 }
 
@@ -141,7 +141,7 @@ TEST(PointerBindings, BadBindingsAreLoadErrors) {
     text.replace(at, std::string(c.from).size(), c.to);
     Loaded s(text);
     ASSERT_FALSE(s.result);
-    EXPECT_NE(s.result.error().find("coin.json: /Canvas/Coin: component 1 (PointerEventBindings): "
+    EXPECT_NE(s.result.error().find("coin.json:16:21: /Canvas/Coin: component 1 (PointerEventBindings): "
                                     "field \"onClick\": "),
               std::string::npos)
         << s.result.error();

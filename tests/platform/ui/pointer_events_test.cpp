@@ -316,7 +316,7 @@ TEST(PointerEvents, AFailingHandlerIsLoggedAndTheOthersStillRun) {
   s.click({150, 150});
   EXPECT_EQ(s.take(), (EventJournal{"Button.click", "Button.click"}));
   EXPECT_TRUE(log->contains(
-      "EventSystem: the pointer click handler PointerRecorder on /Canvas/Button failed: boom"))
+      "error: EventSystem: the pointer click handler PointerRecorder on /Canvas/Button failed: boom"))
       << testing::PrintToString(log->texts());
 }
 

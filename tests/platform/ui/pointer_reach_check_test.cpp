@@ -54,10 +54,10 @@ TEST(PointerReachCheck, NamesWhatNothingCanHit) {
   } cases[] = {
       {"scene object seen by the main camera", std::string(kCamera) + ", " + door, ""},
       {"scene object without a main camera", door,
-       "Pointer: /Door takes pointer events, but nothing can hit it: no camera is tagged "
+       "warning: Pointer: /Door takes pointer events, but nothing can hit it: no camera is tagged "
        "\"MainCamera\""},
       {"scene object without a collider", std::string(kCamera) + ", " + bare,
-       "Pointer: /Door takes pointer events, but nothing can hit it: it has no collider, nor has "
+       "warning: Pointer: /Door takes pointer events, but nothing can hit it: it has no collider, nor has "
        "anything under it"},
       {"element on a canvas", canvas(element(R"({"type": "Image"})")), ""},
       {"element hit through its child",
@@ -66,13 +66,13 @@ TEST(PointerReachCheck, NamesWhatNothingCanHit) {
                           "components": [{"type": "Image"}]}])")),
        ""},
       {"element under no canvas", element(R"({"type": "Image"})"),
-       "Pointer: /Button takes pointer events, but nothing can hit it: it is under no canvas"},
+       "warning: Pointer: /Button takes pointer events, but nothing can hit it: it is under no canvas"},
       {"element with ray casting off",
        canvas(element(R"({"type": "Image", "raycastTarget": false})")),
-       "Pointer: /Canvas/Button takes pointer events, but nothing can hit it: ray casting is off "
+       "warning: Pointer: /Canvas/Button takes pointer events, but nothing can hit it: ray casting is off "
        "on it and everything under it (no graphic with raycastTarget)"},
       {"element without a graphic", canvas(element("")),
-       "Pointer: /Canvas/Button takes pointer events, but nothing can hit it: ray casting is off "
+       "warning: Pointer: /Canvas/Button takes pointer events, but nothing can hit it: ray casting is off "
        "on it and everything under it (no graphic with raycastTarget)"},
   };
   for (auto& c : cases) {
