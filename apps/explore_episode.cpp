@@ -73,7 +73,9 @@ json exploreFrom(const ExploreSetup& setup, const ExploreJob& job, const TypeReg
       note(start);
       Random random(job.seed);
       const int64_t end = job.frames + setup.episodeFrames;
-      while (session.frame() < end) {
+      // A game that quits ends the return there: the bot goes no further, and the cell it
+      // quit in is not kept (quitting, possible from anywhere, would hide every dead end).
+      while (session.frame() < end && !session.quit()) {
         BotAction action = drawAction([&] { return pointerOffers(session.scene(), random); },
                                       textFieldSelected(session.scene()), random);
         for (const json& step : actionSteps(action, session.frame())) {
@@ -83,7 +85,7 @@ json exploreFrom(const ExploreSetup& setup, const ExploreJob& job, const TypeReg
         int64_t last = session.frame();
         for (const BotInput& in : action.inputs) last = std::max(last, session.frame() + in.offset);
         session.runTo(std::max(last + 1, session.frame() + action.frames));
-        note(session.cell());
+        if (!session.quit()) note(session.cell());
       }
       frames = session.frame();
       std::set<std::string> seen;  // a line logged again adds nothing

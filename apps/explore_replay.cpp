@@ -44,10 +44,14 @@ Scene& ReplaySession::scene() {
 }
 
 void ReplaySession::runTo(int64_t end) {
-  for (; frame_ < end; ++frame_) {
+  for (; frame_ < end && !quit(); ++frame_) {
     if (heartbeat_) heartbeat_->store(frame_, std::memory_order_relaxed);
     runFrame(run_, frame_, setup_.run.frameTime, types_);
   }
+}
+
+bool ReplaySession::quit() const {
+  return run_.scene.quitRequested();
 }
 
 Result<void> ReplaySession::add(const nlohmann::json& step) {
