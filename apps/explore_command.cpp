@@ -45,7 +45,7 @@ struct Limits {
   std::optional<int64_t> frames;
   double seconds = kDefaultBudget;
   size_t jobs = 1;
-  uint64_t tries = 24;
+  uint64_t tries = 100;
 };
 
 Result<void> readArgs(const ExploreCommandArgs& args, Limits& limits, ExploreSetup& setup) {
@@ -245,7 +245,7 @@ CLI::App* addExploreCommand(CLI::App& app, ExploreCommandArgs& args) {
       ->type_name("S");
   explore
       ->add_option("--tries", args.tries,
-                   "Actions tried in each cell of a region before it is a dead end (default 24)")
+                   "Actions tried in each cell of a region before it is a dead end (default 100)")
       ->type_name("N");
   return explore;
 }
