@@ -45,7 +45,7 @@ struct Limits {
   std::optional<int64_t> frames;
   double seconds = kDefaultBudget;
   size_t jobs = 1;
-  uint64_t tries = 24;
+  uint64_t tries = 100;
 };
 
 Result<void> readArgs(const ExploreCommandArgs& args, Limits& limits, ExploreSetup& setup) {
@@ -67,8 +67,8 @@ Result<void> readArgs(const ExploreCommandArgs& args, Limits& limits, ExploreSet
                   int64_t& out) -> Result<void> {
     if (text.empty()) return {};
     if (!parseWhole(text, out) || out < low || out > high)
-      return fail(fmt::format("{}: expected a whole number from {} to {}, got {}", name, low,
-                              high, text));
+      return fail(
+          fmt::format("{}: expected a whole number from {} to {}, got {}", name, low, high, text));
     return {};
   };
   int64_t jobs = std::max(1u, std::thread::hardware_concurrency());
@@ -124,12 +124,14 @@ Result<void> merge(Exploration& x, const json& result) {
   const json& steps = result["steps"];
   const json& cells = result["cells"];
   std::optional<size_t> previous;
+  bool foundNew = false;
   for (const json& entry : result["path"]) {
     const std::string id = entry["cell"].get<std::string>();
+    foundNew = foundNew || !x.archive.find(id);
     const json& cell = cells[id];
-    size_t index =
-        x.archive.reach(id, nlohmann::ordered_json(cell["description"]), cell["ending"].get<bool>(),
-                        prefix(steps, entry["steps"].get<size_t>()), entry["frames"].get<int64_t>());
+    size_t index = x.archive.reach(
+        id, nlohmann::ordered_json(cell["description"]), cell["ending"].get<bool>(),
+        prefix(steps, entry["steps"].get<size_t>()), entry["frames"].get<int64_t>());
     if (cell["endingKnown"].get<bool>()) x.endingKnown = true;
     x.archive.visited(index);
     if (previous) {
@@ -138,6 +140,9 @@ Result<void> merge(Exploration& x, const json& result) {
     }
     previous = index;
   }
+  if (foundNew)
+    if (const size_t* from = x.archive.find(result["from"].get<std::string>()))
+      x.archive.foundNew(*from);
   for (const json& e : result["errors"]) {
     ExploreFinding f;
     f.kind = FindingKind::Error;
@@ -166,8 +171,10 @@ void noteFailure(Exploration& x, const FailedJob& failed, int64_t frames, double
     f.what = failed.frame >= 0 ? fmt::format("a frame took longer than {} s", hangSeconds)
                                : "the run stopped answering";
     if (failed.frame >= 0) f.frames = failed.frame + 1;
-    if (x.hang) keepShorter(*x.hang, std::move(f));
-    else x.hang = std::move(f);
+    if (x.hang)
+      keepShorter(*x.hang, std::move(f));
+    else
+      x.hang = std::move(f);
     return;
   }
   f.kind = FindingKind::Crash;
@@ -214,25 +221,31 @@ CLI::App* addExploreCommand(CLI::App& app, ExploreCommandArgs& args) {
       "explore", "A bot plays the scene on its own and reports crashes, errors and dead ends.");
   explore->add_option("--budget", args.budget, "Seconds to explore for (default 30)")
       ->type_name("S");
-  explore->add_option("--frames", args.frames,
-                      "Frames to explore for, in place of seconds: the same seed and frames give "
-                      "the same findings at any -j")
+  explore
+      ->add_option("--frames", args.frames,
+                   "Frames to explore for, in place of seconds: the same seed and frames give "
+                   "the same findings at any -j")
       ->type_name("N");
   explore->add_option("-j,--jobs", args.jobs, "Worker processes (default: one per core)")
       ->type_name("N");
-  explore->add_option("--out", args.out, "Folder of the report and findings (default adventure-explore)")
+  explore
+      ->add_option("--out", args.out,
+                   "Folder of the report and findings (default adventure-explore)")
       ->type_name("DIR");
-  explore->add_option("--ending", args.endings,
-                      "A state that ends the game (STATE, or OBJECT#Fsm:MACHINE:STATE); repeatable")
+  explore
+      ->add_option("--ending", args.endings,
+                   "A state that ends the game (STATE, or OBJECT#Fsm:MACHINE:STATE); repeatable")
       ->type_name("STATE")
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   explore->add_option("--episode", args.episode, "Frames each return explores for (default 400)")
       ->type_name("N");
-  explore->add_option("--hang", args.hang, "Seconds a frame may take before it is a hang (default 2)")
+  explore
+      ->add_option("--hang", args.hang, "Seconds a frame may take before it is a hang (default 2)")
       ->type_name("S");
-  explore->add_option("--tries", args.tries,
-                      "Actions tried in each cell of a region before it is a dead end (default 24)")
+  explore
+      ->add_option("--tries", args.tries,
+                   "Actions tried in each cell of a region before it is a dead end (default 100)")
       ->type_name("N");
   return explore;
 }
@@ -268,9 +281,8 @@ int runExploreCommand(const ExploreCommandArgs& args, const RunOptions& run,
     if (limits.frames ? x.frames >= *limits.frames : x.rounds > 0 && elapsed() >= limits.seconds)
       break;
     std::vector<ExploreJob> jobs;
-    std::vector<size_t> from =
-        x.archive.size() == 0 ? std::vector<size_t>(kRoundJobs, SIZE_MAX)
-                              : x.archive.choose(kRoundJobs, choosing);
+    std::vector<size_t> from = x.archive.size() == 0 ? std::vector<size_t>(kRoundJobs, SIZE_MAX)
+                                                     : x.archive.choose(kRoundJobs, choosing);
     for (size_t j = 0; j < from.size(); ++j) {
       ExploreJob job;
       job.id = j;
@@ -288,7 +300,8 @@ int runExploreCommand(const ExploreCommandArgs& args, const RunOptions& run,
     size_t failedAt = 0;
     for (const json& result : round.results) {
       // Failures merge in job order with the results around them.
-      while (failedAt < round.failed.size() && round.failed[failedAt].job < result["job"].get<size_t>()) {
+      while (failedAt < round.failed.size() &&
+             round.failed[failedAt].job < result["job"].get<size_t>()) {
         const FailedJob& f = round.failed[failedAt++];
         noteFailure(x, f, jobs[f.job].frames + setup.episodeFrames, setup.hangSeconds);
       }
@@ -355,7 +368,8 @@ int runExploreCommand(const ExploreCommandArgs& args, const RunOptions& run,
                               {{run.scene}, {}, {}, args.out, "", ""}, types);
       !page)
     err << "adventure: explore: report.html: " << page.error() << '\n';
-  const double perWorker = x.workerSeconds > 0 ? static_cast<double>(x.frames) / x.workerSeconds : 0;
+  const double perWorker =
+      x.workerSeconds > 0 ? static_cast<double>(x.frames) / x.workerSeconds : 0;
   std::ofstream timing(fs::path(args.out) / "timing.json", std::ios::binary | std::ios::trunc);
   timing << writeJson(json{{"seconds", elapsed()},
                            {"exploreSeconds", exploreSeconds},

@@ -13,7 +13,8 @@ namespace {
 using nlohmann::json;
 
 json cellEntry(const GameCell& cell) {
-  return {{"description", cell.description}, {"ending", cell.ending},
+  return {{"description", cell.description},
+          {"ending", cell.ending},
           {"endingKnown", cell.endingKnown}};
 }
 
@@ -24,13 +25,27 @@ json actionSteps(const BotAction& action, int64_t frame) {
   for (const BotInput& in : action.inputs) {
     int64_t at = frame + in.offset;
     switch (in.kind) {
-      case BotInputKind::MouseMove: out.push_back(steps::mouse(at, in.position)); break;
-      case BotInputKind::MouseDown: out.push_back(steps::mouseDown(at, 0)); break;
-      case BotInputKind::MouseUp: out.push_back(steps::mouseUp(at, 0)); break;
-      case BotInputKind::Wheel: out.push_back(steps::wheel(at, in.amount)); break;
-      case BotInputKind::Touch: out.push_back(steps::touch(at, in.touch)); break;
-      case BotInputKind::Key: out.push_back(steps::key(at, in.key)); break;
-      case BotInputKind::Text: out.push_back(steps::text(at, in.text)); break;
+      case BotInputKind::MouseMove:
+        out.push_back(steps::mouse(at, in.position));
+        break;
+      case BotInputKind::MouseDown:
+        out.push_back(steps::mouseDown(at, 0));
+        break;
+      case BotInputKind::MouseUp:
+        out.push_back(steps::mouseUp(at, 0));
+        break;
+      case BotInputKind::Wheel:
+        out.push_back(steps::wheel(at, in.amount));
+        break;
+      case BotInputKind::Touch:
+        out.push_back(steps::touch(at, in.touch));
+        break;
+      case BotInputKind::Key:
+        out.push_back(steps::key(at, in.key));
+        break;
+      case BotInputKind::Text:
+        out.push_back(steps::text(at, in.text));
+        break;
     }
   }
   return out;
@@ -38,7 +53,7 @@ json actionSteps(const BotAction& action, int64_t frame) {
 
 json exploreFrom(const ExploreSetup& setup, const ExploreJob& job, const TypeRegistry& types,
                  std::atomic<int64_t>* heartbeat, const std::function<void(const json&)>& journal) {
-  json result = {{"job", job.id}};
+  json result = {{"job", job.id}, {"from", job.cell}};
   json steps = job.steps;
   json path = json::array(), cells = json::object(), errors = json::array();
   bool returned = false;
@@ -58,10 +73,11 @@ json exploreFrom(const ExploreSetup& setup, const ExploreJob& job, const TypeReg
       note(start);
       Random random(job.seed);
       const int64_t end = job.frames + setup.episodeFrames;
-      while (session.frame() < end) {
-        BotAction action =
-            drawAction([&] { return pointerOffers(session.scene(), random); },
-                       textFieldSelected(session.scene()), random);
+      // A game that quits ends the return there: the bot goes no further, and the cell it
+      // quit in is not kept (quitting, possible from anywhere, would hide every dead end).
+      while (session.frame() < end && !session.quit()) {
+        BotAction action = drawAction([&] { return pointerOffers(session.scene(), random); },
+                                      textFieldSelected(session.scene()), random);
         for (const json& step : actionSteps(action, session.frame())) {
           journal(step);
           if (session.add(step)) steps.push_back(step);
@@ -69,7 +85,7 @@ json exploreFrom(const ExploreSetup& setup, const ExploreJob& job, const TypeReg
         int64_t last = session.frame();
         for (const BotInput& in : action.inputs) last = std::max(last, session.frame() + in.offset);
         session.runTo(std::max(last + 1, session.frame() + action.frames));
-        note(session.cell());
+        if (!session.quit()) note(session.cell());
       }
       frames = session.frame();
       std::set<std::string> seen;  // a line logged again adds nothing

@@ -2,7 +2,7 @@
 // One return-then-explore of the bot: from a fresh start, the steps of a cell of the
 // archive are replayed to reach it, then actions drawn from what each frame offers are
 // taken for the setup's episode frames. What it gives, as JSON (docs/explore.md):
-//   {"job": N, "returned": bool, "frames": N, "steps": [...],
+//   {"job": N, "from": CELL, "returned": bool, "frames": N, "steps": [...],
 //    "path": [{"cell": ID, "steps": K, "frames": F}, ...],
 //    "cells": {ID: {"description": ..., "ending": bool, "endingKnown": bool}},
 //    "errors": [{"text": LINE, "frame": F, "steps": K}], "coverage": REPORT}

@@ -34,8 +34,8 @@ struct Shared {
 class SharedPage {
  public:
   SharedPage() {
-    void* p = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-                   -1, 0);
+    void* p =
+        mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     shared_ = p == MAP_FAILED ? nullptr : new (p) Shared;
   }
   ~SharedPage() {
@@ -59,8 +59,8 @@ struct Check {
 // hang shows as the copy's end; an error line as the first frame that logs it; a dead end as
 // a cell of its region after the frames. `screenshot` (when not empty) writes frame
 // `shotFrame` to that file, and the run stops after it.
-Check check(const ExploreSetup& setup, const ExploreFinding& finding, const json& steps, int64_t frames,
-            const TypeRegistry& types, const std::string& screenshot = "",
+Check check(const ExploreSetup& setup, const ExploreFinding& finding, const json& steps,
+            int64_t frames, const TypeRegistry& types, const std::string& screenshot = "",
             int64_t shotFrame = -1) {
   SharedPage page;
   Shared* shared = page.get();
@@ -178,16 +178,20 @@ int settle(const ExploreSetup& setup, ExploreFinding finding, const std::string&
 
 std::string_view findingKindName(FindingKind kind) {
   switch (kind) {
-    case FindingKind::Crash: return "crash";
-    case FindingKind::Hang: return "hang";
-    case FindingKind::Error: return "error";
-    case FindingKind::DeadEnd: return "dead end";
+    case FindingKind::Crash:
+      return "crash";
+    case FindingKind::Hang:
+      return "hang";
+    case FindingKind::Error:
+      return "error";
+    case FindingKind::DeadEnd:
+      return "dead end";
   }
   return "error";
 }
 
-void settleFindings(const ExploreSetup& setup, std::vector<ExploreFinding>& findings, size_t parallel,
-                    const std::string& folder, const TypeRegistry& types) {
+void settleFindings(const ExploreSetup& setup, std::vector<ExploreFinding>& findings,
+                    size_t parallel, const std::string& folder, const TypeRegistry& types) {
   std::vector<std::function<int()>> bodies;
   for (size_t i = 0; i < findings.size(); ++i) {
     std::string kind(findingKindName(findings[i].kind));

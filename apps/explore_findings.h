@@ -27,25 +27,25 @@ std::string_view findingKindName(FindingKind kind);
 
 struct ExploreFinding {
   FindingKind kind = FindingKind::Error;
-  std::string what;   // the error line, the crash's signal, the hang, the dead end's cell
-  int status = 0;     // a crash's exit status (128 + signal)
-  std::string cell;                 // a dead end: the cell it is entered at
-  std::set<std::string> deadCells;  // and the cells of its region
+  std::string what;  // the error line, the crash's signal, the hang, the dead end's cell
+  int status = 0;    // a crash's exit status (128 + signal)
+  std::string cell;  // a dead end: the cell it is entered at
+  std::set<std::string> deadCells;                 // and the cells of its region
   nlohmann::json steps = nlohmann::json::array();  // as found
   int64_t frames = 0;                              // the frames they are run for
 
   // Filled in by settleFindings.
   std::string folder;  // under the findings folder: "01-error"
   nlohmann::json shortSteps = nlohmann::json::array();
-  int64_t frame = -1;  // the frame it shows in (with the shortened steps)
-  size_t tries = 0;    // runs the shortening took
+  int64_t frame = -1;    // the frame it shows in (with the shortened steps)
+  size_t tries = 0;      // runs the shortening took
   bool replays = false;  // the shortened steps, run once more, still show it
   bool screenshot = false;
 };
 
 // Shortens every finding and writes its folder under `folder`, up to `parallel` findings at
 // once.
-void settleFindings(const ExploreSetup& setup, std::vector<ExploreFinding>& findings, size_t parallel,
-                    const std::string& folder, const TypeRegistry& types);
+void settleFindings(const ExploreSetup& setup, std::vector<ExploreFinding>& findings,
+                    size_t parallel, const std::string& folder, const TypeRegistry& types);
 
 }  // namespace adv

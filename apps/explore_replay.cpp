@@ -1,6 +1,8 @@
 #include "apps/explore_replay.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -42,10 +44,14 @@ Scene& ReplaySession::scene() {
 }
 
 void ReplaySession::runTo(int64_t end) {
-  for (; frame_ < end; ++frame_) {
+  for (; frame_ < end && !quit(); ++frame_) {
     if (heartbeat_) heartbeat_->store(frame_, std::memory_order_relaxed);
     runFrame(run_, frame_, setup_.run.frameTime, types_);
   }
+}
+
+bool ReplaySession::quit() const {
+  return run_.scene.quitRequested();
 }
 
 Result<void> ReplaySession::add(const nlohmann::json& step) {
@@ -101,7 +107,9 @@ Result<void> replay(const ExploreSetup& setup, const nlohmann::json& steps,
 }
 
 struct HangWatch::Thread {
-  std::atomic<bool> stop{false};
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool stop = false;
   std::thread thread;
 };
 
@@ -112,8 +120,9 @@ HangWatch::HangWatch(std::atomic<int64_t>& frame, double seconds,
     using Clock = std::chrono::steady_clock;
     int64_t last = frame.load(std::memory_order_relaxed);
     auto since = Clock::now();
-    while (!thread_->stop.load()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::unique_lock lock(thread_->mutex);
+    while (!thread_->wake.wait_for(lock, std::chrono::milliseconds(10),
+                                   [this] { return thread_->stop; })) {
       int64_t now = frame.load(std::memory_order_relaxed);
       if (now != last) {
         last = now;
@@ -127,7 +136,11 @@ HangWatch::HangWatch(std::atomic<int64_t>& frame, double seconds,
 }
 
 HangWatch::~HangWatch() {
-  thread_->stop.store(true);
+  {
+    std::lock_guard lock(thread_->mutex);
+    thread_->stop = true;
+  }
+  thread_->wake.notify_one();
   thread_->thread.join();
   delete thread_;
 }

@@ -42,8 +42,10 @@ class ReplaySession {
   Scene& scene();
   // The next frame to run.
   int64_t frame() const { return frame_; }
-  // Runs the frames up to `end` (not included).
+  // Runs the frames up to `end` (not included), or through the frame in which the game
+  // asked to quit, as `adventure run` does.
   void runTo(int64_t end);
+  bool quit() const;
   // Adds a step (in the steps file's form) at or after the last one's frame.
   Result<void> add(const nlohmann::json& step);
   GameCell cell();

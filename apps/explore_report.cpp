@@ -15,14 +15,14 @@ namespace {
 using nlohmann::ordered_json;
 
 // The command line that replays a finding's steps.
-std::string replayLine(const ExploreSummary& s, const ExploreFinding& f, const std::string& steps) {
+std::string replayLine(const ExploreSummary& s, const std::string& steps) {
   std::string line = "adventure run " + s.run.scene + " --input " + steps;
   if (s.run.seed != 0) line += " --seed " + std::to_string(s.run.seed);
-  if (std::abs(s.run.frameTime - 1.0 / 60.0) > 1e-12) line += fmt::format(" --frame-time {}", s.run.frameTime);
+  if (std::abs(s.run.frameTime - 1.0 / 60.0) > 1e-12)
+    line += fmt::format(" --frame-time {}", s.run.frameTime);
   if (!s.run.data.empty()) line += " --data " + s.run.data;
   if (!s.run.deviceLocale.empty()) line += " --device-locale " + s.run.deviceLocale;
   if (!s.run.publisher.empty()) line += " --publisher " + s.run.publisher;
-  (void)f;
   return line;
 }
 
@@ -40,7 +40,7 @@ ordered_json findingJson(const ExploreSummary& s, const ExploreFinding& f) {
   j["replays"] = f.replays;
   j["shorteningRuns"] = f.tries;
   j["screenshot"] = f.screenshot ? ordered_json(folder + "/screenshot.png") : ordered_json();
-  j["replay"] = replayLine(s, f, (std::filesystem::path(s.args.out) / folder / "steps.json").string());
+  j["replay"] = replayLine(s, (std::filesystem::path(s.args.out) / folder / "steps.json").string());
   if (f.kind == FindingKind::DeadEnd) {
     j["cell"] = f.cell;
     j["region"] = f.deadCells;
@@ -52,7 +52,8 @@ ordered_json unreached(const FsmCoverage& coverage) {
   ordered_json states = ordered_json::array(), transitions = ordered_json::array();
   const ordered_json report = coverage.report();
   for (const auto& machine : report["stateMachines"]) {
-    std::string ref = machine["object"].get<std::string>() + "#Fsm:" + machine["name"].get<std::string>();
+    std::string ref =
+        machine["object"].get<std::string>() + "#Fsm:" + machine["name"].get<std::string>();
     for (const auto& state : machine["unreachedStates"])
       states.push_back({{"machine", ref}, {"state", state}});
     for (const auto& t : machine["untakenTransitions"])

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -29,19 +30,17 @@ int workOn(const ExploreSetup& setup, const std::vector<ExploreJob>& jobs,
   };
   std::atomic<int64_t> heartbeat{-1};
   const int journalFd = fileno(journal);
+  // The journal is flushed after every line, so the watch's own line follows whole ones.
+  HangWatch watch(heartbeat, setup.hangSeconds, [journalFd](int64_t frame) {
+    std::string text = json{{"hang", frame}}.dump() + "\n";
+    (void)!write(journalFd, text.data(), text.size());
+    _exit(kHangStatus);
+  });
   for (const ExploreJob& job : jobs) {
     line(journal, {{"job", job.id}});
-    json result;
-    {
-      // The journal is flushed after every line, so the watch's own line follows whole ones.
-      HangWatch watch(heartbeat, setup.hangSeconds, [journalFd](int64_t frame) {
-        std::string text = json{{"hang", frame}}.dump() + "\n";
-        (void)!write(journalFd, text.data(), text.size());
-        _exit(kHangStatus);
-      });
-      result = exploreFrom(setup, job, types, &heartbeat,
-                           [&](const json& step) { line(journal, {{"step", step}}); });
-    }
+    json result = exploreFrom(setup, job, types, &heartbeat, [&](const json& step) {
+      line(journal, {{"step", step}});
+    });
     line(results, result);
   }
   std::fclose(results);
@@ -93,9 +92,17 @@ RoundResults runRound(const ExploreSetup& setup, const std::vector<ExploreJob>& 
   workers = std::max<size_t>(1, std::min(workers, jobs.size()));
   for (size_t w = 0; w < workers; ++w)
     todo.push_back({jobs.size() * w / workers, jobs.size() * (w + 1) / workers});
-  // A worker is given time for its jobs' frames at a generous rate, beyond its own watch.
-  const double timeout = 60 + setup.hangSeconds * 4;
+  // A worker is given time for its jobs' frames at a slow rate (a thousand frames a
+  // second), beyond its own watch of each frame.
+  auto timeoutOf = [&](const Run& run) {
+    double frames = 0;
+    for (size_t j = run.begin; j < run.end; ++j)
+      frames += static_cast<double>(jobs[j].frames + setup.episodeFrames);
+    return 60 + frames / 1000 + setup.hangSeconds * 4;
+  };
   while (!todo.empty()) {
+    double timeout = 0;
+    for (const Run& run : todo) timeout = std::max(timeout, timeoutOf(run));
     std::vector<std::function<int()>> bodies;
     for (size_t w = 0; w < todo.size(); ++w) {
       std::vector<ExploreJob> part(jobs.begin() + static_cast<std::ptrdiff_t>(todo[w].begin),

@@ -22,9 +22,9 @@ class TypeRegistry;
 struct FailedJob {
   size_t job = 0;
   bool hang = false;
-  int status = 0;         // the worker's exit status (128 + signal for a crash)
-  int64_t frame = -1;     // of the hang; -1 when unknown
-  nlohmann::json steps;   // the job's steps and those its worker took before it failed
+  int status = 0;        // the worker's exit status (128 + signal for a crash)
+  int64_t frame = -1;    // of the hang; -1 when unknown
+  nlohmann::json steps;  // the job's steps and those its worker took before it failed
 };
 
 struct RoundResults {

@@ -30,8 +30,11 @@ constexpr std::array<Weighted, 10> kMoves = {{
     {Move::Wait, 12},
 }};
 
-constexpr int kSettle = 6;       // frames after a move before the next
-constexpr int kDragFrames = 8;   // frames a drag moves over
+constexpr int kSettle = 6;  // frames after a move before the next
+// After a click, a tap or a drag the bot often waits for what it started (a walk, a line of
+// dialogue) as a player would: the frames it then leaves before its next move.
+constexpr std::array<int, 5> kAfterPointer = {kSettle, kSettle, 30, 90, 180};
+constexpr int kDragFrames = 8;  // frames a drag moves over
 constexpr std::array<int, 5> kWaits = {15, 30, 60, 120, 240};
 
 const std::vector<std::u16string>& botTexts() {
@@ -76,23 +79,32 @@ void addClick(BotAction& a, int64_t at, Vector2 p) {
 }
 
 // The point a drag from `from` ends on: another offer, out of the list when it starts in
-// one.
-const PointerOffer& dragEnd(const std::vector<PointerOffer>& offers, const PointerOffer& from,
-                            Random& random) {
-  std::vector<PointerOffer> ends;
-  for (const PointerOffer& o : offers)
-    if (o.target != from.target && (!from.inList || !o.inList)) ends.push_back(o);
+// one, and then more often than not on a scene object (an item used on something).
+PointerOffer dragEnd(const std::vector<PointerOffer>& offers, const PointerOffer& from,
+                     Random& random) {
+  std::vector<PointerOffer> ends, objects;
+  for (const PointerOffer& o : offers) {
+    if (o.target == from.target || (from.inList && o.inList)) continue;
+    ends.push_back(o);
+    if (o.overObject) objects.push_back(o);
+  }
   if (ends.empty()) return from;
-  const PointerOffer& chosen = pick(ends, random);
-  for (const PointerOffer& o : offers)
-    if (o.target == chosen.target && o.point == chosen.point) return o;
-  return from;
+  if (from.inList && !objects.empty() && random.value() < 0.7f) return pick(objects, random);
+  return pick(ends, random);
 }
 
-void addDrag(BotAction& a, Vector2 from, Vector2 to, bool touch) {
+// A drag through `via` (the pointer's first frames go there, then on to `to`).
+void addDrag(BotAction& a, Vector2 from, Vector2 via, Vector2 to, bool touch) {
+  constexpr int kFirstLeg = 3;
   for (int i = 0; i <= kDragFrames; ++i) {
-    float t = static_cast<float>(i) / kDragFrames;
-    Vector2 p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    Vector2 p;
+    if (i <= kFirstLeg) {
+      float t = static_cast<float>(i) / kFirstLeg;
+      p = {from.x + (via.x - from.x) * t, from.y + (via.y - from.y) * t};
+    } else {
+      float t = static_cast<float>(i - kFirstLeg) / (kDragFrames - kFirstLeg);
+      p = {via.x + (to.x - via.x) * t, via.y + (to.y - via.y) * t};
+    }
     if (touch) {
       TouchPhase phase = i == 0 ? TouchPhase::Began : TouchPhase::Moved;
       a.inputs.push_back(finger(i, p, phase));
@@ -105,7 +117,11 @@ void addDrag(BotAction& a, Vector2 from, Vector2 to, bool touch) {
     a.inputs.push_back(finger(kDragFrames + 1, to, TouchPhase::Ended));
   else
     a.inputs.push_back(button(kDragFrames + 1, false));
-  a.frames = kDragFrames + 2 + kSettle;
+  a.frames = kDragFrames + 2;
+}
+
+Vector2 between(Vector2 a, Vector2 b) {
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
 
 std::string where(const PointerOffer& o) {
@@ -115,8 +131,8 @@ std::string where(const PointerOffer& o) {
 }  // namespace
 
 const std::vector<std::string>& botKeys() {
-  static const std::vector<std::string> keys = {"tab",   "return", "escape", "up",    "down",
-                                                "left",  "right",  "space",  "backspace"};
+  static const std::vector<std::string> keys = {"tab",  "return", "escape", "up",       "down",
+                                                "left", "right",  "space",  "backspace"};
   return keys;
 }
 
@@ -152,7 +168,7 @@ BotAction drawAction(const std::function<std::vector<PointerOffer>()>& offering,
       const PointerOffer& o = pick(offers, random);
       addClick(a, 0, o.point);
       a.label = "click " + where(o);
-      a.frames = 2 + kSettle;
+      a.frames = 2;
       break;
     }
     case Move::Tap: {
@@ -160,7 +176,7 @@ BotAction drawAction(const std::function<std::vector<PointerOffer>()>& offering,
       a.inputs.push_back(finger(0, o.point, TouchPhase::Began));
       a.inputs.push_back(finger(1, o.point, TouchPhase::Ended));
       a.label = "tap " + where(o);
-      a.frames = 2 + kSettle;
+      a.frames = 2;
       break;
     }
     case Move::DoubleClick: {
@@ -168,7 +184,7 @@ BotAction drawAction(const std::function<std::vector<PointerOffer>()>& offering,
       addClick(a, 0, o.point);
       addClick(a, 4, o.point);
       a.label = "double click " + where(o);
-      a.frames = 6 + kSettle;
+      a.frames = 6;
       break;
     }
     case Move::Hover: {
@@ -187,12 +203,19 @@ BotAction drawAction(const std::function<std::vector<PointerOffer>()>& offering,
       // In a list, half the drags scroll it: up or down along it.
       if (from.inList && random.value() < 0.5f) {
         float by = random.range(60.0f, 240.0f) * (random.value() < 0.5f ? -1.0f : 1.0f);
-        addDrag(a, from.point, {from.point.x, from.point.y + by}, move == Move::TouchDrag);
+        Vector2 to{from.point.x, from.point.y + by};
+        addDrag(a, from.point, between(from.point, to), to, move == Move::TouchDrag);
         a.label = kind + where(from) + (by < 0 ? " down" : " up");
         break;
       }
-      const PointerOffer& to = dragEnd(offers, from, random);
-      addDrag(a, from.point, to.point, move == Move::TouchDrag);
+      const PointerOffer to = dragEnd(offers, from, random);
+      // Out of a list, the pointer first goes sideways, as a list tells picking an item up
+      // from scrolling.
+      Vector2 via =
+          from.inList
+              ? Vector2{from.point.x + (to.point.x < from.point.x ? -60.0f : 60.0f), from.point.y}
+              : between(from.point, to.point);
+      addDrag(a, from.point, via, to.point, move == Move::TouchDrag);
       a.label = kind + where(from) + " to " + where(to);
       break;
     }
@@ -233,6 +256,10 @@ BotAction drawAction(const std::function<std::vector<PointerOffer>()>& offering,
       break;
     }
   }
+  if (move == Move::Click || move == Move::Tap || move == Move::DoubleClick ||
+      move == Move::MouseDrag || move == Move::TouchDrag)
+    a.frames +=
+        kAfterPointer[static_cast<size_t>(random.range(0, static_cast<int>(kAfterPointer.size())))];
   return a;
 }
 

@@ -26,10 +26,10 @@ enum class BotInputKind { MouseMove, MouseDown, MouseUp, Wheel, Touch, Key, Text
 struct BotInput {
   int64_t offset = 0;
   BotInputKind kind = BotInputKind::MouseMove;
-  Vector2 position;    // MouseMove
-  Touch touch;         // Touch
-  float amount = 0;    // Wheel
-  std::string key;     // Key
+  Vector2 position;     // MouseMove
+  Touch touch;          // Touch
+  float amount = 0;     // Wheel
+  std::string key;      // Key
   std::u16string text;  // Text
 };
 

@@ -42,6 +42,7 @@ std::vector<size_t> CellArchive::choose(size_t count, Random& random) {
     double total = 0;
     for (const ArchiveCell& c : cells_) {
       double w = 1.0 / std::sqrt(1.0 + static_cast<double>(c.chosen)) +
+                 1.0 / std::sqrt(1.0 + static_cast<double>(c.chosenSinceNew)) +
                  0.5 / std::sqrt(1.0 + static_cast<double>(c.visits));
       weights.push_back(w);
       total += w;
@@ -56,6 +57,7 @@ std::vector<size_t> CellArchive::choose(size_t count, Random& random) {
       roll -= weights[i];
     }
     cells_[pick].chosen++;
+    cells_[pick].chosenSinceNew++;
     out.push_back(pick);
   }
   return out;

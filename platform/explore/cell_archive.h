@@ -25,7 +25,8 @@ struct ArchiveCell {
   nlohmann::json steps = nlohmann::json::array();  // the shortest steps found
   int64_t frames = 0;  // the frames they run for (the cell holds after the last)
   uint64_t chosen = 0, visits = 0, tries = 0;
-  std::set<size_t> next;  // cells reached from it in one action, by index
+  uint64_t chosenSinceNew = 0;  // times chosen since a return to it last found a new cell
+  std::set<size_t> next;        // cells reached from it in one action, by index
 };
 
 class CellArchive {
@@ -44,8 +45,10 @@ class CellArchive {
   }
 
   // Draws `count` cells to explore from, each with a weight that falls with how often it
-  // was chosen and visited, and counts them chosen.
+  // was chosen, chosen since it last led to a new cell, and visited; counts them chosen.
   std::vector<size_t> choose(size_t count, Random& random);
+  // A return to the cell found a cell new to the archive.
+  void foundNew(size_t cell) { cells_[cell].chosenSinceNew = 0; }
 
   // The cells from which no cell reached leads to an ending, among which every cell has been
   // tried at least `tries` times: the first of each such region, by shortest steps.

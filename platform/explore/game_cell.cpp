@@ -1,9 +1,9 @@
 #include "platform/explore/game_cell.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <fmt/format.h>
 
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_scene.h"
@@ -106,9 +106,9 @@ GameCell readGameCell(Scene& scene, const std::vector<EndingState>& endings) {
   nlohmann::ordered_json states = nlohmann::ordered_json::object();
   nlohmann::ordered_json variables = nlohmann::ordered_json::object();
   for (const Machine& m : machines) {
-    std::string state = m.fsm->currentStateName();
-    if (!m.fsm->sceneObject().activeInHierarchy()) state += " (inactive)";
-    states[m.reference] = state;
+    // A machine on an inactive object (a closed panel) runs nothing: its state would only
+    // multiply the cells by every combination of what it was left in.
+    if (m.fsm->sceneObject().activeInHierarchy()) states[m.reference] = m.fsm->currentStateName();
     addVariables(m.fsm->variables(), m.reference + ".", variables);
     if (m.fsm->sceneObject().activeInHierarchy() &&
         isEnding(m.fsm->currentState(), m.reference, endings))

@@ -2,8 +2,8 @@
 // What the exploring bot counts as one state of a game (a cell): not its pixels but its
 // flow. A cell is made of
 //   - the scene running (its name);
-//   - the current state of every state machine, by object path and machine name, and
-//     whether its object is active;
+//   - the current state of every state machine on an active object, by object path and
+//     machine name;
 //   - the state machines' variables and the scene's globals of the kinds that change
 //     seldom: bool, int (exact from -16 to 16, else by powers of two, so that a counter
 //     does not make a cell of every count), string and object;
@@ -36,10 +36,10 @@ struct EndingParse {
 EndingParse parseEndingState(const std::string& text);
 
 struct GameCell {
-  std::string id;                     // 16 hex digits
+  std::string id;                      // 16 hex digits
   nlohmann::ordered_json description;  // the parts above, readable
-  bool ending = false;                // some state machine is in an ending state
-  bool endingKnown = false;           // some state machine has an ending state
+  bool ending = false;                 // some state machine is in an ending state
+  bool endingKnown = false;            // some state machine has an ending state
 };
 
 // The reference of a state machine as a path ("/Door#Fsm:State").

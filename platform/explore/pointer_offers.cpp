@@ -6,7 +6,9 @@
 #include "platform/camera/camera.h"
 #include "platform/camera/main_camera.h"
 #include "platform/core/random.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/sphere_collider.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
@@ -29,7 +31,8 @@ std::vector<Vector2> samplePoints(Scene& scene, Random& random) {
   std::vector<Vector2> points;
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kColumns; ++column)
-      points.push_back({(column + random.value()) * w / kColumns, (row + random.value()) * h / kRows});
+      points.push_back(
+          {(column + random.value()) * w / kColumns, (row + random.value()) * h / kRows});
   Camera* camera = mainCamera(scene);
   scene.forEachObject([&](SceneObject& o) {
     if (!o.activeInHierarchy()) return;
@@ -44,7 +47,12 @@ std::vector<Vector2> samplePoints(Scene& scene, Random& random) {
     if (!camera) return;
     for (Collider* c : o.getComponents<Collider>()) {
       if (!c->isActiveAndEnabled()) continue;
-      Vector3 screen = camera->worldToScreenPoint(o.transform().position());
+      // The middle of a box or a sphere, which may sit off the object's origin (a door's
+      // origin at its foot).
+      Vector3 local;
+      if (auto* box = dynamic_cast<BoxCollider*>(c)) local = box->center;
+      if (auto* sphere = dynamic_cast<SphereCollider*>(c)) local = sphere->center;
+      Vector3 screen = camera->worldToScreenPoint(o.transform().transformPoint(local));
       if (screen.z > 0) points.push_back({screen.x, screen.y});
       break;
     }
@@ -76,12 +84,16 @@ std::vector<PointerOffer> pointerOffers(Scene& scene, Random& random) {
     if (hits.empty() || !hits.front().isValid()) continue;
     const RaycastResult& first = hits.front();
     PointerOffer offer{p, first.object->path()};
+    offer.overObject = first.source == RaycastSource::Physics;
     if (first.source == RaycastSource::Interface) {
       offer.inList = first.object->getComponentInParent<ScrollRect>() != nullptr;
       auto behind = std::find_if(hits.begin(), hits.end(), [](const RaycastResult& r) {
         return r.source == RaycastSource::Physics && r.isValid();
       });
-      if (behind != hits.end()) offer.target += " > " + behind->object->path();
+      if (behind != hits.end()) {
+        offer.target += " > " + behind->object->path();
+        offer.overObject = true;
+      }
     }
     if (perTarget[offer.target]++ >= kPointsPerTarget) continue;
     offers.push_back(std::move(offer));

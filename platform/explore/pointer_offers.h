@@ -14,10 +14,11 @@ class Random;
 class Scene;
 
 struct PointerOffer {
-  Vector2 point;       // screen pixels from the bottom-left corner
-  std::string target;  // what the pointer hits there: "/Path", or "/Element > /Collider"
-                       // when a scene collider lies behind the element hit
-  bool inList = false;  // the element hit is inside a scroll view
+  Vector2 point;        // screen pixels from the bottom-left corner
+  std::string target;   // what the pointer hits there: "/Path", or "/Element > /Collider"
+                        // when a scene collider lies behind the element hit
+  bool inList = false;      // the element hit is inside a scroll view
+  bool overObject = false;  // a scene collider is hit there (behind any element)
 };
 
 // Samples the screen (a jittered grid, the centres of the elements that catch ray casts,

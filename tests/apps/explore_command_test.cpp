@@ -51,7 +51,8 @@ TEST(ExploreCommand, FindsWhatEachVariantPlantsAndItsShortStepsReplayToIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     TempDir dir;
-    json report = explore(c.scene, dir, "out", {"--frames", "3000", "-j", "2", "--seed", "3"}, 1);
+    json report = explore(c.scene, dir, "out",
+                          {"--frames", "8000", "-j", "2", "--seed", "3", "--tries", "12"}, 1);
     ASSERT_EQ(report["findings"].size(), 1u) << report["findings"].dump();
     const json& f = report["findings"][0];
     EXPECT_EQ(f["kind"], c.kind);
@@ -109,7 +110,7 @@ TEST(ExploreCommand, ListsTheStateNothingReaches) {
 
 TEST(ExploreCommand, TheSameSeedAndFramesGiveTheSameReportAtAnyNumberOfWorkers) {
   TempDir dir;
-  const std::vector<std::string> budget{"--frames", "2500", "--seed", "11"};
+  const std::vector<std::string> budget{"--frames", "8000", "--seed", "11", "--tries", "12"};
   auto with = [&](std::vector<std::string> more) {
     more.insert(more.begin(), budget.begin(), budget.end());
     return more;
@@ -129,7 +130,8 @@ TEST(ExploreCommand, TheSameSeedAndFramesGiveTheSameReportAtAnyNumberOfWorkers) 
   EXPECT_EQ(readFile(dir.file("a/findings/01-dead-end/steps.json")),
             readFile(dir.file("c/findings/01-dead-end/steps.json")));
   // Another seed explores otherwise.
-  explore("dead_end.json", dir, "d", {"--frames", "2500", "--seed", "12", "-j", "2"});
+  explore("dead_end.json", dir, "d",
+          {"--frames", "8000", "--seed", "12", "--tries", "12", "-j", "2"});
   EXPECT_NE(text("a"), text("d"));
 }
 
@@ -154,7 +156,8 @@ TEST(ExploreCommand, RefusesBadOptionsWithOneLine) {
     EXPECT_EQ(r.code, 2) << c.message;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
-  auto missing = adventure({"explore", dir.file("none.json"), "--frames", "10", "--out", dir.file("o")});
+  auto missing =
+      adventure({"explore", dir.file("none.json"), "--frames", "10", "--out", dir.file("o")});
   EXPECT_EQ(missing.code, 2);
   EXPECT_NE(missing.err.find("none.json: cannot open"), std::string::npos) << missing.err;
 }

@@ -19,11 +19,11 @@ json steps(size_t n) {
 TEST(CellArchive, KeepsTheShortestStepsFound) {
   CellArchive archive;
   size_t a = archive.reach("a", {}, false, steps(5), 100);
-  EXPECT_EQ(archive.reach("a", {}, false, steps(7), 10), a);   // more steps: kept as it was
+  EXPECT_EQ(archive.reach("a", {}, false, steps(7), 10), a);  // more steps: kept as it was
   EXPECT_EQ(archive.cells()[a].steps.size(), 5u);
-  archive.reach("a", {}, false, steps(5), 60);                // as many, fewer frames
+  archive.reach("a", {}, false, steps(5), 60);  // as many, fewer frames
   EXPECT_EQ(archive.cells()[a].frames, 60);
-  archive.reach("a", {}, false, steps(2), 300);               // fewer steps
+  archive.reach("a", {}, false, steps(2), 300);  // fewer steps
   EXPECT_EQ(archive.cells()[a].steps.size(), 2u);
   EXPECT_EQ(archive.cells()[a].frames, 300);
   EXPECT_EQ(archive.size(), 1u);

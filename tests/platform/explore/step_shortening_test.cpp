@@ -16,11 +16,8 @@ TEST(StepShortening, KeepsExactlyTheStepsTheFindingNeeds) {
     std::vector<size_t> needed;
   };
   const Case cases[] = {
-      {"two apart", 20, {3, 17}},
-      {"a run", 16, {5, 6, 7, 8}},
-      {"none", 9, {}},
-      {"all", 4, {0, 1, 2, 3}},
-      {"first and last", 31, {0, 30}},
+      {"two apart", 20, {3, 17}}, {"a run", 16, {5, 6, 7, 8}},     {"none", 9, {}},
+      {"all", 4, {0, 1, 2, 3}},   {"first and last", 31, {0, 30}},
   };
   for (const Case& c : cases) {
     size_t tries = 0;
