@@ -105,6 +105,10 @@ std::string reachOf(uint64_t entered) {
 }
 
 TEST(ReportInBrowser, EveryStateShowsItsReachAndEveryFindingItsPicture) {
+  // A cross-built suite runs its programs under an emulator, which a browser of this machine
+  // cannot go through; the page is the same, and is checked by the machine's own build.
+  if (const char* emulator = std::getenv("ADVENTURE_EMULATOR"); emulator && *emulator)
+    GTEST_SKIP() << "cross-built: the report page is checked by the native build";
   const std::string chromium = findChromium();
   ASSERT_FALSE(chromium.empty()) << "headless Chromium is needed (scripts/install-deps.sh installs it)";
   testing::TempDir dir;
