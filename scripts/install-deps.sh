@@ -30,12 +30,15 @@ PACKAGES=(
   libgraphviz-dev chromium
   libpng-dev
 )
-# Packages of the list that run on the build machine only, though named like libraries.
-HOST_ONLY='^libclang-rt-'
+# Packages of the list that run on the build machine only, though named like libraries, or
+# whose build for another architecture cannot be installed beside this one's (Graphviz: the
+# cross build draws no graphs).
+HOST_ONLY='^(libclang-rt-.*|libgraphviz-dev)$'
 # What a cross build for an architecture needs besides its libraries.
 declare -A CROSS_TOOLS=([arm64]="g++-aarch64-linux-gnu qemu-user")
 
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+# (No "grep -q" at the end of a pipe: under pipefail, the writer it stops early fails the pipe.)
+installed() { [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]; }
 package_arch() {
   if installed "$1"; then dpkg-query -W -f='${Architecture}' "$1"
   else apt-cache show --no-all-versions "$1" 2>/dev/null | sed -n 's/^Architecture: //p'; fi
@@ -48,7 +51,7 @@ target_packages() {
     [[ $p == *-dev && ! $p =~ $HOST_ONLY ]] || continue
     [ "$(package_arch "$p")" = all ] && continue
     if installed "$p:$arch" ||
-        apt-cache show --no-all-versions "$p:$arch" 2>/dev/null | grep -qx "Package: $p"; then
+        apt-cache show --no-all-versions "$p:$arch" 2>/dev/null | grep -x "Package: $p" >/dev/null; then
       echo "$p:$arch"
     else
       echo "install-deps: $p has no $arch build; left out" >&2

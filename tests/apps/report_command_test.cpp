@@ -73,6 +73,7 @@ TEST(ReportCommand, DrawingsTakeTheStartTheCheckAndTheCoverageTogether) {
 }
 
 TEST(ReportCommand, GraphWritesAnSvgPerStateMachine) {
+  if (!ADVENTURE_GRAPHVIZ) GTEST_SKIP() << "built without Graphviz: no graph is drawn";
   testing::TempDir dir;
   const std::string scene = dir.write("door.json", kDoor);
   Ran r = adventure({"graph", scene, "--out", dir.file("graphs/new")});

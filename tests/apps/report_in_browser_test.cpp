@@ -109,6 +109,7 @@ TEST(ReportInBrowser, EveryStateShowsItsReachAndEveryFindingItsPicture) {
   // cannot go through; the page is the same, and is checked by the machine's own build.
   if (const char* emulator = std::getenv("ADVENTURE_EMULATOR"); emulator && *emulator)
     GTEST_SKIP() << "cross-built: the report page is checked by the native build";
+  if (!ADVENTURE_GRAPHVIZ) GTEST_SKIP() << "built without Graphviz: no graph is drawn";
   const std::string chromium = findChromium();
   ASSERT_FALSE(chromium.empty()) << "headless Chromium is needed (scripts/install-deps.sh installs it)";
   testing::TempDir dir;

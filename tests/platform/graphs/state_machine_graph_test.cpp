@@ -64,6 +64,7 @@ StateMachineDrawing door(bool counted) {
 }
 
 TEST(StateMachineGraph, StatesAndArrowsCarryTheClassesOfWhatWasReached) {
+  if (!ADVENTURE_GRAPHVIZ) GTEST_SKIP() << "built without Graphviz: no graph is drawn";
   struct Case {
     bool counted;
     std::map<std::string, std::string> nodes;
@@ -105,6 +106,7 @@ TEST(StateMachineGraph, StatesAndArrowsCarryTheClassesOfWhatWasReached) {
 }
 
 TEST(StateMachineGraph, NamesOfAnyTextAreDrawnAsWrittenInWellFormedSvg) {
+  if (!ADVENTURE_GRAPHVIZ) GTEST_SKIP() << "built without Graphviz: no graph is drawn";
   StateMachineDrawing d;
   d.object = "/A<&>\"";
   d.name = "x";
@@ -124,6 +126,14 @@ TEST(StateMachineGraph, NamesOfAnyTextAreDrawnAsWrittenInWellFormedSvg) {
   EXPECT_NE(svg->find(">go \\N<"), std::string::npos);      // the event label as written
   EXPECT_NE(svg->find(">line\\nbreak<"), std::string::npos);  // and the state's
   EXPECT_NE(svg->find(">&lt;b&gt;&amp;amp;<"), std::string::npos);
+}
+
+// A build without Graphviz says so in each graph's place.
+TEST(StateMachineGraph, ABuildWithoutGraphvizSaysSo) {
+  if (ADVENTURE_GRAPHVIZ) GTEST_SKIP() << "built with Graphviz";
+  auto svg = stateMachineSvg(door(true));
+  ASSERT_FALSE(svg);
+  EXPECT_NE(svg.error().find("without Graphviz"), std::string::npos);
 }
 
 }  // namespace
