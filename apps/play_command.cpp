@@ -96,7 +96,14 @@ std::string hostText(const std::string& notice, const std::string& error,
   std::string text = notice;
   auto add = [&](const std::string& line) { text += (text.empty() ? "" : "\n") + line; };
   if (!error.empty()) add("reload failed, the scene before it runs on: " + error);
-  for (const std::string& line : inspector) add(line);
+  // The overlay's layout drops a line's leading blanks: indents are kept as no-break spaces.
+  for (const std::string& line : inspector) {
+    size_t indent = line.find_first_not_of(' ');
+    if (indent == std::string::npos) indent = line.size();
+    std::string kept;
+    for (size_t i = 0; i < indent; ++i) kept += "\u00a0\u00a0";
+    add(kept + line.substr(indent));
+  }
   return text;
 }
 
