@@ -15,11 +15,16 @@
 
 #include "apps/input_script.h"
 #include "apps/input_steps.h"
+#include "apps/scene_inspector.h"
+#include "apps/scene_reload.h"
+#include "platform/content/scene_loader.h"
+#include "platform/core/random.h"
 #include "platform/content/json_text.h"
 #include "platform/graphics/cursor.h"
 #include "platform/graphics/picture_file.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/scene/scene.h"
+#include "platform/text/utf.h"
 #include "platform/window/sound_output.h"
 #include "platform/window/window.h"
 #include "platform/window/window_events.h"
@@ -28,7 +33,8 @@ namespace adv {
 
 const char* const kPlayerKeysHelp =
     "Player keys (the game never sees them): F5 pause or resume, F6 one frame while paused, "
-    "F12 write the frame to adventure-frame-N.png, F10 or closing the window quit.";
+    "F8 show or hide the inspector, F12 write the frame to adventure-frame-N.png, F10 or "
+    "closing the window quit. The scene reloads when a file it was made from changes.";
 
 namespace {
 
@@ -81,6 +87,26 @@ void reportMeasure(std::vector<double> ms, double seconds, const Window& window,
       median > 0 ? p99 / median : 0.0);
 }
 
+// How long the player's notice of a reload stays on screen.
+constexpr std::chrono::seconds kNoticeShown{3};
+
+// The player's text over the frame: its notice, the load error that stands, the inspector.
+std::string hostText(const std::string& notice, const std::string& error,
+                     const std::vector<std::string>& inspector) {
+  std::string text = notice;
+  auto add = [&](const std::string& line) { text += (text.empty() ? "" : "\n") + line; };
+  if (!error.empty()) add("reload failed, the scene before it runs on: " + error);
+  // The overlay's layout drops a line's leading blanks: indents are kept as no-break spaces.
+  for (const std::string& line : inspector) {
+    size_t indent = line.find_first_not_of(' ');
+    if (indent == std::string::npos) indent = line.size();
+    std::string kept;
+    for (size_t i = 0; i < indent; ++i) kept += "\u00a0\u00a0";
+    add(kept + line.substr(indent));
+  }
+  return text;
+}
+
 }  // namespace
 
 int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostream& out,
@@ -115,14 +141,31 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
     return {};
   };
 
-  auto play = [&](LoadedRun& loaded) {
-    Scene& scene = loaded.scene;
+  // Every file the run reads from here on is watched: the scene's own, the steps, and
+  // what content reads while it plays.
+  InputScript reloadedScript;
+  SceneReload reload([&]() -> Result<std::unique_ptr<Scene>> {
+    auto scene = loadSceneFile(run.scene, types);
+    if (!scene) return fail(scene.error());
+    if (!run.input.empty()) {
+      auto steps = InputScript::load(run.input, **scene, types);
+      if (!steps) return fail(steps.error());
+      reloadedScript = std::move(*steps);
+    }
+    return scene;
+  });
+
+  auto play = [&](LoadedRun& first) {
+    std::optional<LoadedRun> reloaded;  // the run after the last reload
+    auto active = [&]() -> LoadedRun& { return reloaded ? *reloaded : first; };
     InputScript live;
-    loaded.live = &live;
+    first.live = &live;
     FingerIds fingers;
     std::vector<json> recorded, pending;
     std::vector<double> frameMs;
-    bool paused = false, quit = false;
+    bool paused = false, quit = false, inspecting = false;
+    std::string notice, loadError;
+    Clock::time_point noticeUntil, nextCheck;
     int64_t n = 0;
     const Clock::time_point start = Clock::now();
     Clock::time_point due = start, last = start;
@@ -139,10 +182,46 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
           case PlayerCommand::Pause: paused = !paused; break;
           case PlayerCommand::Step: stepOnce = paused; break;
           case PlayerCommand::Screenshot: screenshot = true; break;
+          case PlayerCommand::Inspect: inspecting = !inspecting; break;
           case PlayerCommand::Quit: quit = true; break;
         }
       }
       if (quit) break;
+
+      // A few times a second, the files the scene was made from are looked at; a changed
+      // one reloads the scene, which starts again from frame 0 (the recording with it).
+      Clock::time_point checked = Clock::now();
+      if (checked >= nextCheck && first.owner) {
+        nextCheck = checked + std::chrono::milliseconds(250);
+        ReloadCheck outcome = reload.check(*first.owner);
+        if (outcome.outcome == ReloadCheck::Outcome::Reloaded) {
+          reloaded.emplace(LoadedRun{**first.owner, first.script});
+          first.script = std::move(reloadedScript);
+          live = InputScript();
+          reloaded->live = &live;
+          reloaded->owner = first.owner;
+          recorded.clear();
+          pending.clear();
+          n = 0;
+          engineRandom().seed(run.seed);
+          setCursor(nullptr, {}, CursorMode::Auto);
+          sound.reset();
+          sound = std::make_unique<SoundOutput>(err);
+          renderer = &active().scene.service<FrameRenderer>();
+          loadError.clear();
+          notice = "reloaded: " + std::filesystem::path(outcome.changed).filename().string() +
+                   " changed";
+          noticeUntil = checked + kNoticeShown;
+          err << "adventure: " << notice << '\n';
+        } else if (outcome.outcome == ReloadCheck::Outcome::Failed) {
+          loadError = outcome.error;
+          err << "adventure: reload failed (" << outcome.changed << " changed): " << loadError
+              << "\n";
+        }
+      }
+      if (!notice.empty() && checked >= noticeUntil) notice.clear();
+      Scene& scene = active().scene;
+
       if (screenshot && renderer->framesDrawn() > 0) {
         std::string file = fmt::format("adventure-frame-{}.png", n - 1);
         auto written = savePng(file, renderer->width(), renderer->height(), renderer->pixels());
@@ -170,7 +249,11 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
       pending.clear();
 
       renderer->wantFrame(n);
-      runFrame(loaded, n, run.frameTime, types);
+      renderer->setHostText(utf8ToUtf16(hostText(
+          notice, loadError,
+          inspecting ? inspectorLines(scene, scene.input().mousePosition(), types)
+                     : std::vector<std::string>())));
+      runFrame(active(), n, run.frameTime, types);
       quit = scene.quitRequested();
       if (window->fullScreen() != scene.screen().fullScreen)
         window->setFullScreen(scene.screen().fullScreen);
@@ -196,6 +279,7 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
       }
     }
 
+    Scene& scene = active().scene;
     if (options.measure)
       reportMeasure(frameMs, std::chrono::duration<double>(Clock::now() - start).count(), *window,
                     err);

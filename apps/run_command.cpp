@@ -147,6 +147,7 @@ int runLoaded(const RunOptions& options, const TypeRegistry& types, std::ostream
   }
 
   LoadedRun run{*scene, script};
+  run.owner = &scene;
   if (auto ready = prepare(run); !ready) return refuse(ready.error());
 
   std::shared_ptr<LogSink> sink;

@@ -3,6 +3,7 @@
 // writes the log (and the state dump when asked).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -48,6 +49,9 @@ struct LoadedRun {
   Scene& scene;
   InputScript& script;
   InputScript* live = nullptr;  // input taken while running, applied after the script's
+  // Owns `scene`: a player that reloads it puts the new scene here (and `scene` then names
+  // the old one no longer: it makes a LoadedRun of its own).
+  std::unique_ptr<Scene>* owner = nullptr;
 };
 
 // Sets up what a run talks to (data folder, player settings, account services, device

@@ -14,6 +14,7 @@
 
 #include "platform/log/outside_text.h"
 #include "platform/content/json_positions.h"
+#include "platform/core/files_read.h"
 #include "platform/text/utf.h"
 
 namespace adv {
@@ -459,6 +460,7 @@ Result<json> parseJson(std::string_view text, std::string_view fileName,
 Result<json> readJsonFile(const std::string& path, JsonPositions* positions) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return fail(path + ": is a directory");
+  noteFileRead(path);  // a broken file too: mending it is a change to watch for
   std::ifstream in(path, std::ios::binary);
   if (!in) return fail(path + ": cannot open: " + std::strerror(errno));
   std::string text;

@@ -57,7 +57,9 @@ ordered_json fieldJson(const Component& c, const FieldInfo& f) {
   return nullptr;
 }
 
-ordered_json componentJson(const Component& c, const TypeRegistry& types) {
+}  // namespace
+
+ordered_json dumpComponent(const Component& c, const TypeRegistry& types) {
   ordered_json out = ordered_json::object();
   out["type"] = std::string(c.typeName());
   out["enabled"] = c.enabled();
@@ -67,6 +69,8 @@ ordered_json componentJson(const Component& c, const TypeRegistry& types) {
       if (f.name != "enabled" && (f.get || f.saveJson)) out[f.name] = fieldJson(c, f);
   return out;
 }
+
+namespace {
 
 ordered_json objectJson(const SceneObject& o, const TypeRegistry& types) {
   const Transform& t = o.transform();
@@ -84,7 +88,7 @@ ordered_json objectJson(const SceneObject& o, const TypeRegistry& types) {
   out["scale"] = valueToOrderedJson(Value(t.localScale()));
   out["worldPosition"] = valueToOrderedJson(Value(t.position()));
   ordered_json components = ordered_json::array();
-  for (auto& c : o.components()) components.push_back(componentJson(*c, types));
+  for (auto& c : o.components()) components.push_back(dumpComponent(*c, types));
   out["components"] = std::move(components);
   return out;
 }

@@ -8,9 +8,12 @@
 
 namespace adv {
 
+class Component;
 class Scene;
 class TypeRegistry;
 
 nlohmann::ordered_json dumpScene(const Scene& scene, const TypeRegistry& types);
+// One component as the dump writes it: its type, enabled flag and fields.
+nlohmann::ordered_json dumpComponent(const Component& c, const TypeRegistry& types);
 
 }  // namespace adv

@@ -309,6 +309,12 @@ void DrawingManager::reflect(TypeBuilder<DrawingManager>& type) {
       .field("drawingCamera", &DrawingManager::drawingCamera)
       .readOnly("thickness", &DrawingManager::thickness)
       .readOnly("undoCount", &DrawingManager::undoCount)
+      // The current tool, by its object's path (null before one is chosen).
+      .readOnly("tool", ValueCodec<std::string>::type(),
+                [](const DrawingManager& m) {
+                  DrawingTool* tool = m.currentTool();
+                  return tool ? Value::text(tool->sceneObject().path()) : Value();
+                })
       .op("clear", &DrawingManager::clear)
       .op("undo", &DrawingManager::undo);
 }

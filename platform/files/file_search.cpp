@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/core/files_read.h"
+
 namespace adv {
 
 std::string FileSearch::triedText() const {
@@ -22,6 +24,7 @@ FileSearch searchFolders(const std::string& name, const std::vector<std::string>
     search.tried.push_back(text);
     if (!fs::is_regular_file(path, ec)) return false;
     search.found = text;
+    noteFileRead(text);
     return true;
   };
   fs::path relative(name);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/core/files_read.h"
 #include "platform/log/log.h"
 #include "platform/text/utf.h"
 
@@ -24,6 +25,7 @@ std::string readFile(const std::string& path, std::string& out) {
   auto status = std::filesystem::status(path, ec);
   if (!std::filesystem::exists(status)) return "no such file";
   if (!std::filesystem::is_regular_file(status)) return "not a file";
+  noteFileRead(path);
   std::ifstream in(path, std::ios::binary);
   if (!in) return "the file cannot be opened";
   out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

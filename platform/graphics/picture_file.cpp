@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/core/files_read.h"
 #include "platform/graphics/picture_header.h"
 #include "platform/graphics/png_decode.h"
 #include "platform/graphics/png_encoder.h"
@@ -81,6 +82,7 @@ Result<std::unique_ptr<Texture2D>> loadPictureFile(const std::string& path, cons
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec))
     return fail("picture " + name + ": no such file " + path);
+  noteFileRead(path);
   std::ifstream in(path, std::ios::binary);
   if (!in) return fail("picture " + name + ": cannot read " + path);
   std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

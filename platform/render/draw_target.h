@@ -31,5 +31,8 @@ void drawWorld(Scene& scene, const DrawTarget& target);
 void drawCanvases(Scene& scene, const DrawTarget& target);
 // The labels of the immediate-mode overlay (OverlayGui components).
 void drawOverlay(Scene& scene, const DrawTarget& target);
+// One label of `text` in the overlay's style from the screen's top-left corner, `width`
+// pixels wide, over the whole height.
+void drawHostText(const DrawTarget& target, int width, std::u16string_view text);
 
 }  // namespace adv

@@ -79,6 +79,7 @@ void FrameRenderer::draw() {
   drawWorld(scene_, target);
   drawCanvases(scene_, target);
   drawOverlay(scene_, target);
+  if (!hostText_.empty()) drawHostText(target, width_, hostText_);
   const CursorState& cursor = currentCursor();
   if (cursor.mode == CursorMode::ForceSoftware && cursor.texture) {
     const Texture2D& t = *cursor.texture;

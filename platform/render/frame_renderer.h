@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/graphics/color32.h"
@@ -45,6 +46,10 @@ class FrameRenderer : public SceneService {
   const std::vector<Color32>& pixels();
   int width() const { return width_; }
   int height() const { return height_; }
+  // Text the program showing the frames lays over them (the player's notices and inspector),
+  // drawn after the overlay labels; "" for none. Screen reads of the game include it.
+  void setHostText(std::u16string text) { hostText_ = std::move(text); }
+
   // How many frames were drawn so far.
   int64_t framesDrawn() const { return drawnCount_; }
 
@@ -69,6 +74,7 @@ class FrameRenderer : public SceneService {
   std::vector<Color32> pixels_;
   int64_t drawnFrame_ = -1;  // the frame last drawn in its end-of-frame phase
   int64_t drawnCount_ = 0;
+  std::u16string hostText_;
 };
 
 }  // namespace adv

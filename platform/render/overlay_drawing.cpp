@@ -65,4 +65,14 @@ void drawOverlay(Scene& scene, const DrawTarget& target) {
   }
 }
 
+void drawHostText(const DrawTarget& target, int width, std::u16string_view text) {
+  // No component owns it: its picture is made again each frame it shows, which a few
+  // lines of text afford.
+  TargetPainter painter(target, Handle{});
+  constexpr float kMargin = 4;
+  painter.label({kMargin, kMargin, static_cast<float>(width) - 2 * kMargin,
+                 static_cast<float>(target.screenHeight) - 2 * kMargin},
+                text);
+}
+
 }  // namespace adv

@@ -19,9 +19,10 @@ constexpr std::array<std::pair<SDL_Keycode, std::string_view>, 21> kNamedKeys = 
     {SDLK_LCTRL, "left ctrl"},     {SDLK_RCTRL, "right ctrl"},  {SDLK_LALT, "left alt"},
 }};
 
-constexpr std::array<std::pair<SDL_Keycode, PlayerCommand>, 4> kPlayerKeys = {{
+constexpr std::array<std::pair<SDL_Keycode, PlayerCommand>, 5> kPlayerKeys = {{
     {SDLK_F5, PlayerCommand::Pause},
     {SDLK_F6, PlayerCommand::Step},
+    {SDLK_F8, PlayerCommand::Inspect},
     {SDLK_F12, PlayerCommand::Screenshot},
     {SDLK_F10, PlayerCommand::Quit},
 }};

@@ -5,7 +5,8 @@
 // "space", "left"); a key without such a name, and key repeats, give nothing.
 //
 // The player's own keys never reach the game: F5 pauses and resumes, F6 runs one frame
-// while paused, F12 writes the frame to a PNG file, F10 (or closing the window) quits.
+// while paused, F8 shows or hides the inspector, F12 writes the frame to a PNG file, F10 (or
+// closing the window) quits.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -18,7 +19,7 @@
 
 namespace adv {
 
-enum class PlayerCommand { Pause, Step, Screenshot, Quit };
+enum class PlayerCommand { Pause, Step, Screenshot, Quit, Inspect };
 
 struct WindowInput {
   enum class Kind { MouseMove, MouseDown, MouseUp, Wheel, Key, Touch, Text, Composition, Command };

@@ -4,6 +4,8 @@
 #   smoke ADVENTURE ROOT   opens, draws, takes a click, records, quits by itself (--frames)
 #   resize ADVENTURE ROOT  a windowed scene whose window is made smaller: the screen size
 #                          the engine reports follows it
+#   reload ADVENTURE ROOT  a scene saved while it plays reloads in the same window; a broken
+#                          save keeps the scene running; F8 shows the inspector
 #   replay ADVENTURE ROOT  walks, clicks the chest twice, opens the dialogue, quits with F10;
 #                          then replays the recording headless: the two dumps must be equal
 # Exits 77 (skipped) without Xvfb or xdotool.
@@ -109,6 +111,35 @@ STEPS
     finish
     grep -q '"screen":\[500,300\]' "$work/steps.json" || fail "the screen did not follow the window"
     ;;
-  *) echo "usage: $0 smoke|resize|replay ADVENTURE ROOT"; exit 2 ;;
+  reload)
+    scene="$work/room.json"
+    room() {
+      echo '{"screen": {"width": 640, "height": 360, "fullScreen": false}, "objects": [
+        {"name": "Say", "components": [{"type": "Fsm", "start": "A", "states": {"A": {"actions": [
+          {"type": "Log", "text": "'"$1"'"}]}}}]}]}' >"$scene.new"
+      mv "$scene.new" "$scene"
+    }
+    room "first version"
+    start
+    await "first version"
+    sleep 1.1  # a time of change the clock can tell from the first
+    room "second version"
+    await "second version"
+    grep -q "reloaded: room.json changed" "$work/player.txt" || fail "no notice of the reload"
+    sleep 1.1
+    echo '{"objects": [' >"$scene"
+    for _ in $(seq 100); do grep -q "reload failed" "$work/player.txt" && break; sleep 0.05; done
+    grep -q "reload failed (.*room.json changed)" "$work/player.txt" || fail "the broken save was not reported"
+    kill -0 "$player" 2>/dev/null || fail "a broken save ended the player"
+    xdotool windowfocus --sync "$window" key F8
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key F12
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key F10
+    finish
+    grep -q '"/Say"' "$work/play-dump.json" || fail "the dump is not of the scene that ran on"
+    ls "$work"/adventure-frame-*.png >/dev/null 2>&1 || fail "F12 wrote no picture of the frame"
+    ;;
+  *) echo "usage: $0 smoke|resize|replay|reload ADVENTURE ROOT"; exit 2 ;;
 esac
 echo "ok: $mode"

@@ -21,7 +21,7 @@ void SwapSpriteRandom::reflect(TypeBuilder<SwapSpriteRandom>& type) {
           "Shows a sprite drawn at random from a weighted list on the target, by default never the "
           "same twice in a row; can put the earlier sprite back on exit.")
       .param("sceneObject", &SwapSpriteRandom::sceneObject)
-      .param("sprites", &SwapSpriteRandom::sprites, std::vector<SpritePtr>(3))
+      .param("sprites", &SwapSpriteRandom::sprites, std::vector<SpritePtr>())
       .param("weights", &SwapSpriteRandom::weights, std::vector<FsmFloat>(3, FsmFloat(1.0f)))
       .param("resetOnExit", &SwapSpriteRandom::resetOnExit, false)
       .param("Repeat", &SwapSpriteRandom::Repeat, false);
@@ -45,7 +45,10 @@ void SwapSpriteRandom::onExit() {
 }
 
 void SwapSpriteRandom::swap() {
-  if (sprites.empty()) return;
+  if (sprites.empty()) {
+    logWarning("no sprite to swap to: the sprites list is empty");
+    return;
+  }
   // A weight that cannot be drawn (infinite ones included) counts as 0 in the draw too, so
   // that the draw only returns indices counted here and the no-repeat loop ends.
   std::vector<float> w;

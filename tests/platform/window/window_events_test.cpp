@@ -106,6 +106,7 @@ TEST(WindowEvents, MapSdlEventsToTheEnginesInput) {
       {key(SDLK_F6), "command 1"},
       {key(SDLK_F12), "command 2"},
       {key(SDLK_F10), "command 3"},
+      {key(SDLK_F8), "command 4"},
       {SDL_Event{SDL_QUIT}, "command 3"},
       {text(SDL_TEXTINPUT, "a"), "text a"},
       {text(SDL_TEXTINPUT, "中文"), "text 中文"},

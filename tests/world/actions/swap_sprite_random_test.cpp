@@ -19,14 +19,15 @@ namespace {
 // /Chest shows sprite "shut"; its state machine's "Swap" state (entered on "click", left on
 // "back") holds SwapSpriteRandom with `params`.
 struct ChestScene {
-  explicit ChestScene(const std::string& params) {
+  explicit ChestScene(const std::string& params,
+                      const std::string& sprites = R"("sprites": ["a", "b", "c"], )") {
     const std::string sprite = R"({"texture": "pictures/chest.png", "rect": {"x": 0, "y": 0, "width": 8, "height": 8}})";
     auto loaded = loadSceneText(
         R"({"sprites": {"shut": )" + sprite + R"(, "a": )" + sprite + R"(, "b": )" + sprite + R"(, "c": )" +
             sprite + R"(}, "objects": [{"name": "Chest", "components": [
           {"type": "SpriteRenderer", "sprite": "shut"},
           {"type": "Fsm", "start": "Idle", "states": {"Idle": {},
-             "Swap": {"actions": [{"type": "SwapSpriteRandom", "sprites": ["a", "b", "c"], )" +
+             "Swap": {"actions": [{"type": "SwapSpriteRandom", )" + sprites +
             params + R"(}]}}, "globalTransitions": {"click": "Swap", "back": "Idle"}}]}]})",
         ADVENTURE_SOURCE_DIR "/content/demo/chest.json", testkit::allTypes());  // finds chest.png
     EXPECT_TRUE(loaded) << loaded.error();
@@ -78,15 +79,24 @@ TEST(SwapSpriteRandom, ResetOnExitRestoresTheSpriteFromBeforeThisVisit) {
   EXPECT_EQ(s.sprite(), "none");  // not "shut", shown when the state machine started
 }
 
-TEST(SwapSpriteRandom, WeightsAllZeroOrNegativeWarnAndSwapNothing) {
-  ChestScene s(R"("weights": [0, -1, 0])");
-  ASSERT_TRUE(s.scene);
-  auto log = std::make_shared<CaptureSink>();
-  engineLog().addSink(log);
-  EXPECT_EQ(s.click(), "shut");
-  engineLog().removeSink(log);
-  ASSERT_EQ(log->entries.size(), 1u);
-  EXPECT_NE(log->entries[0].text.find("every weight is 0, negative, NaN or infinite"), std::string::npos);
+// Without sprites (the default: a list content can write, not of empty slots) or without a
+// weight that can be drawn, nothing is swapped and a warning says why.
+TEST(SwapSpriteRandom, NothingToDrawWarnsAndSwapsNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("sprites": ["a", "b", "c"], "weights": [0, -1, 0])", "every weight is 0, negative, NaN or infinite"},
+      {R"("weights": [1, 1, 1])", "the sprites list is empty"},
+  };
+  for (auto [params, warning] : cases) {
+    SCOPED_TRACE(params);
+    ChestScene s(params, "");
+    ASSERT_TRUE(s.scene);
+    auto log = std::make_shared<CaptureSink>();
+    engineLog().addSink(log);
+    EXPECT_EQ(s.click(), "shut");
+    engineLog().removeSink(log);
+    ASSERT_EQ(log->entries.size(), 1u);
+    EXPECT_NE(log->entries[0].text.find(warning), std::string::npos) << log->entries[0].text;
+  }
 }
 
 // An infinite weight (a float variable that overflowed) counts as 0, as NaN does: the others
