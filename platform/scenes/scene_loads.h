@@ -41,6 +41,10 @@ class SceneLoads : public SceneService {
   // Asks for `name` to replace the running scene at the end of this frame.
   void request(std::string name);
   bool requested() const { return requested_.has_value(); }
+  // True from a request until its scene's objects have been added.
+  bool inFlight() const { return requested_.has_value() || !loadingFile_.empty(); }
+  // Drops a request and a load under way (a saved game being put back replaces the scene).
+  void cancel();
   // Marks the root of `object` to survive every later load.
   void keepThroughLoads(SceneObject& object);
   bool survives(const SceneObject& object) const;
