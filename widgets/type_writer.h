@@ -69,6 +69,9 @@ class TypeWriter : public Component {
   float defaultDelay() const { return defaultDelay_; }
 
   void onCreate() override;
+  // The text it holds and the delay in force (a saved game is taken while nothing types).
+  void writeSavedState(std::vector<double>& out, std::u16string& text) const override;
+  void readSavedState(std::span<const double> in, const std::u16string& text) override;
   static void reflect(TypeBuilder<TypeWriter>& type);
 
  private:

@@ -20,6 +20,8 @@ Result<void> checkClip(const AudioClipLibrary& library, const std::string& name,
 }  // namespace
 
 Result<AudioClip*> AudioClipLibrary::add(std::string name, double length) {
+  // A scene entered again declares its clips again: the same clip is the one there.
+  if (AudioClip* had = find(name); had && had->file().empty() && had->length() == length) return had;
   if (auto ok = checkClip(*this, name, length); !ok) return fail(ok.error());
   clips_.push_back(std::make_unique<AudioClip>(std::move(name), length));
   return clips_.back().get();
@@ -36,6 +38,7 @@ Result<AudioClip*> AudioClipLibrary::addFile(std::string name, const std::string
     length = info ? Result<double>(info->length()) : fail(info.error());
   }
   if (!length) return fail("audio clip '" + name + "': " + length.error());
+  if (AudioClip* had = find(name); had && had->file() == path && had->length() == *length) return had;
   if (auto ok = checkClip(*this, name, *length); !ok) return fail(ok.error());
   clips_.push_back(std::make_unique<AudioClip>(std::move(name), *length, path));
   return clips_.back().get();

@@ -49,7 +49,9 @@ bool Localization::enabled(std::string_view name) const {
 Result<void> Localization::addTerm(const std::string& key,
                                    std::map<std::string, std::u16string> texts) {
   if (key.empty()) return fail("a term needs a name");
-  if (terms_.contains(key)) return fail("term \"" + key + "\" is defined twice");
+  // A scene entered again defines its terms again: the same texts are the term there.
+  if (auto it = terms_.find(key); it != terms_.end())
+    return it->second == texts ? Result<void>() : fail("term \"" + key + "\" is defined twice");
   for (auto& [language, text] : texts)
     if (std::find(languages_.begin(), languages_.end(), language) == languages_.end())
       return fail("term \"" + key + "\": \"" + language + "\" is not a language of the game");

@@ -9,6 +9,7 @@
 #include "platform/content/scene_loader.h"
 #include "platform/content/value_json.h"
 #include "platform/core/random.h"
+#include "platform/debug/debug_lines.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_scene.h"
 #include "platform/fsm/fsm_state.h"
@@ -98,6 +99,11 @@ json componentJson(const Component& c, const SceneObject& o, const TypeRegistry&
         }
       }
   out["fields"] = std::move(fields);
+  std::vector<double> extra;
+  std::u16string text;
+  c.writeSavedState(extra, text);
+  if (!extra.empty()) out["state"] = extra;
+  if (!text.empty()) out["stateText"] = textToJson(text);
   if (auto* f = dynamic_cast<const Fsm*>(&c)) out["fsm"] = fsmJson(*f);
   return out;
 }
@@ -138,9 +144,7 @@ std::string saveBlocker(Scene& scene) {
       if (scene.routines().countFor(*c) > 0) {
         reason = o.path() + "#" + std::string(c->typeName()) + " is busy (a routine is running)";
       } else if (auto* agent = dynamic_cast<NavMeshAgent*>(c.get())) {
-        Vector3 v = agent->velocity();
-        if (agent->pathPending() || v.x != 0 || v.y != 0 || v.z != 0)
-          reason = o.path() + " is walking";
+        if (agent->moving()) reason = o.path() + " is walking";
       } else if (auto* f = dynamic_cast<Fsm*>(c.get()); f && f->running() && f->currentState()) {
         for (auto& a : f->currentState()->actions()) {
           json ignored;
@@ -162,6 +166,8 @@ json captureGame(Scene& scene, const TypeRegistry& types, const std::vector<Root
   json out = json::object();
   out["format"] = kSavedGameFormat;
   out["scene"] = scene.name();
+  // The run's frame, for tools that play on from the save (not put back).
+  out["frame"] = scene.time().frameCount();
   const Time::GameClock clock = scene.time().gameClock();
   out["clock"] = {{"time", clock.time},
                   {"fixedTime", clock.fixedTime},
@@ -196,6 +202,13 @@ json captureGame(Scene& scene, const TypeRegistry& types, const std::vector<Root
     pointers["selected"] = selected ? selected->path() : "";
   }
   out["pointers"] = std::move(pointers);
+  json lines = json::array();
+  if (auto* debug = scene.findService<DebugLines>())
+    for (auto& l : debug->lines())
+      lines.push_back({{"start", vec(l.start)}, {"end", vec(l.end)},
+                       {"color", {l.color.r, l.color.g, l.color.b, l.color.a}},
+                       {"duration", l.duration}, {"expiresAt", l.expiresAt}, {"frame", l.frame}});
+  out["debugLines"] = std::move(lines);
   return out;
 }
 
@@ -401,6 +414,13 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
     }
   }
 
+  // What starting changed of the active and enabled flags goes back to the saved ones.
+  for (auto& [o, saved] : matched)
+    if (auto a = saved->find("active"); a != saved->end() && a->is_boolean()) o->setActive(a->get<bool>());
+  for (auto& m : components)
+    if (auto e = m.saved->find("enabled"); e != m.saved->end() && e->is_boolean())
+      m.component->setEnabled(e->get<bool>());
+
   // Saved field values over the authored ones, where they differ.
   for (auto& m : components) {
     const TypeInfo* type = types.typeOf(*m.component);
@@ -414,6 +434,8 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
           continue;
         }
         if (valueToJson(f->get(*m.component), &f->type) == value) continue;
+        // An agent's destination comes back with its saved state: setting it would walk.
+        if (dynamic_cast<NavMeshAgent*>(m.component) && name == "destination") continue;
         context.setCurrentObject(m.object);
         auto read = readValue(value, f->type, context);
         Result<void> set = read ? f->set(*m.component, *read, binding) : Result<void>(fail(read.error()));
@@ -425,6 +447,16 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
       restoreVariables(f->variables(), (*m.saved)["fsm"].value("variables", json::object()), context,
                        fsmLabel(*m.object, *f), "variable", warnings);
   }
+  for (auto& m : components)
+    if (auto extra = m.saved->find("state"); extra != m.saved->end() && extra->is_array()) {
+      std::vector<double> numbers;
+      for (auto& n : *extra)
+        if (n.is_number()) numbers.push_back(n.get<double>());
+      auto t = m.saved->find("stateText");
+      m.component->readSavedState(numbers, t != m.saved->end() && t->is_string()
+                                               ? textFromJson(t->get_ref<const std::string&>())
+                                               : std::u16string());
+    }
   restoreVariables(globals.variables(), state.value("globals", json::object()), context,
                    "the game", "global variable", warnings);
 
@@ -470,8 +502,29 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
                                            pointers.value("selected", ""));
   }
 
+  if (auto lines = state.find("debugLines"); lines != state.end() && lines->is_array()) {
+    DebugLines& debug = scene.service<DebugLines>();
+    debug.clear();
+    for (auto& l : *lines) {
+      DebugLine line;
+      float a[4];
+      if (!l.is_object() || !readFloats(l.value("start", json()), a, 3)) continue;
+      line.start = {a[0], a[1], a[2]};
+      if (!readFloats(l.value("end", json()), a, 3)) continue;
+      line.end = {a[0], a[1], a[2]};
+      if (!readFloats(l.value("color", json()), a, 4)) continue;
+      line.color = {a[0], a[1], a[2], a[3]};
+      line.duration = l.value("duration", 0.0f);
+      line.expiresAt = l.value("expiresAt", 0.0);
+      line.frame = l.value("frame", int64_t{0});
+      debug.keep(line);
+    }
+  } else if (auto* debug = scene.findService<DebugLines>()) {
+    debug->clear();
+  }
   for (SceneObject* r : scene.roots())
     if (keptRoots.count(r->name())) loads.keepThroughLoads(*r);
+  loads.countReplacement();
   scene.setName(state.value("scene", scene.name()));
   for (auto& e : loadErrors) warnings.push_back("loading stopped: " + e);
   return {};

@@ -50,6 +50,9 @@ class SceneLoads : public SceneService {
   bool survives(const SceneObject& object) const;
   // Loads completed so far (the starting scene is 0).
   uint64_t completed() const { return completed_; }
+  // Counts a replacement of the scene's objects made elsewhere (a saved game put back) as a
+  // completed load, so that what follows loads sees it.
+  void countReplacement() { ++completed_; }
 
   void endOfFrame() override;
   void afterDestruction() override;

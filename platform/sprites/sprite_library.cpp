@@ -40,7 +40,15 @@ std::string spriteProblem(const Sprite& s) {
 
 Result<SpritePtr> SpriteLibrary::add(Sprite sprite) {
   if (sprite.name.empty()) return fail("a sprite needs a name");
-  if (sprites_.count(sprite.name)) return fail("sprite \"" + sprite.name + "\" already exists");
+  // A scene entered again (or a saved game put back) declares its sprites again: the same
+  // definition is the sprite already there.
+  if (auto it = sprites_.find(sprite.name); it != sprites_.end()) {
+    const Sprite& had = *it->second;
+    if (had.texture == sprite.texture && had.rect == sprite.rect && had.pivot == sprite.pivot &&
+        had.pixelsPerUnit == sprite.pixelsPerUnit && had.border == sprite.border)
+      return it->second;
+    return fail("sprite \"" + sprite.name + "\" already exists");
+  }
   if (std::string why = spriteProblem(sprite); !why.empty())
     return fail("sprite \"" + sprite.name + "\": " + why);
   auto ptr = std::make_shared<const Sprite>(std::move(sprite));

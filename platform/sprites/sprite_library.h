@@ -26,7 +26,8 @@ class SpriteLibrary : public SceneService {
  public:
   explicit SpriteLibrary(Scene&) {}
 
-  // Adds a sprite under its name. Refused: an empty or taken name, a negative or non-finite
+  // Adds a sprite under its name (one declared again as it is gives the one there). Refused: an
+  // empty name or one taken by another definition, a negative or non-finite
   // rectangle, a non-finite pivot, a pixels-per-unit that is not a positive number.
   Result<SpritePtr> add(Sprite sprite);
   // The sprite with that name, or nullptr.
