@@ -166,6 +166,7 @@ json captureGame(Scene& scene, const TypeRegistry& types, const std::vector<Root
   json out = json::object();
   out["format"] = kSavedGameFormat;
   out["scene"] = scene.name();
+  out["sceneFile"] = scene.name();
   // The run's frame, for tools that play on from the save (not put back).
   out["frame"] = scene.time().frameCount();
   const Time::GameClock clock = scene.time().gameClock();
@@ -242,7 +243,7 @@ struct Matched {
 }  // namespace
 
 Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& state,
-                         std::vector<std::string>& warnings) {
+                         bool sameContent, std::vector<std::string>& warnings) {
   if (!state.is_object() || !state.contains("objects") || !state["objects"].is_array() ||
       !state.contains("roots") || !state["roots"].is_array())
     return fail("it is not a saved game's state");
@@ -290,12 +291,17 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
   scene.beginLoading();
   FsmGlobals& globals = scene.service<FsmGlobals>();
   std::vector<std::string> loadErrors;
-  for (auto& [path, root] : contents) {
+  std::map<const SceneObject*, std::string> fileOfRoot;
+  for (size_t i = 0; i < contents.size(); ++i) {
+    auto& [path, root] = contents[i];
     // Globals the scene has already keep theirs; the save's values come below.
     if (auto g = root.find("globals"); g != root.end() && g->is_object())
       for (auto it = g->begin(); it != g->end();) it = globals.find(it.key()) ? g->erase(it) : std::next(it);
     if (auto r = loadSceneObjects(scene, root, path, types); !r) loadErrors.push_back(r.error());
+    for (SceneObject* r : scene.roots())
+      if (!fileOfRoot.count(r)) fileOfRoot[r] = files[i];
   }
+  const std::string sceneFile = state.value("sceneFile", "");
 
   // Objects by path; those of the files the save does not hold go.
   std::map<std::string, const json*> savedByPath;
@@ -308,7 +314,14 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
     std::string path = o.path();
     auto it = savedByPath.find(path);
     if (it == savedByPath.end()) {
-      unwanted.push_back(&o);
+      // Not held by the save: a root of a file that gave only objects kept through loads
+      // goes; so does what the game removed while it ran. Content of another version may
+      // hold new objects: those of the scene's own file stay as authored.
+      SceneObject* root = &o;
+      while (root->parent()) root = root->parent();
+      const std::string& file = fileOfRoot[root];
+      bool savedRoot = rootsOfFile[file].count(root->name()) > 0;
+      if (sameContent || (!savedRoot && file != sceneFile)) unwanted.push_back(&o);
     } else {
       matched.push_back({&o, it->second});
       found.insert(path);
@@ -360,7 +373,15 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
     for (auto& c : o->components()) {
       std::string key = componentKey(*c, o->components());
       auto it = byKey.find(key);
-      if (it == byKey.end()) continue;
+      if (it == byKey.end()) {
+        // Removed while the game ran; in content of another version it may be new, and
+        // stays as authored.
+        if (sameContent) {
+          c->setEnabled(false);
+          c->destroy();
+        }
+        continue;
+      }
       used.insert(key);
       components.push_back({o, c.get(), it->second});
       if (auto e = it->second->find("enabled"); e != it->second->end() && e->is_boolean())
@@ -374,6 +395,16 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
 
   scene.finishLoading();
   scene.flushDestruction();
+
+  // The game's clock first: what starts again reads it (a wait's progress counts from it).
+  const json& clock = state.value("clock", json::object());
+  Time::GameClock c;
+  c.time = clock.value("time", 0.0);
+  c.fixedTime = clock.value("fixedTime", 0.0);
+  c.fixedOrigin = clock.value("fixedOrigin", 0.0);
+  c.fixedSteps = clock.value("fixedSteps", int64_t{0});
+  c.timeScale = clock.value("timeScale", 1.0f);
+  scene.time().restoreGameClock(c);
 
   SceneContentContext context(scene, types);
   BindingContext binding{scene, &types, &context};
@@ -463,14 +494,6 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
   // Nothing that started again keeps running: the save was taken with no routine running.
   scene.routines().stopWhere([](const RoutineOwner&) { return true; });
 
-  const json& clock = state.value("clock", json::object());
-  Time::GameClock c;
-  c.time = clock.value("time", 0.0);
-  c.fixedTime = clock.value("fixedTime", 0.0);
-  c.fixedOrigin = clock.value("fixedOrigin", 0.0);
-  c.fixedSteps = clock.value("fixedSteps", int64_t{0});
-  c.timeScale = clock.value("timeScale", 1.0f);
-  scene.time().restoreGameClock(c);
   if (state.contains("random") && state["random"].is_number_unsigned())
     engineRandom().setState(state["random"].get<uint64_t>());
   if (auto s = state.find("screen"); s != state.end() && s->is_array() && s->size() == 2 &&

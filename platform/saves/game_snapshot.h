@@ -54,9 +54,12 @@ nlohmann::json captureGame(Scene& scene, const TypeRegistry& types,
 
 // Replaces the running scene's objects with the saved game's; on an error (a scene file
 // missing or bad, a state that is not a saved game) the running scene is left as it was.
-// Warnings for what no longer exists go to `warnings`. Call it outside the updates (a
+// Warnings for what no longer exists go to `warnings`. With `sameContent` (the save was
+// made with this version of the content), objects and components the save does not hold
+// were removed while the game ran and are removed again; otherwise those of the running
+// scene's own file may be new and stay as authored. Call it outside the updates (a
 // service's afterDestruction hook).
 Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const nlohmann::json& state,
-                         std::vector<std::string>& warnings);
+                         bool sameContent, std::vector<std::string>& warnings);
 
 }  // namespace adv

@@ -226,7 +226,7 @@ void SavedGames::load(const std::string& slot) {
   }
   if (!scene_.types()) return;
   std::vector<std::string> warnings;
-  if (auto restored = restoreGame(scene_, *scene_.types(), state, warnings); !restored) {
+  if (auto restored = restoreGame(scene_, *scene_.types(), state, r.contentVersion == contentVersion_, warnings); !restored) {
     log.errorf("Saved games: slot {} was not loaded: {}; the game goes on as it was", slot,
                restored.error());
     return;

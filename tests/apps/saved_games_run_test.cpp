@@ -1,0 +1,159 @@
+// Saved games through the `adventure` command: a loaded game plays on as the uninterrupted
+// one, over a small game of its own and over the demo's room; saves of older content, of
+// another game and damaged slots.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "tests/apps/saved_game_replay.h"
+
+namespace adv::testing {
+namespace {
+
+// A game with a state machine that counts ticks of a wait, a line logged after a delay (a
+// routine, which a save waits for), globals and an object moved by a step.
+std::string counterGame(int version, bool renamed) {
+  std::string key = renamed ? "Lamp" : "Key";
+  std::string oldVariable = renamed ? "" : R"(, "old": {"int": 5})";
+  std::string oldGlobal = renamed ? R"(, "fresh": {"int": 7})" : R"(, "gone": {"bool": true})";
+  return R"({
+  "globals": {"coins": {"int": 0})" + oldGlobal + R"(},
+  "objects": [
+    {"name": "Game", "components": [
+      {"type": "GameSaver", "game": "counter", "version": )" + std::to_string(version) + R"(},
+      {"type": "TimedLog", "text": "one second in", "delay": 1}]},
+    {"name": ")" + key + R"(", "position": [1, 2, 3]},
+    {"name": "Clock", "components": [
+      {"type": "Fsm", "name": "Tick", "start": "Wait",
+       "variables": {"count": {"int": 0})" + oldVariable + R"(},
+       "states": {
+         "Wait": {"actions": [{"type": "Wait", "time": 0.25, "finishEvent": "tick"}],
+                  "transitions": {"tick": "Count"}},
+         "Count": {"actions": [{"type": "IntAdd", "variable": {"var": "count"}, "add": 1},
+                               {"type": "IntAdd", "variable": {"global": "coins"}, "add": 2},
+                               {"type": "Log", "text": "tick", "value": {"var": "count"}}],
+                   "transitions": {"FINISHED": "Wait"}}}}]}
+  ]
+})";
+}
+
+const char* kCounterSteps = R"([
+  {"frame": 5, "set": {"target": "/Clock#Fsm:Tick", "field": "maxTransitionsPerFrame", "value": 50}},
+  {"frame": 70, "timeScale": 0.5},
+  {"frame": 90, "destroy": "/Game#TimedLog"},
+  {"frame": 150, "timeScale": 1}
+])";
+
+TEST(SavedGames, ALoadedGamePlaysOnAsTheUninterruptedOne) {
+  TempDir dir;
+  ReplayRun run{dir.write("counter.json", counterGame(1, false)), dir.write("steps.json", kCounterSteps), 200, {}};
+  // Mid-wait (its progress is kept), at half speed, and while the delayed line is pending
+  // (the save waits until it has been logged, at frame 60).
+  for (int64_t ask : {8, 40, 100, 160}) expectResumesAsUninterrupted(run, ask);
+  EXPECT_EQ(expectResumesAsUninterrupted(run, 20), 60);
+}
+
+TEST(SavedGames, TheDemoRoomPlaysOnFromEverySave) {
+  ReplayRun run{ADVENTURE_SOURCE_DIR "/content/demo/room.json",
+                ADVENTURE_SOURCE_DIR "/content/demo/room.steps.json", 501,
+                {"--device-locale", "en-US"}};
+  // Asked while the first lines are pending, before and after the walk, during the glow and
+  // the typing (the save waits for each), and at the end.
+  for (int64_t ask : {0, 100, 150, 200, 300, 440, 480}) expectResumesAsUninterrupted(run, ask);
+}
+
+struct Run {
+  Outcome outcome;
+  nlohmann::json dump;
+};
+
+Run runCounter(const TempDir& dir, const std::string& scene, const std::string& steps, int frames) {
+  auto input = dir.write("input.json", steps);
+  auto o = adventure({"run", scene, "--input", input, "--saves", dir.file("saves.db"), "--dump",
+                      dir.file("dump.json"), "--frames", std::to_string(frames)});
+  return {o, o.code == 0 ? nlohmann::json::parse(readFile(dir.file("dump.json"))) : nlohmann::json()};
+}
+
+const nlohmann::json* objectAt(const nlohmann::json& dump, const std::string& path) {
+  for (auto& o : dump["objects"])
+    if (o["path"] == path) return &o;
+  return nullptr;
+}
+
+TEST(SavedGames, ASaveOfOlderContentWarnsOnceForWhatIsGoneAndKeepsWhatIsNew) {
+  TempDir dir;
+  std::string scene = dir.write("counter.json", counterGame(1, false));
+  auto saved = runCounter(dir, scene, R"([{"frame": 70, "save": 2}])", 71);
+  ASSERT_EQ(saved.outcome.code, 0) << saved.outcome.err;
+  // The next version of the game: Key is now Lamp, "old" and the global "gone" went, "fresh" came.
+  dir.write("counter.json", counterGame(2, true));
+  auto loaded = runCounter(dir, scene, R"([{"frame": 3, "load": 2}])", 5);
+  ASSERT_EQ(loaded.outcome.code, 0) << loaded.outcome.err;
+  std::string out = loaded.outcome.out;
+  for (std::string line :
+       {"Saved games: slot 2 was saved with version 1 of the game's content, which is now 2\n",
+        "Saved games: slot 2: object /Key no longer exists; its saved state is skipped\n",
+        "Saved games: slot 2: /Clock#Fsm:Tick no longer has a variable \"old\"; its saved value is skipped\n",
+        "Saved games: slot 2: the game no longer has a global variable \"gone\"; its saved value is skipped\n",
+        "Saved games: slot 2 loaded (scene counter)\n"}) {
+    EXPECT_NE(out.find(line), std::string::npos) << line << "in\n" << out;
+    EXPECT_EQ(out.find(line), out.rfind(line)) << "twice: " << line;
+  }
+  const nlohmann::json& globals = loaded.dump["globals"];
+  EXPECT_EQ(globals["fresh"], 7);             // new: its authored value
+  EXPECT_EQ(globals["coins"], 2 * 4);         // kept: four ticks by frame 40
+  EXPECT_FALSE(globals.contains("gone"));
+  ASSERT_TRUE(objectAt(loaded.dump, "/Lamp"));
+  EXPECT_EQ((*objectAt(loaded.dump, "/Lamp"))["position"], nlohmann::json::parse("[1, 2, 3]"));
+}
+
+TEST(SavedGames, ASaveOfAnotherGameOrADamagedSlotIsRefusedAndTheOthersStay) {
+  TempDir dir;
+  std::string scene = dir.write("counter.json", counterGame(1, false));
+  ASSERT_EQ(runCounter(dir, scene, R"([{"frame": 62, "save": 1}, {"frame": 70, "save": 3}])", 71)
+                .outcome.code, 0);
+  // Another game that finds this store.
+  std::string other = counterGame(1, false);
+  other.replace(other.find("\"counter\""), 9, "\"other\"");
+  std::string otherScene = dir.write("other.json", other);
+  auto refused = runCounter(dir, otherScene, R"([{"frame": 2, "load": 1}])", 4);
+  EXPECT_NE(refused.outcome.out.find(
+                "Saved games: slot 1 holds a game of \"counter\", not of \"other\"; it is not loaded\n"),
+            std::string::npos)
+      << refused.outcome.out;
+  EXPECT_EQ(refused.outcome.out.find("loaded (scene"), std::string::npos);
+  // A slot damaged on the disk.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.file("saves.db").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE slots SET state = '{}' WHERE slot = '1'", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  auto damaged = runCounter(dir, scene, R"([{"frame": 2, "load": 1}, {"frame": 4, "load": 3}])", 6);
+  EXPECT_NE(damaged.outcome.out.find("Saved games: slot 1 is damaged (its content does not match its "
+                                     "checksum); it is set aside and the other slots are kept\n"),
+            std::string::npos)
+      << damaged.outcome.out;
+  EXPECT_NE(damaged.outcome.out.find("Saved games: slot 3 loaded (scene counter)\n"), std::string::npos)
+      << damaged.outcome.out;
+  auto counted = damaged.dump["objects"];
+  // Slot 3 holds four ticks; two frames later, no fifth yet.
+  for (auto& o : counted)
+    if (o["path"] == "/Clock") EXPECT_EQ(o["components"][0]["variables"]["count"], 4);
+}
+
+TEST(SavedGames, StepsNameASlot) {
+  TempDir dir;
+  std::string scene = dir.write("counter.json", counterGame(1, false));
+  for (std::string bad : {R"([{"frame": 1, "save": 4}])", R"([{"frame": 1, "load": "last"}])",
+                          R"([{"frame": 1, "save": true}])"}) {
+    auto r = runCounter(dir, scene, bad, 2);
+    EXPECT_EQ(r.outcome.code, 2) << bad;
+    EXPECT_NE(r.outcome.err.find("expected a slot, 1, 2, 3 or \"auto\""), std::string::npos)
+        << r.outcome.err;
+  }
+  auto empty = runCounter(dir, scene, R"([{"frame": 1, "load": "auto"}])", 2);
+  EXPECT_NE(empty.outcome.out.find("Saved games: slot auto is empty; nothing is loaded\n"),
+            std::string::npos)
+      << empty.outcome.out;
+}
+
+}  // namespace
+}  // namespace adv::testing
