@@ -97,8 +97,12 @@ class InventoryWalker {
           if (const Value* fv = record->find(rf.name)) value(*fv, rf.type, place);
       boundCall(*record, place, valueGiven);
     } else if (auto* array = v.get<ValueArray>(); array && type.element) {
+      // A list of names (events, tags, ...) has its role on the list: each item names one.
+      FieldType element = *type.element;
+      if (element.role == FieldRole::Plain && type.role != FieldRole::ValueNotification)
+        element.role = type.role;
       for (auto& item : array->items)
-        value(item, *type.element, place, valueGiven || type.role == FieldRole::ValueNotification);
+        value(item, element, place, valueGiven || type.role == FieldRole::ValueNotification);
     }
   }
 

@@ -4,6 +4,7 @@
 
 #include "bridge/register_bridge_types.h"
 #include "diagnostics/register_diagnostics_types.h"
+#include "game/register_game_types.h"
 #include "minigames/register_minigame_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
@@ -25,6 +26,7 @@ void registerAllTypes(TypeRegistry& registry) {
   registerTextInputTypes(registry);
   registerPublisherTypes(registry);
   registerDiagnosticsTypes(registry);
+  registerGameTypes(registry);
   addCheckSilenceSection(registry);
 }
 

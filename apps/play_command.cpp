@@ -175,6 +175,7 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
 
       renderer->wantFrame(n);
       runFrame(loaded, n, run.frameTime, types);
+      quit = scene.quitRequested();
       if (window->fullScreen() != scene.screen().fullScreen)
         window->setFullScreen(scene.screen().fullScreen);
       sound->update(scene);

@@ -244,6 +244,8 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
           return 2;
         }
       }
+      // The game quits at the end of the frame that asked.
+      if (run.scene.quitRequested()) break;
     }
     if (!options.dump.empty())
       if (auto written = writeDump(options.dump, run.scene, types); !written) {

@@ -108,6 +108,43 @@ def cursor(x, y):
     return (0, 0, 0, 0)
 
 
+def hand(x, y):
+    # a pointing hand: a finger up from a fist, its tip at the top-left corner
+    if 0 <= x < 5 and y < 10 or 0 <= x < 14 and 9 <= y < 20:
+        edge = x in (0, 4) and y < 10 or x in (0, 13) and y >= 9 or y in (0, 19) or y == 9 and x >= 4
+        return (0, 0, 0, 255) if edge else (255, 235, 200, 255)
+    return (0, 0, 0, 0)
+
+
+def key(x, y):
+    """A golden key lying sideways: a ring on the left, a bit with two teeth on the right."""
+    ring = (x - 8) ** 2 + (y - 16) ** 2
+    if 16 <= ring <= 49:
+        return (230, 180, 40, 255)
+    if 14 <= x < 30 and 14 <= y < 18 or x in (22, 23, 27, 28) and 18 <= y < 23:
+        return (230, 180, 40, 255)
+    return (0, 0, 0, 0)
+
+
+def card(x, y):
+    """A small scratch card: silver with a gold edge."""
+    if 2 <= x < 30 and 6 <= y < 26:
+        edge = x in (2, 29) or y in (6, 25)
+        return (220, 170, 40, 255) if edge else (180, 185, 195, 255)
+    return (0, 0, 0, 0)
+
+
+def easel(x, y):
+    """An easel: two wooden legs holding a blank page."""
+    page = 4 <= x < 36 and 6 <= y < 40
+    if page:
+        return (70, 50, 30, 255) if x in (4, 35) or y in (6, 39) else (245, 240, 225, 255)
+    leg = abs(x - (8 + (y - 40) // 3)) <= 1 or abs(x - (31 - (y - 40) // 3)) <= 1 or abs(x - 20) <= 1
+    if y >= 40 and leg or y < 6 and abs(x - 20) <= 1:
+        return (120, 80, 45, 255)
+    return (0, 0, 0, 0)
+
+
 def prize(x, y):
     """The picture under the scratch-off card: a gold star on a sky-blue ground."""
     import math
@@ -142,4 +179,8 @@ if __name__ == "__main__":
     png("chest-lids.png", 48, 72, chest_lids)
     png("door-glow.png", 128, 176, door_glow)
     png("prize.png", 240, 160, prize)
+    png("hand.png", 14, 20, hand)
+    png("key.png", 32, 32, key)
+    png("card.png", 32, 32, card)
+    png("easel.png", 40, 72, easel)
     png("cover.png", 240, 160, cover)

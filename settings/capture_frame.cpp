@@ -63,6 +63,11 @@ Routine CaptureFrame::capture() {
   sprite =
       makeSprite("capture", *texture, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0});
   if (target) target->setSprite(sprite);
+  if (!keepAs.empty()) {
+    // The kept picture belongs to the store from now on: this component lets go of it.
+    scene().service<TextureStore>().keep(keepAs, texture.get());
+    texture.reset();
+  }
   if (window) window->setActive(true);
 }
 
@@ -74,6 +79,7 @@ void CaptureFrame::reflect(TypeBuilder<CaptureFrame>& type) {
       .field("target", &CaptureFrame::target)
       .field("basePoint", &CaptureFrame::basePoint)
       .field("texture", &CaptureFrame::texture)
+      .field("keepAs", &CaptureFrame::keepAs)
       .readOnly(
           "sprite", ValueCodec<std::string>::type(),
           [](const CaptureFrame& c) { return c.sprite ? Value::text(c.sprite->name) : Value(); })

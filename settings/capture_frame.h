@@ -8,6 +8,12 @@
 // position of basePoint. Each capture destroys the previous picture's texture first (its
 // sprite stays); a capture whose component is disabled or destroyed while it waits does
 // not happen. The picture lives in memory only.
+//
+// With `keepAs` set, the picture is also kept under that name (TextureStore::keep) and
+// outlives the scene: a KeptPicture in a later scene shows it, and neither the next capture
+// nor colseWindow frees it (the next picture kept under the name does).
+#include <string>
+
 #include "platform/graphics/texture2d.h"
 #include "platform/loop/routine.h"
 #include "platform/scene/component.h"
@@ -37,6 +43,7 @@ class CaptureFrame : public Component {
   Ref<SceneObject> basePoint;
   Ref<Texture2D> texture;
   SpritePtr sprite;
+  std::string keepAs;
 
   // Starts capture() on this component.
   void captureAndStore();

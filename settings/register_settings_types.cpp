@@ -6,6 +6,7 @@
 #include "settings/actions/volume_actions.h"
 #include "settings/apply_language.h"
 #include "settings/capture_frame.h"
+#include "settings/kept_picture.h"
 #include "settings/lock_frame.h"
 #include "settings/lock_frame_rate.h"
 #include "settings/scale_by_screen_ratio.h"
@@ -34,6 +35,7 @@ void registerSettingsTypes(TypeRegistry& registry) {
   registry.add<SetCursor>();
   registry.add<SwitchCursor>();
   registry.add<CaptureFrame>();
+  registry.add<KeptPicture>();
   registry.add<TestTextureRender>();
 }
 

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/localization/localization.h"
 #include "platform/reflect/type_registry.h"
+#include "platform/text/utf.h"
 #include "platform/text/text_utils.h"
 
 namespace adv {
@@ -16,7 +18,39 @@ void TypeWriter::onCreate() {
   label_ = getComponent<Text>();
 }
 
+void TypeWriter::onDestroy() {
+  if (subscription_ == 0) return;
+  if (auto* localization = scene().findService<Localization>())
+    localization->unsubscribe(subscription_);
+  subscription_ = 0;
+}
+
 void TypeWriter::typeText(std::u16string text, float delay) {
+  term_.clear();
+  start(std::move(text), delay);
+}
+
+void TypeWriter::typeTerm(std::u16string term, float delay) {
+  Localization& localization = scene().service<Localization>();
+  if (subscription_ == 0) subscription_ = localization.subscribe([this] { languageChanged(); });
+  std::u16string text = localization.translate(utf16ToUtf8(term));
+  term_ = std::move(term);
+  start(std::move(text), delay);
+}
+
+void TypeWriter::languageChanged() {
+  if (term_.empty()) return;
+  std::u16string text = scene().service<Localization>().translate(utf16ToUtf8(term_));
+  if (typing_now_) {
+    start(std::move(text), 0);
+    return;
+  }
+  storeText_ = std::make_shared<const std::u16string>(replaceAll(text, kLineBreakEscape, kLineBreak));
+  analysis();
+  if (Text* shown = label_.get()) shown->setText(*storeText_);
+}
+
+void TypeWriter::start(std::u16string text, float delay) {
   Text* shown = label_.get();
   if (!shown) {
     sendFinishEvent();
@@ -33,6 +67,7 @@ void TypeWriter::typeText(std::u16string text, float delay) {
     breakType();
     return;
   }
+  typing_now_ = true;
   startRoutine(typing());
 }
 
@@ -67,6 +102,7 @@ TypeWriter::Tokens TypeWriter::typingText() const {
 
 void TypeWriter::breakType() {
   stopAllRoutines();
+  typing_now_ = false;
   storeText_ = std::make_shared<const std::u16string>(
       replaceAll(*storeText_, kLineBreakEscape, kLineBreak));
   if (Text* shown = label_.get(); shown && !storeText_->empty()) shown->setText(*storeText_);
@@ -75,6 +111,7 @@ void TypeWriter::breakType() {
 
 void TypeWriter::stopType() {
   stopAllRoutines();
+  typing_now_ = false;
   if (AudioSource* sound = audioSource.get()) sound->stop();
 }
 
@@ -98,6 +135,7 @@ Routine TypeWriter::typing() {
     co_await WaitSeconds{defaultDelay_};
   }
   co_await NextFrame{};
+  typing_now_ = false;
   // Last: the event may start a new typing, which stops this routine.
   sendFinishEvent();
 }
@@ -113,6 +151,7 @@ void TypeWriter::reflect(TypeBuilder<TypeWriter>& type) {
       .readOnly("defaultDelay", &TypeWriter::defaultDelay)
       .field("audioSource", &TypeWriter::audioSource)
       .op("typeText", &TypeWriter::typeText, {"text", "delay"})
+      .op("typeTerm", &TypeWriter::typeTerm, {"term", "delay"})
       .op("analysis", &TypeWriter::analysis)
       .op("breakType", &TypeWriter::breakType)
       .sends(kTypeDone, "to fsm, once the text is all shown (typed out or cut short by breakType)")

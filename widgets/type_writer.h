@@ -15,6 +15,13 @@
 //                          escape as CR LF and markup as written, and sends "type done".
 //   stopType()             stops typing where it is and stops the sound; sends nothing.
 //   analysis()             rebuilds the step list from the stored text.
+//   typeTerm(term, delay)  types the localisation term's text in the current language, as
+//                          typeText would. While that line is the one shown, a change of
+//                          language replaces it: a line still typing starts typing again in
+//                          the new language (its "type done" still to come), a line typed
+//                          out shows whole in the new language (no second "type done").
+//                          typeText, breakType's text and stopType keep the term; only a
+//                          later typeText forgets it.
 //
 // Each step appends to what the label shows (CR LF for the escape) and restarts
 // `audioSource` from its beginning. "type done" goes to `fsm` alone.
@@ -55,12 +62,15 @@ class TypeWriter : public Component {
   static constexpr float kInitialDelay = 0.04f;
 
   void typeText(std::u16string text, float delay);
+  void typeTerm(std::u16string term, float delay);
   void analysis();
   void breakType();
   void stopType();
 
   // What content and the dump may read but not write.
   const std::u16string& storeText() const { return *storeText_; }
+  // The term of the line shown by typeTerm ("" after typeText).
+  const std::u16string& term() const { return term_; }
   // The steps as text (built on each call: for the dump and for content that reads them).
   Tokens typingText() const;
   // The steps as spans of the text they were worked out from.
@@ -69,6 +79,7 @@ class TypeWriter : public Component {
   float defaultDelay() const { return defaultDelay_; }
 
   void onCreate() override;
+  void onDestroy() override;
   // The text it holds and the delay in force (a saved game is taken while nothing types).
   void writeSavedState(std::vector<double>& out, std::u16string& text) const override;
   void readSavedState(std::span<const double> in, const std::u16string& text) override;
@@ -76,6 +87,8 @@ class TypeWriter : public Component {
 
  private:
   void sendFinishEvent();
+  void start(std::u16string text, float delay);
+  void languageChanged();
   Routine typing();
 
   // The steps with the text they are spans of.
@@ -89,6 +102,9 @@ class TypeWriter : public Component {
   // analysis replaces them.
   std::shared_ptr<const Typing> typing_ = std::make_shared<Typing>(Typing{storeText_, {}});
   Ref<Text> label_;
+  std::u16string term_;
+  uint64_t subscription_ = 0;
+  bool typing_now_ = false;
 
  public:
   Ref<Fsm> fsm;

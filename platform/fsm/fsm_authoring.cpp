@@ -184,8 +184,10 @@ void addFsmGlobalsSection(TypeRegistry& registry) {
   registry.addSceneSection(
       "globals",
       [](const json& j, ContentContext& context) {
-        return declareVariables(context.scene().service<FsmGlobals>().variables(), j, context,
-                                "global");
+        FsmGlobals& globals = context.scene().service<FsmGlobals>();
+        Result<void> declared = declareVariables(globals.variables(), j, context, "global");
+        globals.rememberStartingValues();
+        return declared;
       },
       [](const Scene& scene, json& out) {
         const FsmGlobals* globals = scene.findService<FsmGlobals>();

@@ -4,6 +4,17 @@
 
 namespace adv {
 
+void FsmGlobals::rememberStartingValues() {
+  for (const auto& variable : variables_.all())
+    if (!starting_.contains(variable->name())) starting_.emplace(variable->name(), variable->value());
+}
+
+void FsmGlobals::resetToStartingValues() {
+  for (const auto& variable : variables_.all())
+    if (auto it = starting_.find(variable->name()); it != starting_.end())
+      variable->storage() = it->second;
+}
+
 void FsmDirectory::add(Fsm& fsm) {
   fsm.directorySlot_ = list_.size();
   list_.push_back(&fsm);

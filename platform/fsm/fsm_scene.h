@@ -2,6 +2,8 @@
 // Per-scene services of the state-machine runtime: the global variables shared by every
 // state machine of the scene, and the list of its state machines (for broadcasts).
 #include <cstddef>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/fsm/fsm_variable.h"
@@ -18,8 +20,16 @@ class FsmGlobals : public SceneService {
   const FsmVariables& variables() const { return variables_; }
   FsmVariable* find(std::string_view name) const { return variables_.find(name); }
 
+  // Takes the value of each global declared since the last call as its starting value (the
+  // globals section calls it after each file's declarations).
+  void rememberStartingValues();
+  // Sets every global back to its starting value: a new game after a finished or abandoned
+  // one starts from what the scene files declared, not from what the last game left.
+  void resetToStartingValues();
+
  private:
   FsmVariables variables_;
+  std::map<std::string, Value, std::less<>> starting_;
 };
 
 // The scene's state machines in the order they were created.

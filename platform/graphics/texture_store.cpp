@@ -39,4 +39,15 @@ void TextureStore::destroy(Texture2D* texture) {
   if (texture) owned_.erase(texture);
 }
 
+void TextureStore::keep(const std::string& name, Texture2D* texture) {
+  Ref<Texture2D>& slot = kept_[name];
+  if (Texture2D* old = slot.get(); old && old != texture) destroy(old);
+  slot = texture;
+}
+
+Texture2D* TextureStore::kept(std::string_view name) const {
+  auto it = kept_.find(name);
+  return it == kept_.end() ? nullptr : it->second.get();
+}
+
 }  // namespace adv

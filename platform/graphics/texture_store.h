@@ -30,12 +30,19 @@ class TextureStore : public SceneService {
   void destroy(Texture2D* texture);
   size_t size() const { return owned_.size(); }
 
+  // Pictures made while the game runs (a screen capture) kept under a name, so that a later
+  // scene can show them: keeping one under a name frees the texture kept there before.
+  // They live as long as the store, across scene loads; the names are the content's own.
+  void keep(const std::string& name, Texture2D* texture);
+  Texture2D* kept(std::string_view name) const;
+
  private:
   Texture2D* adopt(std::unique_ptr<Texture2D> texture);
 
   std::string folder_;
   std::map<const Texture2D*, std::unique_ptr<Texture2D>> owned_;
   std::map<std::string, Ref<Texture2D>, std::less<>> files_;
+  std::map<std::string, Ref<Texture2D>, std::less<>> kept_;
 };
 
 }  // namespace adv

@@ -49,13 +49,11 @@ bool Localization::enabled(std::string_view name) const {
 Result<void> Localization::addTerm(const std::string& key,
                                    std::map<std::string, std::u16string> texts) {
   if (key.empty()) return fail("a term needs a name");
-  // A scene entered again defines its terms again: the same texts are the term there.
-  if (auto it = terms_.find(key); it != terms_.end())
-    return it->second == texts ? Result<void>() : fail("term \"" + key + "\" is defined twice");
   for (auto& [language, text] : texts)
     if (std::find(languages_.begin(), languages_.end(), language) == languages_.end())
       return fail("term \"" + key + "\": \"" + language + "\" is not a language of the game");
-  terms_.emplace(key, std::move(texts));
+  // A scene loaded later brings its own texts of a term the scenes before it defined.
+  terms_.insert_or_assign(key, std::move(texts));
   return {};
 }
 

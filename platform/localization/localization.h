@@ -44,7 +44,8 @@ class Localization : public SceneService {
   Result<void> setLanguages(std::vector<std::string> names, std::set<std::string> disabled = {});
   const std::vector<std::string>& languages() const { return languages_; }
   bool enabled(std::string_view name) const;
-  // Adds a term; its texts are by language name (languages the game offers).
+  // Adds a term, or replaces the texts of a term defined before (by a scene loaded earlier);
+  // its texts are by language name (languages the game offers).
   Result<void> addTerm(const std::string& key, std::map<std::string, std::u16string> texts);
 
   // The offered, enabled language that `name` names: the same name, or the same name once a

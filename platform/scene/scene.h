@@ -102,6 +102,10 @@ class Scene {
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
   RoutineScheduler& routines() { return routines_; }
+  // Content asks the game to end (a title screen's Quit): the run or the window player
+  // stops once the frame that asked is over.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
   // The registry content names types through (set by whoever builds the scene).
   const TypeRegistry* types() const { return types_; }
   void setTypes(const TypeRegistry* types) { types_ = types; }
@@ -155,6 +159,7 @@ class Scene {
   bool atEndOfFrame() const { return atEndOfFrame_; }
 
  private:
+  bool quitRequested_ = false;
   friend class SceneObject;
   friend class Component;
   void registerComponent(Component& c);

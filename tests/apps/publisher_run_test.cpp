@@ -11,30 +11,27 @@ namespace {
 
 const std::string kDemo = std::string(ADVENTURE_SOURCE_DIR) + "/content/demo/";
 
-TEST(PublisherRun, DemoSignsInThenTheRoomRunsAsOnItsOwn) {
+TEST(PublisherRun, DemoSignsInThenShowsTheTitleScreen) {
   TempDir dir;
-  auto room = adventure({"run", kDemo + "room.json", "--input", kDemo + "room.steps.json",
-                         "--device-locale", "en-US"});
   auto demo = adventure({"run", kDemo + "opening.json", "--input", kDemo + "opening.steps.json",
                          "--publisher", kDemo + "opening.answers.json", "--device-locale",
                          "en-US", "--dump", dir.file("dump.json")});
-  ASSERT_EQ(room.code, 0) << room.err;
   ASSERT_EQ(demo.code, 0) << demo.err;
   const std::string language = "init language key\nsystemLanguage:English\nsys language English\n";
-  ASSERT_EQ(room.out.rfind(language, 0), 0u);
   ASSERT_EQ(demo.out.rfind(language, 0), 0u);
-  const std::string handOver = "The opening leads into the room.\n";
+  const std::string handOver = "The opening leads to the title screen.\nThe title screen.\n";
   size_t at = demo.out.find(handOver);
   ASSERT_NE(at, std::string::npos) << demo.out;
-  EXPECT_EQ(demo.out.substr(at + handOver.size()), room.out.substr(language.size()))
-      << "after the opening, the room's log is the one it has on its own";
   const std::string opening = demo.out.substr(language.size(), at - language.size());
   for (const char* line : {"done? False\nThe account service is starting.\ninit SDK restart\n",
                            "login ! Guest\n", "done? True\ninit success\n",
                            "Find language English\n", "Set language EN\n"})
     EXPECT_NE(opening.find(line), std::string::npos) << line;
+  EXPECT_NE(demo.out.find("A new game begins.\nThe player is in the study.\n", at),
+            std::string::npos)
+      << demo.out;
   std::string dump = readFile(dir.file("dump.json"));
-  EXPECT_NE(dump.find("\"scene\": \"room\""), std::string::npos);
+  EXPECT_NE(dump.find("\"scene\": \"study\""), std::string::npos);
   EXPECT_NE(dump.find("\"path\": \"/Room/Door\""), std::string::npos);
 }
 

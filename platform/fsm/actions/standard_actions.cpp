@@ -24,6 +24,7 @@ void registerStandardActions(TypeRegistry& registry) {
   registry.add<SetObject>();
   registry.add<IntAdd>();
   registry.add<FloatAdd>();
+  registry.add<ResetGlobals>();
 
   registry.add<IntCompare>();
   registry.add<FloatCompare>();

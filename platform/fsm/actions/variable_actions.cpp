@@ -3,6 +3,7 @@
 #include "platform/fsm/action_builder.h"
 #include <cstdint>
 
+#include "platform/fsm/fsm_scene.h"
 #include "platform/scene/scene.h"
 
 namespace adv::actions {
@@ -33,6 +34,15 @@ void FloatAdd::reflect(TypeBuilder<FloatAdd>& type) {
 void FloatAdd::onRun() {
   const float step = perSecond ? add.value() * scene().time().deltaTime() : add.value();
   variable.set(variable.value() + step);
+}
+
+void ResetGlobals::reflect(TypeBuilder<ResetGlobals>& type) {
+  type.summary("Sets every global variable back to the value its scene file declared.");
+}
+
+void ResetGlobals::onEnter() {
+  scene().service<FsmGlobals>().resetToStartingValues();
+  finish();
 }
 
 }  // namespace adv::actions

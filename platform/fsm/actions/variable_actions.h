@@ -67,4 +67,14 @@ class FloatAdd : public RepeatingAction {
   void onRun() override;
 };
 
+// Every global variable of the scene := the value its scene file declared it with. What a
+// game kept across scene loads (the things carried, the puzzles solved) is thereby cleared
+// for a new game. Finishes at once.
+class ResetGlobals : public Action {
+  ADV_ACTION(ResetGlobals)
+ public:
+  static void reflect(TypeBuilder<ResetGlobals>& type);
+  void onEnter() override;
+};
+
 }  // namespace adv::actions
