@@ -23,7 +23,6 @@ void GameSaver::reflect(TypeBuilder<GameSaver>& type) {
 void GameSaver::onCreate() {
   SavedGames& saves = SavedGames::of(scene());
   saves.setGame(u8(game), version);
-  saves.setAutosave(autosave);
 }
 
 void GameSaver::onStart() { showSaved(); }

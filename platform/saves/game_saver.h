@@ -9,7 +9,8 @@
 // `game` names the game (a save of another game is refused; empty: the scene the game
 // began with), `version` the version of its content (a save of another version loads
 // with a warning for each object, component, state or variable that no longer exists).
-// `autosave` saves into "auto" on entering each room (every completed scene load).
+// `autosave` saves into "auto" on entering the scene it is in (a room), each time a scene
+// load brings it in; a title screen turns it off.
 // `showWhenSaved`, when set, is active exactly while the game has a saved game (the title
 // screen's Continue button).
 #include <string>

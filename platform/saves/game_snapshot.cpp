@@ -468,7 +468,8 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
         // An agent's destination comes back with its saved state: setting it would walk.
         if (dynamic_cast<NavMeshAgent*>(m.component) && name == "destination") continue;
         context.setCurrentObject(m.object);
-        auto read = readValue(value, f->type, context);
+        // A reference saved as none (null) is none, whatever its content form.
+        auto read = value.is_null() ? Result<Value>(Value()) : readValue(value, f->type, context);
         Result<void> set = read ? f->set(*m.component, *read, binding) : Result<void>(fail(read.error()));
         if (!set)
           warnings.push_back(owner + ": field \"" + name + "\" could not take its saved value (" +

@@ -57,7 +57,10 @@ void SaveSlotView::refresh() {
   }
   RawImage* image = picture.get();
   if (!image) return;
-  if (!found || found->pictureWidth <= 0 || found->pictureHeight <= 0) {
+  // An empty slot shows no picture at all (not the image's plain rectangle).
+  const bool shown = found && found->pictureWidth > 0 && found->pictureHeight > 0;
+  image->setEnabled(shown);
+  if (!shown) {
     image->texture = nullptr;
     return;
   }

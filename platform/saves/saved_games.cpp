@@ -7,6 +7,7 @@
 
 #include "platform/log/log.h"
 #include "platform/render/frame_renderer.h"
+#include "platform/saves/game_saver.h"
 #include "platform/scenes/scene_loads.h"
 
 namespace adv {
@@ -120,7 +121,14 @@ void SavedGames::afterDestruction() {
   if (auto* loads = scene_.findService<SceneLoads>(); loads && loads->completed() != loadsSeen_) {
     loadsSeen_ = loads->completed();
     noteRoots();
-    if (autosave_) (void)requestSave("auto");
+    // A room is a scene with a GameSaver that autosaves (a title screen turns it off).
+    bool autosave = false;
+    scene_.forEachObject([&](SceneObject& o) {
+      for (auto& c : o.components())
+        if (auto* saver = dynamic_cast<GameSaver*>(c.get()))
+          autosave = autosave || (saver->autosave && !saver->destroyPending());
+    });
+    if (autosave) (void)requestSave("auto");
   }
   for (const std::string& slot : std::vector<std::string>(pendingSaves_)) trySave(slot);
   if (pendingLoad_) {
@@ -244,6 +252,7 @@ void SavedGames::load(const std::string& slot) {
   noteRoots();
   pendingSaves_.clear();
   waitReported_.clear();
+  ++revision_;  // views of the slots show them as they are now, not as when it was saved
   if (auto* loads = scene_.findService<SceneLoads>()) loadsSeen_ = loads->completed();
   log.logf("Saved games: slot {} loaded (scene {})", slot, scene_.name());
 }

@@ -7,8 +7,8 @@
 // on) at which nothing is in flight that a save cannot keep (game_snapshot.h); while it
 // waits, one line says why. A load asked for happens at the end of the frame it was asked
 // in, after the frame's destructions: the frame after it runs the saved game. Slots are
-// "1", "2", "3" and "auto"; with autosaves on (a GameSaver turns them on), the autosave is
-// asked for whenever a scene load completes.
+// "1", "2", "3" and "auto"; the autosave is asked for whenever a scene load completes into
+// a scene with a GameSaver whose `autosave` is on (a room; a title screen has it off).
 //
 // Log lines (one each): "Saved games: slot N saved (scene S)" when a slot is written and
 // "Saved games: slot N loaded (scene S)" when the game from it runs; a refusal or a damaged
@@ -41,7 +41,6 @@ class SavedGames : public SceneService {
   const std::string& game() const { return game_; }
   void setGame(std::string game, int contentVersion);
   int contentVersion() const { return contentVersion_; }
-  void setAutosave(bool on) { autosave_ = on; }
 
   Result<void> requestSave(std::string_view slot);
   Result<void> requestLoad(std::string_view slot);
@@ -50,7 +49,8 @@ class SavedGames : public SceneService {
   // The slots that read whole, newest first (without their states).
   std::vector<SlotRecord> slots();
   bool hasSaves();
-  // Grows by one with every slot written, so views know when to show slots again.
+  // Grows by one with every slot written and every game loaded, so views know when to show
+  // the slots again.
   uint64_t revision() const { return revision_; }
 
   // Seconds of real time played since the game began (a loaded game goes on from its own).
@@ -69,7 +69,6 @@ class SavedGames : public SceneService {
   Scene& scene_;
   std::string game_;
   int contentVersion_ = 0;
-  bool autosave_ = false;
   std::vector<std::pair<Ref<SceneObject>, std::string>> origins_;
   uint64_t loadsSeen_ = 0;
   std::vector<std::string> pendingSaves_;

@@ -3,9 +3,11 @@
 // ends as the run that was never interrupted.
 //
 // For a save asked for at frame F, the uninterrupted run plays every step with
-// {"frame": F, "save": 1} added; the slot tells the frame S at whose end the save was taken
+// {"frame": F, "save": 1} added (or only the steps, for a save the content makes from a
+// menu or on entering a room); the slot tells the frame S at whose end the save was taken
 // (F, or later when something was in flight). The resumed run starts the same scene with a
-// fresh store holding only that slot, plays {"frame": S, "load": 1} and then every step of a
+// copy of the store as the first run left it (the other slots are the player's, as a menu
+// that shows them reads them), plays {"frame": S, "load": 1} and then every step of a
 // frame after S. Compared, byte for byte: the dumps after the last frame, and the log after
 // the line "Saved games: slot 1 saved ..." of the first run with the log after the line
 // "Saved games: slot 1 loaded ..." of the second.
@@ -13,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,12 +45,15 @@ inline std::string logAfter(const std::string& log, const std::string& marker) {
   return end == std::string::npos ? "" : log.substr(end + 1);
 }
 
-// Checks the property for a save asked for at `askFrame`; returns the frame it was taken at.
-inline int64_t expectResumesAsUninterrupted(const ReplayRun& run, int64_t askFrame) {
+// Checks the property for the save in `slot`: one asked for by a step at `askFrame`, or, with
+// no frame, the one the content makes (a pause menu's, the autosave on entering a room);
+// returns the frame it was taken at.
+inline int64_t expectResumesAsUninterrupted(const ReplayRun& run, const std::string& slot,
+                                            std::optional<int64_t> askFrame) {
   TempDir dir;
   nlohmann::json steps = nlohmann::json::parse(readFile(run.steps));
   nlohmann::json first = steps;
-  first.push_back({{"frame", askFrame}, {"save", 1}});
+  if (askFrame) first.push_back({{"frame", *askFrame}, {"save", slot}});
   std::ofstream(dir.file("first.json")) << first.dump();
   auto common = [&](const std::string& input, const std::string& saves, const std::string& dump) {
     std::vector<std::string> args = {"run",     run.scene, "--input", input, "--saves", saves,
@@ -62,22 +68,23 @@ inline int64_t expectResumesAsUninterrupted(const ReplayRun& run, int64_t askFra
     auto store = SlotStore::openFile(dir.file("first.db"));
     EXPECT_TRUE(store);
     if (!store) return -1;
-    auto slot = (*store)->read("1");
-    EXPECT_TRUE(slot && *slot) << "asked at frame " << askFrame << ": nothing saved\n" << a.out;
-    if (!slot || !*slot) return -1;
-    savedAt = nlohmann::json::parse((*slot)->state).at("frame").get<int64_t>();
+    auto saved = (*store)->read(slot);
+    EXPECT_TRUE(saved && *saved) << "slot " << slot << ": nothing saved\n" << a.out;
+    if (!saved || !*saved) return -1;
+    savedAt = nlohmann::json::parse((*saved)->state).at("frame").get<int64_t>();
   }
   std::filesystem::copy_file(dir.file("first.db"), dir.file("second.db"));
-  nlohmann::json second = nlohmann::json::array({{{"frame", savedAt}, {"load", 1}}});
+  nlohmann::json second = nlohmann::json::array({{{"frame", savedAt}, {"load", slot}}});
   for (auto& s : steps)
     if (s.at("frame").get<int64_t>() > savedAt) second.push_back(s);
   std::ofstream(dir.file("second.json")) << second.dump();
   auto b = common(dir.file("second.json"), dir.file("second.db"), dir.file("second.dump.json"));
   EXPECT_EQ(b.code, 0) << b.err;
-  EXPECT_EQ(logAfter(b.out, "Saved games: slot 1 loaded"), logAfter(a.out, "Saved games: slot 1 saved"))
-      << "saved at frame " << savedAt << " (asked at " << askFrame << ")";
-  EXPECT_EQ(readFile(dir.file("second.dump.json")), readFile(dir.file("first.dump.json")))
-      << "saved at frame " << savedAt << " (asked at " << askFrame << ")";
+  std::string where = "slot " + slot + " saved at frame " + std::to_string(savedAt);
+  EXPECT_EQ(logAfter(b.out, "Saved games: slot " + slot + " loaded"),
+            logAfter(a.out, "Saved games: slot " + slot + " saved"))
+      << where;
+  EXPECT_EQ(readFile(dir.file("second.dump.json")), readFile(dir.file("first.dump.json"))) << where;
   return savedAt;
 }
 

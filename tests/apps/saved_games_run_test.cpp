@@ -48,8 +48,8 @@ TEST(SavedGames, ALoadedGamePlaysOnAsTheUninterruptedOne) {
   ReplayRun run{dir.write("counter.json", counterGame(1, false)), dir.write("steps.json", kCounterSteps), 200, {}};
   // Mid-wait (its progress is kept), at half speed, and while the delayed line is pending
   // (the save waits until it has been logged, at frame 60).
-  for (int64_t ask : {8, 40, 100, 160}) expectResumesAsUninterrupted(run, ask);
-  EXPECT_EQ(expectResumesAsUninterrupted(run, 20), 60);
+  for (int64_t ask : {8, 40, 100, 160}) expectResumesAsUninterrupted(run, "1", ask);
+  EXPECT_EQ(expectResumesAsUninterrupted(run, "1", 20), 60);
 }
 
 TEST(SavedGames, TheDemoRoomPlaysOnFromEverySave) {
@@ -58,7 +58,20 @@ TEST(SavedGames, TheDemoRoomPlaysOnFromEverySave) {
                 {"--device-locale", "en-US"}};
   // Asked while the first lines are pending, before and after the walk, during the glow and
   // the typing (the save waits for each), and at the end.
-  for (int64_t ask : {0, 100, 150, 200, 300, 440, 480}) expectResumesAsUninterrupted(run, ask);
+  for (int64_t ask : {0, 100, 150, 200, 300, 440, 480}) expectResumesAsUninterrupted(run, "1", ask);
+}
+
+// The demo game from its opening: the autosave on entering the study, the pause menu's saves
+// (paused, in the slots panel) and saves asked for while walking and in the title screen.
+TEST(SavedGames, TheDemoGamePlaysOnFromEverySave) {
+  ReplayRun run{ADVENTURE_SOURCE_DIR "/content/demo/opening.json",
+                ADVENTURE_SOURCE_DIR "/content/demo/saves.steps.json", 620,
+                {"--device-locale", "en-US", "--publisher",
+                 ADVENTURE_SOURCE_DIR "/content/demo/opening.answers.json"}};
+  expectResumesAsUninterrupted(run, "auto", std::nullopt);
+  expectResumesAsUninterrupted(run, "1", std::nullopt);
+  expectResumesAsUninterrupted(run, "2", std::nullopt);
+  for (int64_t ask : {20, 330, 360, 560}) expectResumesAsUninterrupted(run, "3", ask);
 }
 
 struct Run {
