@@ -170,3 +170,36 @@ TEST(SavedGames, StepsNameASlot) {
 
 }  // namespace
 }  // namespace adv::testing
+
+namespace adv::testing {
+namespace {
+
+// The title screen shows Continue once a game was saved, and Continue loads the newest slot.
+TEST(SavedGames, ContinueOnTheTitleScreenLoadsTheNewestSlot) {
+  TempDir dir;
+  const std::string demo = ADVENTURE_SOURCE_DIR "/content/demo/";
+  auto play = [&](const std::string& steps, int frames) {
+    return adventure({"run", demo + "opening.json", "--input", dir.write("steps.json", steps),
+                      "--publisher", demo + "opening.answers.json", "--device-locale", "en-US",
+                      "--saves", dir.file("saves.db"), "--frames", std::to_string(frames),
+                      "--dump", dir.file("dump.json")});
+  };
+  auto continueShown = [&] {
+    auto dump = nlohmann::json::parse(readFile(dir.file("dump.json")));
+    for (auto& o : dump["objects"])
+      if (o["path"] == "/TitleCanvas/Continue") return o["active"].get<bool>();
+    return false;
+  };
+  ASSERT_EQ(play("[]", 50).code, 0);
+  EXPECT_FALSE(continueShown());
+  // The play-through saves into auto, then 1, then 2.
+  ASSERT_EQ(play(readFile(demo + "saves.steps.json"), 445).code, 0);
+  ASSERT_EQ(play("[]", 50).code, 0);
+  EXPECT_TRUE(continueShown());
+  auto continued = play(R"([{"frame": 60, "click": [800, 432]}])", 62);
+  EXPECT_NE(continued.out.find("Saved games: slot 2 loaded (scene study)\n"), std::string::npos)
+      << continued.out;
+}
+
+}  // namespace
+}  // namespace adv::testing
