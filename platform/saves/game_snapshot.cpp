@@ -235,6 +235,14 @@ void restoreVariables(FsmVariables& variables, const json& saved, ContentContext
   }
 }
 
+// A member of an object, or null (for anything that is not an object holding it).
+const json& member(const json& j, const char* key) {
+  static const json none;
+  if (!j.is_object()) return none;
+  auto it = j.find(key);
+  return it == j.end() ? none : *it;
+}
+
 struct Matched {
   SceneObject* object;
   const json* saved;
@@ -397,13 +405,17 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
   scene.flushDestruction();
 
   // The game's clock first: what starts again reads it (a wait's progress counts from it).
-  const json& clock = state.value("clock", json::object());
+  const json& clock = member(state, "clock");
+  auto number = [&](const char* key, double fallback) {
+    const json& n = member(clock, key);
+    return n.is_number() ? n.get<double>() : fallback;
+  };
   Time::GameClock c;
-  c.time = clock.value("time", 0.0);
-  c.fixedTime = clock.value("fixedTime", 0.0);
-  c.fixedOrigin = clock.value("fixedOrigin", 0.0);
-  c.fixedSteps = clock.value("fixedSteps", int64_t{0});
-  c.timeScale = clock.value("timeScale", 1.0f);
+  c.time = number("time", 0);
+  c.fixedTime = number("fixedTime", 0);
+  c.fixedOrigin = number("fixedOrigin", 0);
+  c.fixedSteps = static_cast<int64_t>(number("fixedSteps", 0));
+  c.timeScale = static_cast<float>(number("timeScale", 1));
   scene.time().restoreGameClock(c);
 
   SceneContentContext context(scene, types);
@@ -412,7 +424,7 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
   for (auto& m : components) {
     if (!m.saved->value("started", false)) continue;
     if (auto* f = dynamic_cast<Fsm*>(m.component)) {
-      const json& fs = (*m.saved)["fsm"];
+      const json& fs = member(*m.saved, "fsm");
       std::string label = fsmLabel(*m.object, *f);
       if (!fs.is_object() || !fs.contains("state") || !fs["state"].is_string()) {
         scene.markStarted(*f);
@@ -455,7 +467,7 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
   // Saved field values over the authored ones, where they differ.
   for (auto& m : components) {
     const TypeInfo* type = types.typeOf(*m.component);
-    const json& fields = (*m.saved)["fields"];
+    const json& fields = member(*m.saved, "fields");
     if (type && fields.is_object())
       for (auto& [name, value] : fields.items()) {
         const FieldInfo* f = type->field(name);
@@ -476,7 +488,7 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
                              set.error() + "); it keeps its authored one");
       }
     if (auto* f = dynamic_cast<Fsm*>(m.component); f && m.saved->contains("fsm"))
-      restoreVariables(f->variables(), (*m.saved)["fsm"].value("variables", json::object()), context,
+      restoreVariables(f->variables(), member(member(*m.saved, "fsm"), "variables"), context,
                        fsmLabel(*m.object, *f), "variable", warnings);
   }
   for (auto& m : components)
@@ -502,7 +514,7 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
     scene.screen().width = (*s)[0].get<int>();
     scene.screen().height = (*s)[1].get<int>();
   }
-  const json& pointers = state.value("pointers", json::object());
+  const json& pointers = member(state, "pointers");
   float m[3];
   if (pointers.contains("mouse") && readFloats(pointers["mouse"], m, 3))
     scene.input().setMousePosition({m[0], m[1]});

@@ -234,7 +234,17 @@ void SavedGames::load(const std::string& slot) {
   }
   if (!scene_.types()) return;
   std::vector<std::string> warnings;
-  if (auto restored = restoreGame(scene_, *scene_.types(), state, r.contentVersion == contentVersion_, warnings); !restored) {
+  Result<void> restored = fail("");
+  try {
+    restored = restoreGame(scene_, *scene_.types(), state, r.contentVersion == contentVersion_, warnings);
+  } catch (const std::exception& e) {
+    // A state that passed its checksum but not the reading (written by another tool): what
+    // was put back before the fault stays.
+    log.errorf("Saved games: slot {} was not loaded: its state does not read as a saved game ({})",
+               slot, e.what());
+    return;
+  }
+  if (!restored) {
     log.errorf("Saved games: slot {} was not loaded: {}; the game goes on as it was", slot,
                restored.error());
     return;

@@ -203,3 +203,46 @@ TEST(SavedGames, ContinueOnTheTitleScreenLoadsTheNewestSlot) {
 
 }  // namespace
 }  // namespace adv::testing
+
+namespace adv::testing {
+namespace {
+
+// States that pass their checksum but are not saved games of this engine (written by another
+// tool): each refused with a message, and the game goes on as it was.
+TEST(SavedGames, AStateThatIsNotASavedGameIsRefused) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"[1, 2]", "it is not a saved game's state"},
+      {R"({"format": 9, "roots": [], "objects": []})", "format 9"},
+      {R"({"format": 1, "roots": [{"name": "X", "file": "../../outside"}], "objects": []})",
+       "outside the content folder"},
+      {R"({"format": 1, "roots": [{"name": "X", "file": "missing"}], "objects": []})", "missing.json"},
+      {R"({"format": 1, "roots": [{"name": "Clock", "file": "counter"}], "clock": 5, "pointers": 1,
+           "objects": [{"path": "/Clock", "components": [{"key": "Fsm:Tick#0", "started": true,
+                        "started": "yes"}]}]})",
+       "does not read as a saved game"},
+  };
+  for (auto& [state, message] : cases) {
+    TempDir dir;
+    std::string scene = dir.write("counter.json", R"({"objects": [
+      {"name": "Game", "components": [{"type": "GameSaver", "game": "counter"}]},
+      {"name": "Clock", "components": [{"type": "Fsm", "name": "Tick", "states": {"A": {}}}]}]})");
+    {
+      auto store = SlotStore::openFile(dir.file("saves.db"));
+      ASSERT_TRUE(store);
+      SlotRecord r;
+      r.slot = "1";
+      r.game = "counter";
+      r.format = 1;
+      r.state = state;
+      ASSERT_TRUE((*store)->write(r));
+    }
+    auto o = adventure({"run", scene, "--input", dir.write("steps.json", R"([{"frame": 1, "load": 1}])"),
+                        "--saves", dir.file("saves.db"), "--frames", "4"});
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.out.find("Saved games: slot 1 was not loaded: "), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find(message), std::string::npos) << state << "\n" << o.out;
+  }
+}
+
+}  // namespace
+}  // namespace adv::testing
