@@ -22,6 +22,13 @@ std::string counterGame(int version, bool renamed) {
       {"type": "GameSaver", "game": "counter", "version": )" + std::to_string(version) + R"(},
       {"type": "TimedLog", "text": "one second in", "delay": 1}]},
     {"name": ")" + key + R"(", "position": [1, 2, 3]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Button", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                  "sizeDelta": [200, 100], "anchoredPosition": [100, 100]},
+       "components": [{"type": "Image"}, {"type": "PointerEventBindings",
+         "onPointerEnter": [{"target": "/Game#TimedLog", "method": "say", "args": ["enter"]}],
+         "onPointerExit": [{"target": "/Game#TimedLog", "method": "say", "args": ["exit"]}],
+         "onClick": [{"target": "/Game#TimedLog", "method": "say", "args": ["click"]}]}]}]},
     {"name": "Clock", "components": [
       {"type": "Fsm", "name": "Tick", "start": "Wait",
        "variables": {"count": {"int": 0})" + oldVariable + R"(},
@@ -38,17 +45,23 @@ std::string counterGame(int version, bool renamed) {
 
 const char* kCounterSteps = R"([
   {"frame": 5, "set": {"target": "/Clock#Fsm:Tick", "field": "maxTransitionsPerFrame", "value": 50}},
+  {"frame": 30, "mouse": [150, 150]},
   {"frame": 70, "timeScale": 0.5},
-  {"frame": 90, "destroy": "/Game#TimedLog"},
-  {"frame": 150, "timeScale": 1}
+  {"frame": 95, "click": [160, 150]},
+  {"frame": 110, "click": [160, 150]},
+  {"frame": 120, "mouse": [500, 500]},
+  {"frame": 150, "timeScale": 1},
+  {"frame": 170, "mouse": [150, 150]},
+  {"frame": 190, "destroy": "/Game#TimedLog"}
 ])";
 
 TEST(SavedGames, ALoadedGamePlaysOnAsTheUninterruptedOne) {
   TempDir dir;
   ReplayRun run{dir.write("counter.json", counterGame(1, false)), dir.write("steps.json", kCounterSteps), 200, {}};
-  // Mid-wait (its progress is kept), at half speed, and while the delayed line is pending
-  // (the save waits until it has been logged, at frame 60).
-  for (int64_t ask : {8, 40, 100, 160}) expectResumesAsUninterrupted(run, "1", ask);
+  // Mid-wait (its progress is kept), with the pointer over the button (no second "enter"), at
+  // half speed, between two clicks (the second counts as a double click), and while the
+  // delayed line is pending (the save waits until it has been logged, at frame 60).
+  for (int64_t ask : {8, 40, 100, 160, 195}) expectResumesAsUninterrupted(run, "1", ask);
   EXPECT_EQ(expectResumesAsUninterrupted(run, "1", 20), 60);
 }
 
