@@ -74,17 +74,21 @@ TEST(SavedGames, TheDemoRoomPlaysOnFromEverySave) {
   for (int64_t ask : {0, 100, 150, 200, 300, 440, 480}) expectResumesAsUninterrupted(run, "1", ask);
 }
 
-// The demo game from its opening: the autosave on entering the study, the pause menu's saves
-// (paused, in the slots panel) and saves asked for while walking and in the title screen.
+// The demo game from its opening (content/demo/saves.steps.json): the autosaves on entering
+// the study and the hall, the pause menu's saves in each room (paused, in the slots panel),
+// a load from the menu, and saves asked for on the title screen, while the player walks
+// and in the hall.
 TEST(SavedGames, TheDemoGamePlaysOnFromEverySave) {
   ReplayRun run{ADVENTURE_SOURCE_DIR "/content/demo/opening.json",
-                ADVENTURE_SOURCE_DIR "/content/demo/saves.steps.json", 620,
+                ADVENTURE_SOURCE_DIR "/content/demo/saves.steps.json", 960,
                 {"--device-locale", "en-US", "--publisher",
                  ADVENTURE_SOURCE_DIR "/content/demo/opening.answers.json"}};
-  expectResumesAsUninterrupted(run, "auto", std::nullopt);
-  expectResumesAsUninterrupted(run, "1", std::nullopt);
-  expectResumesAsUninterrupted(run, "2", std::nullopt);
-  for (int64_t ask : {20, 330, 360, 560}) expectResumesAsUninterrupted(run, "3", ask);
+  expectResumesAsUninterrupted(run, "auto", std::nullopt, 42);   // entering the study
+  expectResumesAsUninterrupted(run, "1", std::nullopt, 241);     // the study's pause menu
+  expectResumesAsUninterrupted(run, "2", std::nullopt);          // the study's, again
+  expectResumesAsUninterrupted(run, "auto", std::nullopt);       // entering the hall
+  expectResumesAsUninterrupted(run, "1", std::nullopt);          // the hall's pause menu
+  for (int64_t ask : {20, 330, 360, 700, 900}) expectResumesAsUninterrupted(run, "3", ask);
 }
 
 struct Run {
