@@ -12,8 +12,7 @@ struct Budget {
   int64_t full = 0;
 };
 
-// Each connection's budget, looked up by the handler's argument (the connection itself
-// owns nothing of ours, so closing it needs no clean-up beyond the map entry's reuse).
+// Each connection's budget; the handler gets its entry (map entries keep their place).
 std::map<sqlite3*, Budget>& budgets() {
   static std::map<sqlite3*, Budget> b;
   return b;
@@ -38,6 +37,11 @@ void hardenConnection(sqlite3* db, const SqliteLimits& limits) {
   Budget& b = budgets()[db];
   b.full = b.left = limits.maxStepThousands;
   sqlite3_progress_handler(db, 1000, onProgress, &b);
+}
+
+void forgetConnection(sqlite3* db) {
+  sqlite3_progress_handler(db, 0, nullptr, nullptr);
+  budgets().erase(db);
 }
 
 void resetStepBudget(sqlite3* db) {

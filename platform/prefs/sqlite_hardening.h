@@ -30,6 +30,9 @@ struct SqliteLimits {
 // file's content).
 void hardenConnection(sqlite3* db, const SqliteLimits& limits = {});
 
+// Drops what hardenConnection keeps for the connection (call before closing it).
+void forgetConnection(sqlite3* db);
+
 // Resets the step budget of the connection (call before each statement or transaction
 // that is allowed a full budget).
 void resetStepBudget(sqlite3* db);

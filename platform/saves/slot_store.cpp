@@ -178,6 +178,7 @@ Result<sqlite3*> open(const std::string& path, OpenFailure& failure, const SlotS
   hardenConnection(db, {SlotStore::kMaxStateBytes + SlotStore::kMaxPictureBytes});
   if (auto problem = prepare(db)) {
     failure = *problem;
+    forgetConnection(db);
     sqlite3_close(db);
     return fail(failure.reason);
   }
@@ -217,7 +218,10 @@ std::vector<SlotRecord> salvage(const std::string& path);
 }  // namespace
 
 SlotStore::SlotStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
-SlotStore::~SlotStore() { sqlite3_close(db_); }
+SlotStore::~SlotStore() {
+  forgetConnection(db_);
+  sqlite3_close(db_);
+}
 
 std::unique_ptr<SlotStore> SlotStore::inMemory() {
   sqlite3* db = nullptr;
@@ -411,6 +415,7 @@ std::vector<SlotRecord> salvage(const std::string& path) {
     r.state = s.textAt(11);
     if (checksumOf(r) == s.integerAt(12)) out.push_back(std::move(r));
   }
+  forgetConnection(db);
   sqlite3_close(db);
   // Oldest first, so that writing them again keeps their order.
   std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.sequence < b.sequence; });

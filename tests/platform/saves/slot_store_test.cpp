@@ -167,3 +167,42 @@ TEST(SlotStore, ValuesAreDataNotSql) {
 
 }  // namespace
 }  // namespace adv::testing
+
+namespace adv::testing {
+namespace {
+
+// Damage below the rows (a page of the file overwritten): the slots that still read whole
+// go into a new store, and the damaged file is kept aside.
+TEST(SlotStore, AStoreDamagedBelowItsRowsKeepsTheSlotsThatReadWhole) {
+  TempDir dir;
+  std::string path = dir.file("saves.db");
+  {
+    auto store = open(path);
+    for (std::string s : {"1", "2", "3"})
+      ASSERT_TRUE(store->write(record(s, "\"" + std::string(60 * 1024, s[0]) + "\"")));
+  }
+  // The file's last pages hold slot 3's state: overwrite one of them.
+  auto size = std::filesystem::file_size(path);
+  {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(size - 3 * 4096));
+    std::string junk(4096, '\x5a');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  std::vector<std::string> notices;
+  auto store = open(path, &notices);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find("it is damaged"), std::string::npos) << notices[0];
+  EXPECT_NE(notices[0].find("2 slots that still read whole are kept"), std::string::npos) << notices[0];
+  for (std::string s : {"1", "2"}) {
+    auto kept = store->read(s);
+    ASSERT_TRUE(kept && *kept) << s;
+    EXPECT_EQ((*kept)->state, "\"" + std::string(60 * 1024, s[0]) + "\"");
+  }
+  auto lost = store->read("3");
+  ASSERT_TRUE(lost);
+  EXPECT_FALSE(*lost);
+}
+
+}  // namespace
+}  // namespace adv::testing
