@@ -122,6 +122,8 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
                  "Run frames as fast as they come, not at the target frame rate");
   play->add_flag("--measure", playOptions.measure,
                  "On quit, print the frame rate and the median and 99th-percentile frame time");
+  play->add_flag("--touch", playOptions.touch,
+                 "Play as on a touch screen: the mouse is a finger, and only touches are input");
 
   TestCommandArgs testArgs;
   CLI::App* test = addTestCommand(app, testArgs);

@@ -109,7 +109,7 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
     const Screen& screen = loaded.scene.screen();
     auto opened = Window::open("adventure: " + std::filesystem::path(run.scene).stem().string(),
                                std::max(screen.width, 1), std::max(screen.height, 1),
-                               screen.fullScreen);
+                               screen.fullScreen, options.touch);
     if (!opened) return fail("play: " + opened.error());
     window = std::move(*opened);
     err << fmt::format("adventure: playing in a {}x{} window ({} renderer)\n", window->width(),
@@ -133,7 +133,7 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
     while (!quit && (!run.frames || n < *run.frames)) {
       bool stepOnce = false, screenshot = false;
       for (SDL_Event event; SDL_PollEvent(&event);) {
-        auto in = translateEvent(event, window->width(), window->height(), fingers);
+        auto in = translateEvent(event, window->width(), window->height(), fingers, options.touch);
         if (!in) continue;
         if (in->kind != WindowInput::Kind::Command) {
           pending.push_back(stepOf(*in, n));

@@ -17,6 +17,7 @@ struct PlayOptions {
   std::string record;  // steps file to write on quit, "" for none
   bool uncapped = false;  // frames as fast as they come, not at the target frame rate
   bool measure = false;   // frame rate and frame-time spread on quit
+  bool touch = false;     // the mouse plays as a finger on a touch screen
 };
 
 // The player's own keys, for the help text and the docs.

@@ -45,10 +45,8 @@ HoverName* HoverLabel::nameUnder(Vector2 pointer) {
 void HoverLabel::onUpdate() {
   const Input& input = scene().input();
   HoverName* name = nullptr;
-  if (const Touch* touch = input.getTouch(0))
-    name = nameUnder(touch->position);
-  else if (input.mousePosition() != Vector2{})
-    name = nameUnder(input.mousePosition());
+  if (input.touchCount() > 0 || input.mousePosition() != Vector2{})
+    name = nameUnder(input.pointerPosition());
   if (Text* text = label_.get()) {
     std::u16string shown =
         name ? scene().service<Localization>().translate(name->term) : std::u16string();

@@ -1,7 +1,7 @@
 #include "game/register_game_types.h"
 
 #include "game/actions/quit_game.h"
-#include "game/actions/set_time_scale.h"
+#include "game/actions/pause_game.h"
 #include "game/global_switch.h"
 #include "game/hover_label.h"
 #include "game/inventory_item.h"
@@ -20,7 +20,7 @@ void registerGameTypes(TypeRegistry& registry) {
   registry.add<KeyBinding>();
   registry.add<HoverName>();
   registry.add<HoverLabel>();
-  registry.add<SetTimeScale>();
+  registry.add<PauseGame>();
   registry.add<QuitGame>();
 }
 

@@ -17,12 +17,6 @@ namespace {
 
 constexpr uint8_t kCovered = 255;
 
-// The pointer on the screen: the primary touch on a touch screen, else the mouse.
-Vector2 pointerPosition(const Input& input) {
-  if (const Touch* t = input.getTouch(0)) return t->position;
-  return input.mousePosition();
-}
-
 }  // namespace
 
 void UIEraserTexture::reflect(TypeBuilder<UIEraserTexture>& type) {
@@ -130,7 +124,7 @@ void UIEraserTexture::onPointerDown(PointerEventData& event) {
 }
 
 void UIEraserTexture::onUpdate() {
-  if (isMove_) OnMouseMove(pointerPosition(scene().input()));
+  if (isMove_) OnMouseMove(scene().input().pointerPosition());
 }
 
 void UIEraserTexture::onPointerUp(PointerEventData& event) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the release preset and runs the demo headless, printing its log; the picture of
-# its last frame goes to build/release/demo-last-frame.png, one of the interface screen to
-# build/release/demo-interface.png, one of each mini-game and of the debug overlays to
-# build/release/demo-*.png.
+# Builds the release preset and plays the demo game headless, from the opening through the
+# title screen, the two rooms and the mini-games to the ending and back to the title's
+# Quit, as its recorded English play-through does; prints its log and writes a picture of
+# each screen on the way to build/release/demo-*.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,34 +13,27 @@ if ! { cmake --preset release && cmake --build --preset release --target adventu
   echo "demo: the build failed (log above)" >&2
   exit 1
 fi
-# The opening, the interface screen and the room run again share one settings store, as the
-# starts of an installed game do.
+# A first start of the game: a fresh settings store, as on a new install.
 prefs=build/release/demo-prefs.sqlite
 rm -f "$prefs" "$prefs"-wal "$prefs"-shm
-# The opening signs the player in (its answers script makes the first initialisation fail
-# once, to show the retry), then loads the room, where the rest of the demo goes on. This
-# first start logs the device's language and stores English.
-build/release/adventure run content/demo/opening.json --input content/demo/opening.steps.json \
-  --publisher content/demo/opening.answers.json --dump build/release/demo-dump.json \
-  --prefs "$prefs" --screenshot last:build/release/demo-last-frame.png "$@"
-# The interface screen: a paging inventory list dragged, scrolled and snapped, and a
-# settings panel: the window toggle, the language switched to Chinese, the volume slider,
-# and a name field whose listed word is masked, Tab leading to a byte-limited second field.
-build/release/adventure run content/demo/interface.json --input content/demo/interface.steps.json \
-  --data content/demo/data --prefs "$prefs" --dump build/release/demo-interface-dump.json \
-  --screenshot 100:build/release/demo-interface.png
-# The room again: the language is stored, so nothing asks for it, and its texts are Chinese.
-build/release/adventure run content/demo/room.json --prefs "$prefs" --frames 30
-# The colouring page: tools and colours picked by toggles, the thickness by the slider;
-# strokes, fills, an undo and a clear, then the page coloured again.
-build/release/adventure run content/demo/colouring.json --input content/demo/colouring.steps.json \
-  --dump build/release/demo-colouring-dump.json \
-  --screenshot last:build/release/demo-colouring.png
-# The scratch-off card: four quick strokes scratch the cover off the prize.
-build/release/adventure run content/demo/scratch.json --input content/demo/scratch.steps.json \
-  --screenshot last:build/release/demo-scratch.png
-# The debug overlays: the frame rate and an on-screen log.
-build/release/adventure run content/demo/debug.json --input content/demo/debug.steps.json \
-  --screenshot last:build/release/demo-debug.png
-echo "demo: the last frame is in build/release/demo-last-frame.png; the other screens are" \
-  "build/release/demo-*.png" >&2
+out=build/release
+# The frames of content/demo/tests/play-english.steps.json that show each screen (after
+# recording the play-through again, pick them anew).
+shots=(
+  130:$out/demo-title.png       # the title screen
+  520:$out/demo-study.png       # the study: the chest opened, the key in the inventory
+  762:$out/demo-inventory.png   # the key dragged out of the inventory onto the door
+  1455:$out/demo-colouring.png  # the colouring page on the easel
+  1660:$out/demo-pause.png      # the pause menu, over the study with the painting hung
+  1990:$out/demo-hall.png       # the hall: the way out asks for a code
+  2420:$out/demo-scratch.png    # the scratch card, its code showing
+  2805:$out/demo-ending.png     # the ending and its credits
+)
+args=()
+for shot in "${shots[@]}"; do args+=(--screenshot "$shot"); done
+build/release/adventure run content/demo/opening.json \
+  --input content/demo/tests/play-english.steps.json \
+  --publisher content/demo/opening.answers.json --data content/demo/data --device-locale en-US \
+  --prefs "$prefs" --dump "$out/demo-dump.json" "${args[@]}" "$@"
+echo "demo: the screens are in $out/demo-{title,study,inventory,colouring,pause,hall,scratch,ending}.png;" \
+  "play the game in a window with: build/release/adventure play content/demo/opening.json" >&2

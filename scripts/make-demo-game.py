@@ -21,7 +21,8 @@ GLOBALS = {
     "has key": {"bool": False},       # the key is in the inventory
     "chest open": {"bool": False},    # the key was taken out of the chest
     "door open": {"bool": False},     # the key unlocked the door to the hall
-    "has card": {"bool": False},      # the scratch card is in the inventory
+    "card taken": {"bool": False},    # the scratch card was taken from the table
+    "has card": {"bool": False},      # the unscratched card is in the inventory
     "card scratched": {"bool": False},  # the card was scratched: the code is known
     "painted": {"bool": False},       # the painting hangs in the room
     "exit open": {"bool": False},     # the code opened the way out
@@ -41,6 +42,7 @@ TERMS = {
     "Pause/Load": ("Load", "读取"),
     "Pause/Quit": ("Quit to title", "回到标题"),
     "Settings/Close": ("Close", "关闭"),
+    "Settings/Current": ("English", "Chinese"),  # the language in use, by its name
     "Room/Chest": ("Chest", "箱子"),
     "Room/Door": ("Door to the hall", "通往大厅的门"),
     "Room/Easel": ("Easel", "画架"),
@@ -63,10 +65,15 @@ TERMS = {
     "Line/ExitLocked": ("A lock with three digits. I do not know the code.",
                         "一把三位数的密码锁。我不知道密码。"),
     "Line/ExitOpen": ("You key in 4 7 1. The lock clicks open.", "你输入 4 7 1，锁咔哒一声开了。"),
-    "Line/Card scratched": ("The card says 4 7 1.", "卡上写着 4 7 1。"),
-    "Scratch/Caption": ("Scratch the card", "刮开卡片"),
+    "Line/Look key": ("A small golden key.", "一把金色的小钥匙。"),
+    "Line/Look card": ("A scratch card. Something is hidden under the silver.",
+                       "一张刮刮卡。银色涂层下藏着什么。"),
+    "Line/Look scratched card": ("The card says 4 7 1.", "卡上写着 4 7 1。"),
+    "Scratch/Caption": ("Scratch the card to find the code", "刮开卡片，找到密码"),
     "Scratch/Done": ("Done", "完成"),
     "Colouring/Done": ("Hang it up", "挂起来"),
+    "Colouring/Title": ("Colour the house: pick a tool and a colour, set the size, then draw.",
+                        "给房子涂色：选工具和颜色，调好粗细，然后画吧。"),
     "Ending/Title": ("You are out!", "你出来了！"),
     "Ending/Credits": ("A game made with the adventure engine.\\nThank you for playing.",
                        "用 adventure 引擎制作的游戏。\\n感谢游玩。"),
@@ -128,9 +135,9 @@ def fsm(name, start, states, variables=None, global_transitions=None):
     return f
 
 
-def say(term):
+def say(term, delay=0):
     return {"type": "CallMethod", "target": "/DialogCanvas/Dialog#TypeWriter",
-            "method": "typeTerm", "args": [term, 0]}
+            "method": "typeTerm", "args": [term, delay]}
 
 
 def log(line):
@@ -157,11 +164,28 @@ def arrived():
 def settings_canvas(close_calls):
     interface = json.load(open(os.path.join(DEMO, "interface.json"), encoding="utf-8"))
     panel = copy.deepcopy(next(o for o in interface["objects"] if o["name"] == "SettingsCanvas"))
-    panel["components"] = [{"type": "Canvas", "sortingOrder": 30}]
+    # Shown for the first time, the panel ticks the language in use (the game may have
+    # started in Chinese, stored from an earlier run).
+    toggles = "/SettingsCanvas/Panel/"
+    panel["components"] = [{"type": "Canvas", "sortingOrder": 30}, fsm("Shown", "Read", {
+        "Read": {"actions": [
+            {"type": "LocGetTermText", "category": "Settings", "term": "Current",
+             "text": {"var": "language"}},
+            {"type": "StringCompare", "value": {"var": "language"}, "compareTo": "Chinese",
+             "equal": "chinese", "notEqual": "english"}],
+            "transitions": {"chinese": "Chinese", "english": "English"}},
+        "Chinese": {"actions": [
+            {"type": "CallMethod", "target": toggles + "English#Toggle",
+             "method": "setIsOnWithoutNotify", "args": [False]},
+            {"type": "CallMethod", "target": toggles + "Chinese#Toggle",
+             "method": "setIsOnWithoutNotify", "args": [True]},
+            {"type": "EnableImage", "sceneObject": toggles + "English/Check", "enable": False},
+            {"type": "EnableImage", "sceneObject": toggles + "Chinese/Check", "enable": True}]},
+        "English": {}}, variables={"language": {"string": ""}})]
     panel["active"] = False
     inner = panel["children"][0]
     inner["rect"]["anchoredPosition"] = [520, 140]
-    inner["children"].append(button("Close", "Settings/Close", 100, 20, close_calls, w=360, h=56))
+    inner["children"].append(button("Close", "Settings/Close", 100, -70, close_calls, w=360, h=56))
     # The name fields' word list: the game shares it with the interface screen.
     return panel, interface["localization"]["terms"]
 
@@ -198,7 +222,8 @@ def room_interface(scene_name):
                             "args": []}],
               "onNothing": [{"target": "/Pointer#SwitchCursor", "method": "changeNone",
                              "args": []}]}]}])
-    items = [("Key", "key", "key", "has key"), ("Card", "card", "card", "has card")]
+    items = [("Key", "key", "key", "has key"), ("Card", "card", "card", "has card"),
+             ("ScratchedCard", "scratched card", "card scratched", "card scratched")]
     slots = []
     for name, item, sprite, _ in items:
         slots.append({"name": name, "active": False, "rect": rect(0, 0, 90, 90),
@@ -207,7 +232,11 @@ def room_interface(scene_name):
                           {"type": "InventoryItem", "item": item,
                            "dragImage": "/DragCanvas/Held#Image", "theCamera": "/Camera",
                            "layerMask": ["Default"], "dropArea": "/PlayCanvas/PlayArea",
-                           "debug": True}]})
+                           "debug": True},
+                          # A tap on an item looks at it.
+                          {"type": "PointerEventBindings", "onClick": [
+                              {"target": "/DialogCanvas/Dialog#TypeWriter", "method": "typeTerm",
+                               "args": ["Line/Look " + item, 0]}]}]})
     inventory = canvas("InventoryCanvas", 20, [
         {"name": "Bar", "rect": rect(0, 0, 0, 110, pivot=(0.5, 0)) | {"anchorMax": [1, 0]},
          "components": [{"type": "Image", "color": [0.1, 0.08, 0.12, 0.85]}]},
@@ -244,21 +273,21 @@ def room_interface(scene_name):
         fsm("Pause", "Playing", {
             "Playing": {"transitions": {"pause": "Paused", "escape": "Paused"}},
             "Paused": {"actions": [
-                {"type": "SetTimeScale", "timeScale": 0},
+                {"type": "PauseGame", "paused": True},
                 {"type": "ActivateObject", "target": "/PauseCanvas/Menu", "activate": True},
                 log("The game is paused.")],
                 "transitions": {"resume": "Resuming", "escape": "Resuming",
                                 "settings": "Settings", "quit": "Quitting"}},
             "Resuming": {"actions": [
                 {"type": "ActivateObject", "target": "/PauseCanvas/Menu", "activate": False},
-                {"type": "SetTimeScale", "timeScale": 1},
+                {"type": "PauseGame", "paused": False},
                 log("The game goes on.")],
                 "transitions": {"FINISHED": "Playing"}},
             "Settings": {"actions": [
                 {"type": "ActivateObject", "target": "/SettingsCanvas", "activate": True}],
                 "transitions": {"close settings": "Paused", "escape": "Paused"}},
             "Quitting": {"actions": [
-                {"type": "SetTimeScale", "timeScale": 1},
+                {"type": "PauseGame", "paused": False},
                 log("Back to the title."), load("title")]}})]}
     # Leaving the settings panel hides it again.
     pause["components"][1]["states"]["Paused"]["actions"].insert(
@@ -275,6 +304,8 @@ ITEM_SPRITES = {
             "pixelsPerUnit": 32},
     "card": {"texture": "pictures/card.png", "rect": {"x": 0, "y": 0, "width": 32, "height": 32},
              "pixelsPerUnit": 32},
+    "card scratched": {"texture": "pictures/card-scratched.png",
+                       "rect": {"x": 0, "y": 0, "width": 32, "height": 32}, "pixelsPerUnit": 32},
 }
 
 
@@ -287,6 +318,7 @@ def player(x):
     return {"name": "Player", "position": [x, 0, 1],
             "components": [
                 {"type": "NavMeshAgent", "speed": 6, "acceleration": 40, "stoppingDistance": 0.1,
+                 "updateRotation": False,
                  "radius": 0.3},
                 {"type": "AudioSource", "clip": "footstep", "loop": True, "playOnAwake": False},
                 {"type": "Animator", "controller": {
@@ -415,7 +447,7 @@ def room_one():
                       "Refuse": {"actions": [say("Line/NoUse")]}},
                       global_transitions={"quit": "Look", "item refused": "Refuse"}))
     painting_objects = [canvas("WallCanvas", -10, [
-        {"name": "Painting", "active": False, "rect": rect(560, 560, 256, 192),
+        {"name": "Painting", "active": False, "rect": rect(300, 470, 256, 192),
          "components": [{"type": "RawImage"}, {"type": "KeptPicture", "pictureName": "painting"}]},
         {"name": "Hung", "components": [
             {"type": "GlobalSwitch", "global": "painted", "shown": ["/WallCanvas/Painting"]}]}])]
@@ -437,10 +469,11 @@ def hall():
     table = thing("Table", 0, 2, [1.4, 1, 0.6], "Hall/Table", "crate",
                   fsm("Table", "Idle", {
                       "Idle": {},
-                      "Look": {"actions": [arrived(), {"type": "BoolTest", "value": {"global": "has card"},
+                      "Look": {"actions": [arrived(), {"type": "BoolTest", "value": {"global": "card taken"},
                                                        "isTrue": "taken", "isFalse": "there"}],
                                "transitions": {"taken": "Empty", "there": "Take"}},
-                      "Take": {"actions": [say("Line/Card"), set_global("has card", True),
+                      "Take": {"actions": [say("Line/Card"), set_global("card taken", True),
+                                           set_global("has card", True),
                                            {"type": "Wait", "time": 1.5, "finishEvent": "go"}],
                                "transitions": {"go": "Scratch"}},
                       "Scratch": {"actions": [set_global("entrance", "from card"),
@@ -452,7 +485,7 @@ def hall():
                              "components": [{"type": "SpriteRenderer", "sprite": "card",
                                              "sortingOrder": 1}]},
                             {"name": "CardShown", "components": [
-                                {"type": "GlobalSwitch", "global": "has card",
+                                {"type": "GlobalSwitch", "global": "card taken",
                                  "hidden": ["/Room/Table/Card"]}]}])
     exit_door = thing("Exit", 6, 2, [1, 2, 0.6], "Hall/Exit", "door",
                       fsm("Exit", "Idle", {
@@ -478,7 +511,7 @@ def title():
     title_fsm = "/Title#Fsm:Title"
     objects = [boot(), camera(),
                {"name": "Title", "components": [fsm("Title", "Show", {
-                   "Show": {"actions": [{"type": "SetTimeScale", "timeScale": 1},
+                   "Show": {"actions": [{"type": "PauseGame", "paused": False},
                                         log("The title screen.")],
                             "transitions": {"new game": "NewGame", "settings": "Settings",
                                             "quit": "Quit"}},
@@ -511,7 +544,7 @@ def title():
 def ending():
     objects = [boot(), camera(),
                {"name": "Ending", "components": [fsm("Ending", "Show", {
-                   "Show": {"actions": [log("The ending."), say("Ending/Credits")],
+                   "Show": {"actions": [log("The ending."), say("Ending/Credits", 0.015)],
                             "transitions": {"back": "Back"}},
                    "Back": {"actions": [log("Back to the title."), load("title")]}})]},
                canvas("EndingCanvas", 0, [
@@ -563,6 +596,63 @@ def silence_shared_globals(scene):
     return scene
 
 
+def minigame(name, caption_path, caption_term, extra):
+    """The mini-game's scene with the game's parts: the globals, the texts, a way back."""
+    path = os.path.join(DEMO, name)
+    scene = json.load(open(path, encoding="utf-8"))
+    scene["objects"] = [o for o in scene["objects"] if not o["name"].startswith("Game")]
+    scene.pop("checkSilence", None)
+    scene["globals"] = GLOBALS
+    scene["localization"] = localization({"Scratch", "Colouring", "Line"})
+    for o in scene["objects"]:
+        for child in o.get("children", []):
+            if "/" + o["name"] + "/" + child["name"] == caption_path:
+                child["components"] = [c for c in child["components"] if c["type"] != "Localize"]
+                child["components"].append({"type": "Localize", "term": caption_term})
+    scene["objects"] += extra
+    ordered = {k: scene[k] for k in ("screen", "globals", "checkSilence", "localization")
+               if k in scene}
+    ordered.update({k: v for k, v in scene.items() if k not in ordered})
+    return ordered
+
+
+def scratch():
+    leave = "/GameLeave#Fsm:Leave"
+    return minigame("scratch.json", "/Canvas/Caption", "Scratch/Caption", [
+        canvas("GameCode", 1, [
+            # Between the prize and the cover: the code shows where the cover is scratched off.
+            {"name": "Code", "rect": rect(560, 300, 480, 120),
+             "components": [{"type": "Text", "text": "4 7 1", "fontSize": 96, "fontStyle": "Bold",
+                             "color": [0.55, 0.1, 0.1, 1], "alignment": "MiddleCenter",
+                             "raycastTarget": False}]}]),
+        canvas("GameCanvas", 5, [
+            button("Done", "Scratch/Done", 1200, 60, [event_call(leave, "done")], w=300)]),
+        {"name": "GameLeave", "components": [fsm("Leave", "Scratching", {
+            "Scratching": {"transitions": {"done": "Leave"}},
+            "Leave": {"actions": [set_global("has card", False), set_global("card scratched", True),
+                                  log("The card is scratched."), load("hall")]}})]}])
+
+
+def colouring():
+    leave = "/GameLeave#Fsm:Leave"
+    return minigame("colouring.json", "/Colouring/Title", "Colouring/Title", [
+        {"name": "GameCanvas", "components": [{"type": "Canvas", "sortingOrder": 5}],
+         "children": [
+             button("Done", "Colouring/Done", 1130, 140, [
+                 {"target": "/GameCapture#CaptureFrame", "method": "captureAndStore", "args": []}],
+                 w=420, h=70),
+             ]},
+        # The page's lower-left corner within its 8-unit inset, where the main camera
+        # (orthographic, 5 units half-height on a 900-pixel screen) shows pixel (68, 70).
+        {"name": "GameCorner", "position": [(68 - 800) / 90, (70 - 450) / 90, 0]},
+        {"name": "GameCapture", "components": [
+            {"type": "CaptureFrame", "window": "/GameLeave", "frame": "/Colouring/Drawing",
+             "basePoint": "/GameCorner", "keepAs": "painting"}]},
+        {"name": "GameLeave", "active": False, "components": [fsm("Leave", "Leave", {
+            "Leave": {"actions": [set_global("painted", True), log("The painting is done."),
+                                  load("study")]}})]}])
+
+
 def write(name, scene):
     demo_game_saves.wire(name, scene)
     silence_shared_globals(scene)
@@ -576,6 +666,8 @@ def main():
     write("study.json", room_one())
     write("hall.json", hall())
     write("ending.json", ending())
+    write("scratch.json", scratch())
+    write("colouring.json", colouring())
 
 
 if __name__ == "__main__":

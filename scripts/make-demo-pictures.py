@@ -134,6 +134,13 @@ def card(x, y):
     return (0, 0, 0, 0)
 
 
+def card_scratched(x, y):
+    """The scratch card with its silver scratched off the middle, where the code shows."""
+    if 6 <= x < 26 and 11 <= y < 21:
+        return (140, 25, 25, 255) if (x - 6) % 7 in (2, 3) and 13 <= y < 19 else (250, 245, 230, 255)
+    return card(x, y)
+
+
 def easel(x, y):
     """An easel: two wooden legs holding a blank page."""
     page = 4 <= x < 36 and 6 <= y < 40
@@ -182,5 +189,6 @@ if __name__ == "__main__":
     png("hand.png", 14, 20, hand)
     png("key.png", 32, 32, key)
     png("card.png", 32, 32, card)
+    png("card-scratched.png", 32, 32, card_scratched)
     png("easel.png", 40, 72, easel)
     png("cover.png", 240, 160, cover)

@@ -39,7 +39,8 @@ void MapClicker::onStart() {
 void MapClicker::click() {
   Camera* camera = theCamera.get();
   if (!camera) return;
-  Vector2 mouse = scene().input().mousePosition();
+  // On a touch screen the tap is the pointer.
+  Vector2 mouse = scene().input().pointerPosition();
   // Without a main camera there is no display ratio to correct for.
   Camera* main = mainCamera(scene());
   Vector3 point{mouse.x, mouse.y, 0};
@@ -84,7 +85,7 @@ void MapClicker::click2(const PointerEventData&) {
                          sceneObject().path());
     return;
   }
-  const Vector2 mouse = scene().input().mousePosition();
+  const Vector2 mouse = scene().input().pointerPosition();
   const Screen& screen = scene().screen();
   const float sw = static_cast<float>(screen.width);
   const float sh = static_cast<float>(screen.height);

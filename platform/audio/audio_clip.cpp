@@ -20,14 +20,16 @@ Result<void> checkClip(const AudioClipLibrary& library, const std::string& name,
 }  // namespace
 
 Result<AudioClip*> AudioClipLibrary::add(std::string name, double length) {
-  // A scene entered again declares its clips again: the same clip is the one there.
-  if (AudioClip* had = find(name); had && had->file().empty() && had->length() == length) return had;
+  // Scenes of one game declare the clips they share again: the same clip is the one there.
+  if (AudioClip* same = find(name); same && same->file().empty() && same->length() == length)
+    return same;
   if (auto ok = checkClip(*this, name, length); !ok) return fail(ok.error());
   clips_.push_back(std::make_unique<AudioClip>(std::move(name), length));
   return clips_.back().get();
 }
 
 Result<AudioClip*> AudioClipLibrary::addFile(std::string name, const std::string& path) {
+  if (AudioClip* same = find(name); same && same->file() == path) return same;
   std::string ext = std::filesystem::path(path).extension().string();
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   Result<double> length = fail("");
@@ -38,7 +40,6 @@ Result<AudioClip*> AudioClipLibrary::addFile(std::string name, const std::string
     length = info ? Result<double>(info->length()) : fail(info.error());
   }
   if (!length) return fail("audio clip '" + name + "': " + length.error());
-  if (AudioClip* had = find(name); had && had->file() == path && had->length() == *length) return had;
   if (auto ok = checkClip(*this, name, *length); !ok) return fail(ok.error());
   clips_.push_back(std::make_unique<AudioClip>(std::move(name), *length, path));
   return clips_.back().get();

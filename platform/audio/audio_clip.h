@@ -38,8 +38,9 @@ class AudioClipLibrary : public SceneService {
  public:
   explicit AudioClipLibrary(Scene&) {}
 
-  // Adds a clip; a name already taken by another clip, an empty name, or a negative or
-  // non-finite length is an error. A clip declared again as it is gives the one there.
+  // Adds a clip (a clip declared again alike, by a later scene of the game, is the one
+  // there); a name already taken otherwise, an empty name, or a negative or non-finite length
+  // is an error.
   Result<AudioClip*> add(std::string name, double length);
   // Adds a clip of a sound file: an Ogg Vorbis file when its extension is ".ogg", else a WAV
   // file (the length from its header). A file that is neither is an error.

@@ -13,6 +13,11 @@ bool Input::getKeyDown(std::string_view key) const {
   return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
 }
 
+Vector2 Input::pointerPosition() const {
+  if (const Touch* t = getTouch(0)) return t->position;
+  return mousePosition_;
+}
+
 void Input::beginFrame() {
   down_ = {};
   up_ = {};

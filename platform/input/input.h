@@ -34,6 +34,9 @@ class Input {
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const std::vector<Touch>& touches() const { return touches_; }
   const Touch* getTouch(int index) const;
+  // The pointer on the screen: the primary touch while a finger is down (or lifts in this
+  // frame) on a touch screen, else the mouse, as a touch device reports its mouse.
+  Vector2 pointerPosition() const;
 
   // Keys by name ("a", "tab", "return", "escape", "space", "left"...), lower case.
   bool getKeyDown(std::string_view key) const;

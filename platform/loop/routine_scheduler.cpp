@@ -146,7 +146,7 @@ void RoutineScheduler::advanceTimers() {
     if (e->stopped) continue;
     auto& p = e->top.promise();
     if (p.frame >= time_.frameCount()) continue;
-    if (p.wait == WaitKind::ScaledSeconds) p.elapsed += unscaled * p.scale;
+    if (p.wait == WaitKind::ScaledSeconds && !time_.paused()) p.elapsed += unscaled * p.scale;
     if (p.wait == WaitKind::RealSeconds) p.elapsed += unscaled;
   }
 }

@@ -16,13 +16,14 @@ void Time::restoreGameClock(const GameClock& c) {
   fixedOrigin_ = c.fixedOrigin;
   fixedSteps_ = c.fixedSteps;
   if (!setTimeScale(c.timeScale)) timeScale_ = 1;
+  paused_ = c.paused;
 }
 
 void Time::beginFrame(int64_t frame, double realTime, double unscaledDelta) {
   frame_ = frame;
   realTime_ = realTime;
   unscaledDelta_ = unscaledDelta;
-  delta_ = unscaledDelta * timeScale_;
+  delta_ = paused_ ? 0.0 : unscaledDelta * timeScale_;
   stepsThisFrame_ = 0;
   // Every frame has a delta; scaled time starts advancing from the second frame on.
   if (frame > 0) time_ += delta_;

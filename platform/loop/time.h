@@ -30,17 +30,25 @@ class Time {
   float timeScale() const { return timeScale_; }
   // Negative, infinite or NaN scales are refused (returns false).
   bool setTimeScale(float scale);
+  // A paused game clock stands still whatever the scale: no scaled delta, no scaled time,
+  // no physics steps, and waits of scaled seconds do not advance (they go on where they
+  // were once the clock runs again). Real time runs on. Takes effect from the next frame.
+  bool paused() const { return paused_; }
+  void setPaused(bool paused) { paused_ = paused; }
   int64_t frameCount() const { return frame_; }
   bool inPhysicsStep() const { return inPhysicsStep_; }
 
-  // The scaled clocks and the time scale, as a saved game keeps them; putting them back
+  // The scaled clocks, the time scale and the pause, as a saved game keeps them; putting them back
   // leaves the frame count and real time, which belong to the run, as they are.
   struct GameClock {
     double time = 0, fixedTime = 0, fixedOrigin = 0;
     int64_t fixedSteps = 0;
     float timeScale = 1;
+    bool paused = false;
   };
-  GameClock gameClock() const { return {time_, fixedTime_, fixedOrigin_, fixedSteps_, timeScale_}; }
+  GameClock gameClock() const {
+    return {time_, fixedTime_, fixedOrigin_, fixedSteps_, timeScale_, paused_};
+  }
   void restoreGameClock(const GameClock& c);
 
   // Driven by the frame loop.
@@ -57,6 +65,7 @@ class Time {
   int stepsThisFrame_ = 0;
   float timeScale_ = 1;
   bool inPhysicsStep_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace adv

@@ -13,9 +13,10 @@ struct Budget {
 };
 
 // Each connection's budget; the handler gets its entry (map entries keep their place).
+// Never destroyed: stores held in statics close their connections at exit, after it.
 std::map<sqlite3*, Budget>& budgets() {
-  static std::map<sqlite3*, Budget> b;
-  return b;
+  static auto* b = new std::map<sqlite3*, Budget>;
+  return *b;
 }
 
 int onProgress(void* arg) {

@@ -174,7 +174,8 @@ json captureGame(Scene& scene, const TypeRegistry& types, const std::vector<Root
                   {"fixedTime", clock.fixedTime},
                   {"fixedOrigin", clock.fixedOrigin},
                   {"fixedSteps", clock.fixedSteps},
-                  {"timeScale", clock.timeScale}};
+                  {"timeScale", clock.timeScale},
+                  {"paused", clock.paused}};
   out["random"] = engineRandom().state();
   out["screen"] = {scene.screen().width, scene.screen().height};
   json rootList = json::array();
@@ -416,6 +417,7 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
   c.fixedOrigin = number("fixedOrigin", 0);
   c.fixedSteps = static_cast<int64_t>(number("fixedSteps", 0));
   c.timeScale = static_cast<float>(number("timeScale", 1));
+  c.paused = member(clock, "paused").is_boolean() && member(clock, "paused").get<bool>();
   scene.time().restoreGameClock(c);
 
   SceneContentContext context(scene, types);

@@ -39,20 +39,16 @@ std::string spriteProblem(const Sprite& s) {
 }  // namespace
 
 Result<SpritePtr> SpriteLibrary::add(Sprite sprite) {
+  if (sprites_.count(sprite.name)) return fail("sprite \"" + sprite.name + "\" already exists");
+  return put(std::move(sprite));
+}
+
+Result<SpritePtr> SpriteLibrary::put(Sprite sprite) {
   if (sprite.name.empty()) return fail("a sprite needs a name");
-  // A scene entered again (or a saved game put back) declares its sprites again: the same
-  // definition is the sprite already there.
-  if (auto it = sprites_.find(sprite.name); it != sprites_.end()) {
-    const Sprite& had = *it->second;
-    if (had.texture == sprite.texture && had.rect == sprite.rect && had.pivot == sprite.pivot &&
-        had.pixelsPerUnit == sprite.pixelsPerUnit && had.border == sprite.border)
-      return it->second;
-    return fail("sprite \"" + sprite.name + "\" already exists");
-  }
   if (std::string why = spriteProblem(sprite); !why.empty())
     return fail("sprite \"" + sprite.name + "\": " + why);
   auto ptr = std::make_shared<const Sprite>(std::move(sprite));
-  sprites_.emplace(ptr->name, ptr);
+  sprites_.insert_or_assign(ptr->name, ptr);
   return SpritePtr(ptr);
 }
 
@@ -98,7 +94,8 @@ Result<void> SpriteLibrary::loadSection(const nlohmann::json& json, ContentConte
         return fail(where + ": unknown field " + key);
       }
     }
-    auto added = library.add(std::move(sprite));
+    // A scene file loaded after another may name the sprites that one named.
+    auto added = library.put(std::move(sprite));
     if (!added) return fail("sprites: " + added.error());
   }
   return {};

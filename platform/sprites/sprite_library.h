@@ -26,10 +26,12 @@ class SpriteLibrary : public SceneService {
  public:
   explicit SpriteLibrary(Scene&) {}
 
-  // Adds a sprite under its name (one declared again as it is gives the one there). Refused: an
-  // empty name or one taken by another definition, a negative or non-finite
+  // Adds a sprite under its name. Refused: an empty or taken name, a negative or non-finite
   // rectangle, a non-finite pivot, a pixels-per-unit that is not a positive number.
   Result<SpritePtr> add(Sprite sprite);
+  // The same, but in place of a sprite of that name (a later scene's sprites section): what
+  // shows the old sprite keeps it.
+  Result<SpritePtr> put(Sprite sprite);
   // The sprite with that name, or nullptr.
   SpritePtr find(std::string_view name) const;
   size_t size() const { return sprites_.size(); }

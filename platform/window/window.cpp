@@ -1,5 +1,7 @@
 #include "platform/window/window.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <SDL.h>
@@ -7,10 +9,11 @@
 namespace adv {
 
 Result<std::unique_ptr<Window>> Window::open(const std::string& title, int width, int height,
-                                             bool fullScreen) {
+                                             bool fullScreen, bool mouseAsTouch) {
   if (width <= 0 || height <= 0)
     return fail("cannot open a window of " + std::to_string(width) + "x" + std::to_string(height) +
                 " pixels");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, mouseAsTouch ? "1" : "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return fail(std::string("no display: ") + SDL_GetError());
   std::unique_ptr<Window> w(new Window);
@@ -62,10 +65,13 @@ void Window::setFullScreen(bool on) {
 }
 
 void Window::present(int width, int height, std::span<const Color32> pixels) {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   bool whole = width > 0 && height > 0 &&
                pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height);
+  // A whole frame covers the window: clearing it first would only fill it twice.
+  if (!whole || !frame_ || frameWidth_ != width || frameHeight_ != height) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   if (whole && (!frame_ || frameWidth_ != width || frameHeight_ != height)) {
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
@@ -74,9 +80,19 @@ void Window::present(int width, int height, std::span<const Color32> pixels) {
     frameHeight_ = frame_ ? height : 0;
   }
   if (whole && frame_) {
-    SDL_UpdateTexture(frame_, nullptr, pixels.data(), width * 4);
-    // The pixels run bottom to top; SDL's textures top to bottom.
-    SDL_RenderCopyEx(renderer_, frame_, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+    // The pixels run bottom to top, SDL's textures top to bottom: the rows go in upside
+    // down, and a plain copy shows them (a flipped copy is slow on software renderers).
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(frame_, nullptr, &locked, &pitch) == 0) {
+      auto* rows = static_cast<uint8_t*>(locked);
+      const size_t rowBytes = static_cast<size_t>(width) * 4;
+      for (int y = 0; y < height; ++y)
+        std::memcpy(rows + static_cast<size_t>(y) * pitch,
+                    pixels.data() + static_cast<size_t>(height - 1 - y) * width, rowBytes);
+      SDL_UnlockTexture(frame_);
+    }
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   }
   SDL_RenderPresent(renderer_);
 }

@@ -22,8 +22,10 @@ class Window {
  public:
   // Opens a resizable window of width x height pixels, filling the desktop when
   // `fullScreen` is set. Fails when there is no display.
+  // With `mouseAsTouch`, the mouse is a finger: SDL turns its presses, moves while pressed
+  // and releases into touches (for playing as on a touch screen where there is none).
   static Result<std::unique_ptr<Window>> open(const std::string& title, int width, int height,
-                                              bool fullScreen);
+                                              bool fullScreen, bool mouseAsTouch = false);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -101,8 +101,22 @@ std::string keyNameOf(SDL_Keycode key) {
 }
 
 std::optional<WindowInput> translateEvent(const SDL_Event& event, int width, int height,
-                                          FingerIds& fingers) {
+                                          FingerIds& fingers, bool mouseIsTouch) {
   WindowInput in;
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      if (mouseIsTouch || event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (mouseIsTouch || event.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      break;
+    case SDL_MOUSEWHEEL:
+      if (mouseIsTouch || event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      break;
+    default:
+      break;
+  }
   switch (event.type) {
     case SDL_QUIT:
       return command(PlayerCommand::Quit);

@@ -48,8 +48,10 @@ class FingerIds {
 // The key's name for the input, or "" when the game has no name for it.
 std::string keyNameOf(SDL_Keycode key);
 
-// What one SDL event means for a window `width` x `height` pixels, or nothing.
+// What one SDL event means for a window `width` x `height` pixels, or nothing. The mouse
+// events SDL makes up from touches are nothing (the touches themselves are the input), and
+// with `mouseIsTouch` so are the mouse's own: its touches stand for it.
 std::optional<WindowInput> translateEvent(const SDL_Event& event, int width, int height,
-                                          FingerIds& fingers);
+                                          FingerIds& fingers, bool mouseIsTouch = false);
 
 }  // namespace adv

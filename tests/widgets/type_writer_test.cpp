@@ -14,6 +14,7 @@
 #include "apps/gameplay_types.h"
 #include "platform/content/scene_dump.h"
 #include "platform/content/scene_loader.h"
+#include "platform/localization/localization.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/text/utf.h"
@@ -464,6 +465,33 @@ TEST_F(TypeWriterTest, ContentReadsButCannotWriteTheTypingState) {
   auto wrong = types().call(*writer_, "typeText", one);
   ASSERT_FALSE(wrong);
   EXPECT_NE(wrong.error().find("typeText takes 2 arguments"), std::string::npos) << wrong.error();
+}
+
+// A localised line follows the language: still typing, it types again in the new one, with
+// its one "type done" still to come; typed out, it shows whole, and no second "type done".
+// A plain typeText forgets the term.
+TEST_F(TypeWriterTest, ALocalisedLineFollowsAChangeOfLanguage) {
+  std::string json = kDialog;
+  json.replace(0, 1, R"({"localization": {"languages": ["English", "Chinese"], "terms": {
+      "Line/Hi": {"English": "Hello", "Chinese": "你好"}}},)");
+  load(json);
+  Localization& localization = scene_->service<Localization>();
+  call("typeTerm", {Value(u"Line/Hi"), Value(0.01f)});
+  frames(15);  // a step each 10 ms at 1 ms frames: "He" so far
+  EXPECT_EQ(shown(), u"He");
+  frame([&] { ASSERT_TRUE(localization.setCurrentLanguage("Chinese")); });
+  EXPECT_EQ(shown(), u"你");
+  frames(40);
+  EXPECT_EQ(shown(), u"你好");
+  EXPECT_EQ(done(), 1);
+  frame([&] { ASSERT_TRUE(localization.setCurrentLanguage("English")); });
+  EXPECT_EQ(shown(), u"Hello");
+  frames(30);
+  EXPECT_EQ(done(), 1);
+  typeText(u"Plain", 0.01f);
+  frames(80);
+  frame([&] { ASSERT_TRUE(localization.setCurrentLanguage("Chinese")); });
+  EXPECT_EQ(shown(), u"Plain");
 }
 
 }  // namespace

@@ -107,6 +107,23 @@ TEST(RoutineTiming, ScaleZeroWhenTheWaitBeginsWaitsForever) {
   EXPECT_EQ(scene.routines().countFor(*w), 1u);
 }
 
+// A paused clock holds a scaled wait where it is, whatever the scale, and the wait goes on
+// from there once the clock runs again; a real-time wait runs through the pause.
+TEST(RoutineTiming, APausedClockHoldsScaledWaitsWhereTheyAre) {
+  for (bool real : {false, true}) {
+    Scene scene;
+    auto* w = scene.createObject("W")->addComponent<Waiter>(1.0f, real);
+    runFrames(scene, 0, 30);
+    scene.time().setPaused(true);
+    runFrames(scene, 30, 60);
+    EXPECT_EQ(w->resumedAt, real ? 60 : kNotResumed);
+    EXPECT_EQ(scene.time().deltaTime(), 0.0f);
+    scene.time().setPaused(false);
+    runFrames(scene, 90, 100);
+    EXPECT_EQ(w->resumedAt, real ? 60 : 120) << (real ? "real" : "scaled");
+  }
+}
+
 TEST(RoutineTiming, RealTimeWaitIgnoresTheScale) {
   for (float scale : {0.0f, 0.25f, 1.0f, 3.0f}) {
     Scene scene;

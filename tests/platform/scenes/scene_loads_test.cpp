@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "apps/gameplay_types.h"
 #include "platform/content/scene_dump.h"
 #include "platform/content/scene_loader.h"
 #include "platform/fsm/fsm.h"
+#include "platform/fsm/fsm_events.h"
 #include "platform/fsm/fsm_scene.h"
+#include "platform/localization/localization.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scenes/scene_loader_component.h"
@@ -151,6 +155,57 @@ TEST(SceneLoads, ActionLoadsAndARoutineWaitsForTheNewScene) {
   frames(*scene, next, 1);
   EXPECT_TRUE(resumed);
   EXPECT_EQ(seen, "started");
+}
+
+// The scenes of one game declare the same globals, terms, sprites and sound clips: a load
+// of the next one takes its terms and sprites in place of the earlier ones and finds the
+// clip declared alike, and loses nothing. ResetGlobals then sets the globals back to the
+// values first declared, whatever the game did with them.
+TEST(SceneLoads, ScenesOfOneGameShareTheirDeclarationsAndANewGameResetsTheGlobals) {
+  testing::TempDir dir;
+  std::filesystem::copy_file(std::string(ADVENTURE_SOURCE_DIR) + "/content/demo/pictures/key.png",
+                             dir.file("key.png"));
+  auto room = [](const char* line, const char* next) {
+    return std::string(R"({"globals": {"has key": {"bool": false}, "visits": {"int": 0}},
+      "localization": {"languages": ["English"], "terms": {"Line/Hi": {"English": ")") + line +
+           R"("}}},
+      "sprites": {"key": {"texture": "key.png", "rect": {"x": 0, "y": 0, "width": 32, "height": 32}}},
+      "audioClips": {"step": {"length": 0.4}},
+      "objects": [{"name": "Go", "components": [{"type": "Fsm", "name": "Go", "start": "Idle",
+        "states": {"Idle": {"transitions": {"go": "Load", "reset": "Reset"}},
+                   "Load": {"actions": [{"type": "SetBool", "variable": {"global": "has key"}, "value": true},
+                                        {"type": "IntAdd", "variable": {"global": "visits"}, "add": 1},
+                                        {"type": "LoadScene", "scene": ")" + next + R"("}]},
+                   "Reset": {"actions": [{"type": "ResetGlobals"}]}}}]},
+        {"name": "Feet", "components": [{"type": "AudioSource", "clip": "step"},
+                                        {"type": "SpriteRenderer", "sprite": "key"}]}]})";
+  };
+  dir.write("study.json", room("Hello", "hall"));
+  dir.write("hall.json", room("Welcome", "study"));
+  setContentFolder(dir.path());
+  auto loaded = loadSceneFile(dir.file("study.json"), types());
+  ASSERT_TRUE(loaded) << loaded.error();
+  Scene& scene = **loaded;
+  int64_t next = 0;
+  frames(scene, next, 1);
+  ScopedLogCapture log;
+  for (const char* expected : {"hall", "study", "hall"}) {
+    ASSERT_NE(scene.findByPath("/Go"), nullptr) << log->texts()[0];
+    findFsm(*scene.findByPath("/Go"), "Go")->sendEvent("go");
+    frames(scene, next, 2);
+    EXPECT_EQ(scene.name(), expected);
+  }
+  EXPECT_TRUE(log->entries.empty()) << log->texts()[0];
+  EXPECT_EQ(scene.service<Localization>().translate("Line/Hi"), u"Welcome");
+  auto dump = dumpScene(scene, types());
+  EXPECT_EQ(dump["globals"]["visits"], 3);
+  EXPECT_EQ(dump["globals"]["has key"], true);
+  findFsm(*scene.findByPath("/Go"), "Go")->sendEvent("reset");
+  frames(scene, next, 1);
+  dump = dumpScene(scene, types());
+  EXPECT_EQ(dump["globals"]["visits"], 0);
+  EXPECT_EQ(dump["globals"]["has key"], false);
+  setContentFolder({});
 }
 
 }  // namespace

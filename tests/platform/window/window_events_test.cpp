@@ -132,5 +132,20 @@ TEST(WindowEvents, FingersGetTheLowestFreeIdWhileTheyTouch) {
   EXPECT_EQ(touch(SDL_FINGERUP, 777, 0, 0), "touch 1 3 0,359");
 }
 
+// A touch screen sends each touch twice, as a finger and as a made-up mouse; the finger is
+// the input. Played as a touch screen, the mouse's own events are left out too.
+TEST(WindowEvents, MouseEventsMadeUpFromTouchesAreLeftOut) {
+  SDL_Event moved = mouseMove(10, 10), pressed = button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
+            scrolled = wheel(1, false);
+  moved.motion.which = pressed.button.which = scrolled.wheel.which = SDL_TOUCH_MOUSEID;
+  FingerIds fingers;
+  for (const SDL_Event& e : {moved, pressed, scrolled})
+    EXPECT_EQ(describe(translateEvent(e, 640, 360, fingers)), "none");
+  for (const SDL_Event& e : {mouseMove(10, 10), button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)})
+    EXPECT_EQ(describe(translateEvent(e, 640, 360, fingers, true)), "none");
+  EXPECT_EQ(describe(translateEvent(finger(SDL_FINGERDOWN, 3, 0, 0), 640, 360, fingers, true)),
+            "touch 0 0 0,359");
+}
+
 }  // namespace
 }  // namespace adv
