@@ -91,6 +91,29 @@ TEST(SavedGames, TheDemoGamePlaysOnFromEverySave) {
   for (int64_t ask : {20, 330, 360, 700, 900}) expectResumesAsUninterrupted(run, "3", ask);
 }
 
+// The demo game's English play-through (content/demo/tests), from the opening to the
+// ending and back to the title: every room entry's autosave, a save while the pause menu
+// is open in the study, and saves while playing in the hall, each played on to the end.
+ReplayRun englishPlayThrough() {
+  return {ADVENTURE_SOURCE_DIR "/content/demo/opening.json",
+          ADVENTURE_SOURCE_DIR "/content/demo/tests/play-english.steps.json", 2871,
+          {"--device-locale", "en-US", "--data", ADVENTURE_SOURCE_DIR "/content/demo/data",
+           "--publisher", ADVENTURE_SOURCE_DIR "/content/demo/opening.answers.json"}};
+}
+
+TEST(SavedGames, TheEnglishPlayThroughPlaysOnFromEveryRoomEntry) {
+  ReplayRun run = englishPlayThrough();
+  // The study, the study again after the colouring page, the hall, the hall again after
+  // the scratch card.
+  for (int64_t entry : {143, 1475, 1811}) expectResumesAsUninterrupted(run, "auto", std::nullopt, entry);
+  EXPECT_EQ(expectResumesAsUninterrupted(run, "auto", std::nullopt), 2432);
+}
+
+TEST(SavedGames, TheEnglishPlayThroughPlaysOnFromThePauseMenuAndTheHall) {
+  ReplayRun run = englishPlayThrough();
+  for (int64_t ask : {1650, 1900, 2500}) expectResumesAsUninterrupted(run, "3", ask);
+}
+
 struct Run {
   Outcome outcome;
   nlohmann::json dump;
