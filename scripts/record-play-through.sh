@@ -69,20 +69,30 @@ tap 800 192 2                    # back to the title
 tap 800 272 2                    # quit
 wait "$player" || { cat "$log" >&2; exit 1; }
 cat "$log"
-case_file=${out%.steps.json}.test.json
-if [ -f "$case_file" ]; then
-  replay_log=$(mktemp)
-  build/release/adventure run content/demo/opening.json --input "$out" \
-    --publisher content/demo/opening.answers.json --data content/demo/data --device-locale en-US \
-    --dump "${out%.steps.json}.dump.json" >"$replay_log"
-  python3 - "$case_file" "$replay_log" <<'PY'
-import json, sys
-case_file, log_file = sys.argv[1:]
-case = json.load(open(case_file, encoding="utf-8"))
-case["expect"]["log"] = open(log_file, encoding="utf-8").read().splitlines()
-with open(case_file, "w", encoding="utf-8") as f:
-    json.dump(case, f, indent=2, ensure_ascii=False)
-    f.write("\n")
+# The scene tests of the play-through: NAME.test.json to the title's Quit, and
+# NAME-ending.test.json to the ending (up to the press of its button back to the title).
+python3 - "$out" <<'PY'
+import json, os, subprocess, sys
+steps_file = sys.argv[1]
+base = steps_file[:-len(".steps.json")]
+steps = json.load(open(steps_file, encoding="utf-8"))
+presses = [s["frame"] for s in steps
+           if "mouseDown" in s or ("touch" in s and s["touch"]["phase"] == "began")]
+for case_file, frames in ((base + ".test.json", None), (base + "-ending.test.json", presses[-2])):
+    if not os.path.exists(case_file):
+        continue
+    case = json.load(open(case_file, encoding="utf-8"))
+    dump = os.path.join(os.path.dirname(case_file), case["expect"]["dump"])
+    run = ["build/release/adventure", "run", "content/demo/opening.json", "--input", steps_file,
+           "--publisher", "content/demo/opening.answers.json", "--data", "content/demo/data",
+           "--device-locale", "en-US", "--dump", dump]
+    if frames is not None:
+        run += ["--frames", str(frames)]
+        case["frames"] = frames
+    replay = subprocess.run(run, capture_output=True, text=True, check=True)
+    case["expect"]["log"] = replay.stdout.splitlines()
+    with open(case_file, "w", encoding="utf-8") as f:
+        json.dump(case, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+    print("record: wrote the expectations of " + case_file, file=sys.stderr)
 PY
-  echo "record: wrote the expectations of $case_file" >&2
-fi

@@ -41,10 +41,12 @@ void TypeWriter::typeTerm(std::u16string term, float delay) {
 void TypeWriter::languageChanged() {
   if (term_.empty()) return;
   std::u16string text = scene().service<Localization>().translate(utf16ToUtf8(term_));
-  if (typing_now_) {
+  // A component that cannot run shows the new line whole, as it would have typed it.
+  if (typing_now_ && isActiveAndEnabled()) {
     start(std::move(text), 0);
     return;
   }
+  typing_now_ = false;
   storeText_ = std::make_shared<const std::u16string>(replaceAll(text, kLineBreakEscape, kLineBreak));
   analysis();
   if (Text* shown = label_.get()) shown->setText(*storeText_);

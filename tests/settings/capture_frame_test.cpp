@@ -5,7 +5,10 @@
 #include "platform/camera/screen_resolution.h"
 #include "platform/scene/transform.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "platform/graphics/texture_store.h"
+#include "platform/ui/raw_image.h"
 #include "settings/capture_frame.h"
+#include "settings/kept_picture.h"
 #include "settings/test_texture_render.h"
 #include "tests/platform/render/render_kit.h"
 
@@ -94,6 +97,33 @@ TEST_F(Capture, ACaptureWhoseComponentIsDisabledDuringTheWaitDoesNotHappen) {
   EXPECT_FALSE(capture().texture);
   EXPECT_FALSE(scene->findByPath("/Canvas/Shown")->getComponent<Image>()->sprite());
   EXPECT_FALSE(scene->findByPath("/Window")->activeSelf());
+}
+
+// A picture kept by name outlives the capture's own handling: the next capture and
+// colseWindow leave it, the next picture kept under the name frees it, and a KeptPicture
+// shows what is kept.
+TEST_F(Capture, APictureKeptByNameStaysUntilTheNextOneOfThatName) {
+  load(kCaptureObjects);
+  capture().keepAs = "painting";
+  capture().captureAndStore();
+  runFrame();
+  TextureStore& store = scene->service<TextureStore>();
+  Ref<Texture2D> first = store.kept("painting");
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(capture().texture) << "the store holds it now";
+  capture().colseWindow();
+  EXPECT_TRUE(first);
+  SceneObject* wall = scene->createObject("Wall");
+  wall->addComponent<RawImage>();
+  wall->addComponent<KeptPicture>()->pictureName = "painting";
+  runFrame();
+  EXPECT_EQ(wall->getComponent<RawImage>()->texture.get(), first.get());
+  capture().captureAndStore();
+  runFrame();
+  EXPECT_FALSE(first) << "freed by the next picture kept under its name";
+  ASSERT_TRUE(store.kept("painting"));
+  runFrame();
+  EXPECT_EQ(wall->getComponent<RawImage>()->texture.get(), store.kept("painting"));
 }
 
 TEST_F(RenderScene, TestTextureRenderSwapsInATransparentPictureOfTheSameSize) {
