@@ -13,6 +13,7 @@
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_scene.h"
 #include "platform/fsm/fsm_state.h"
+#include "platform/graphics/texture_store.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/reflect/binding_context.h"
@@ -211,6 +212,24 @@ json captureGame(Scene& scene, const TypeRegistry& types, const std::vector<Root
                        {"color", {l.color.r, l.color.g, l.color.b, l.color.a}},
                        {"duration", l.duration}, {"expiresAt", l.expiresAt}, {"frame", l.frame}});
   out["debugLines"] = std::move(lines);
+  // Pictures kept under a name (a painting captured in a mini-game): their pixels, in hex.
+  json kept = json::array();
+  if (auto* store = scene.findService<TextureStore>())
+    for (auto& name : store->keptNames()) {
+      Texture2D* t = store->kept(name);
+      std::vector<Color32> pixels = t->getPixels32({0, 0, t->width(), t->height()});
+      std::string hex;
+      hex.reserve(pixels.size() * 8);
+      static const char* digits = "0123456789abcdef";
+      for (const Color32& c : pixels)
+        for (uint8_t b : {c.r, c.g, c.b, c.a}) {
+          hex.push_back(digits[b >> 4]);
+          hex.push_back(digits[b & 15]);
+        }
+      kept.push_back({{"name", name}, {"texture", t->name()}, {"width", t->width()},
+                      {"height", t->height()}, {"pixels", std::move(hex)}});
+    }
+  out["keptPictures"] = std::move(kept);
   return out;
 }
 
@@ -419,6 +438,38 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
   c.timeScale = static_cast<float>(number("timeScale", 1));
   c.paused = member(clock, "paused").is_boolean() && member(clock, "paused").get<bool>();
   scene.time().restoreGameClock(c);
+
+  // Kept pictures, before anything starts that shows them.
+  if (const json& kept = member(state, "keptPictures"); kept.is_array())
+    for (auto& k : kept) {
+      const json& w = member(k, "width");
+      const json& h = member(k, "height");
+      const json& hex = member(k, "pixels");
+      const json& name = member(k, "name");
+      if (!w.is_number_integer() || !h.is_number_integer() || !hex.is_string() || !name.is_string())
+        continue;
+      int width = w.get<int>(), height = h.get<int>();
+      const std::string& digits = hex.get_ref<const std::string&>();
+      if (width <= 0 || height <= 0 || width > Texture2D::kMaxSize || height > Texture2D::kMaxSize ||
+          digits.size() != static_cast<size_t>(width) * height * 8)
+        continue;
+      auto value = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
+      std::vector<Color32> pixels(static_cast<size_t>(width) * height);
+      for (size_t i = 0; i < pixels.size(); ++i) {
+        auto byte = [&](size_t k) {
+          return static_cast<uint8_t>(value(digits[i * 8 + k * 2]) * 16 + value(digits[i * 8 + k * 2 + 1]));
+        };
+        pixels[i] = {byte(0), byte(1), byte(2), byte(3)};
+      }
+      TextureStore& store = scene.service<TextureStore>();
+      auto made = store.create(width, height);
+      if (!made) continue;
+      (void)(*made)->setPixels32({0, 0, width, height}, pixels);
+      (*made)->upload();
+      const json& texture = member(k, "texture");
+      (*made)->setName(texture.is_string() ? texture.get<std::string>() : name.get<std::string>());
+      store.keep(name.get<std::string>(), *made);
+    }
 
   SceneContentContext context(scene, types);
   BindingContext binding{scene, &types, &context};

@@ -112,6 +112,10 @@ TEST(SavedGames, TheEnglishPlayThroughPlaysOnFromEveryRoomEntry) {
 TEST(SavedGames, TheEnglishPlayThroughPlaysOnFromThePauseMenuAndTheHall) {
   ReplayRun run = englishPlayThrough();
   for (int64_t ask : {1650, 1900, 2500}) expectResumesAsUninterrupted(run, "3", ask);
+  // Stopped in the study with the menu open: the painting hangs on the wall of the loaded
+  // game too (the picture the colouring page kept comes back with the save).
+  run.frames = 1660;
+  expectResumesAsUninterrupted(run, "3", 1500);
 }
 
 struct Run {
