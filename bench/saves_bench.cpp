@@ -40,7 +40,8 @@ struct Room {
     if (!loaded) std::abort();
     scene = std::move(*loaded);
     SavedGames::of(*scene);
-    auto steps = InputScript::load(ADVENTURE_SOURCE_DIR "/content/demo/room.steps.json", *scene, types);
+    auto steps =
+        InputScript::load(ADVENTURE_SOURCE_DIR "/content/demo/room.steps.json", *scene, types);
     if (!steps) std::abort();
     while (frame <= steps->lastFrame()) {
       steps->applyBeforeFrame(frame, *scene, types);

@@ -25,7 +25,9 @@ void GameSaver::onCreate() {
   saves.setGame(u8(game), version);
 }
 
-void GameSaver::onStart() { showSaved(); }
+void GameSaver::onStart() {
+  showSaved();
+}
 
 void GameSaver::onUpdate() {
   if (SavedGames::of(scene()).revision() != shownRevision_) showSaved();
@@ -45,10 +47,16 @@ Result<void> GameSaver::load(const std::u16string& slot) {
   return SavedGames::of(scene()).requestLoad(u8(slot));
 }
 
-void GameSaver::continueGame() { (void)SavedGames::of(scene()).requestContinue(); }
+void GameSaver::continueGame() {
+  (void)SavedGames::of(scene()).requestContinue();
+}
 
-void GameSaver::newGame() { SavedGames::of(scene()).resetPlayTime(); }
+void GameSaver::newGame() {
+  SavedGames::of(scene()).resetPlayTime();
+}
 
-bool GameSaver::hasSaves() const { return SavedGames::of(scene()).hasSaves(); }
+bool GameSaver::hasSaves() const {
+  return SavedGames::of(scene()).hasSaves();
+}
 
 }  // namespace adv

@@ -28,8 +28,12 @@ namespace {
 
 using nlohmann::json;
 
-json vec(Vector3 v) { return json::array({v.x, v.y, v.z}); }
-json quat(Quaternion q) { return json::array({q.x, q.y, q.z, q.w}); }
+json vec(Vector3 v) {
+  return json::array({v.x, v.y, v.z});
+}
+json quat(Quaternion q) {
+  return json::array({q.x, q.y, q.z, q.w});
+}
 
 bool readFloats(const json& j, float* out, size_t n) {
   if (!j.is_array() || j.size() != n) return false;
@@ -56,7 +60,9 @@ std::string componentKey(const Component& c, const std::vector<std::unique_ptr<C
   return key + "#" + std::to_string(before);
 }
 
-std::string fsmLabel(const SceneObject& o, const Fsm& f) { return o.path() + "#Fsm:" + f.name(); }
+std::string fsmLabel(const SceneObject& o, const Fsm& f) {
+  return o.path() + "#Fsm:" + f.name();
+}
 
 json variablesJson(const FsmVariables& variables) {
   json out = json::object();
@@ -208,9 +214,12 @@ json captureGame(Scene& scene, const TypeRegistry& types, const std::vector<Root
   json lines = json::array();
   if (auto* debug = scene.findService<DebugLines>())
     for (auto& l : debug->lines())
-      lines.push_back({{"start", vec(l.start)}, {"end", vec(l.end)},
+      lines.push_back({{"start", vec(l.start)},
+                       {"end", vec(l.end)},
                        {"color", {l.color.r, l.color.g, l.color.b, l.color.a}},
-                       {"duration", l.duration}, {"expiresAt", l.expiresAt}, {"frame", l.frame}});
+                       {"duration", l.duration},
+                       {"expiresAt", l.expiresAt},
+                       {"frame", l.frame}});
   out["debugLines"] = std::move(lines);
   // Pictures kept under a name (a painting captured in a mini-game): their pixels, in hex.
   json kept = json::array();
@@ -226,8 +235,11 @@ json captureGame(Scene& scene, const TypeRegistry& types, const std::vector<Root
           hex.push_back(digits[b >> 4]);
           hex.push_back(digits[b & 15]);
         }
-      kept.push_back({{"name", name}, {"texture", t->name()}, {"width", t->width()},
-                      {"height", t->height()}, {"pixels", std::move(hex)}});
+      kept.push_back({{"name", name},
+                      {"texture", t->name()},
+                      {"width", t->width()},
+                      {"height", t->height()},
+                      {"pixels", std::move(hex)}});
     }
   out["keptPictures"] = std::move(kept);
   return out;
@@ -250,8 +262,9 @@ void restoreVariables(FsmVariables& variables, const json& saved, ContentContext
     if (valueToJson(v->value(), &v->type()) == value) continue;
     auto read = readValue(value, v->type(), context);
     if (!read || !v->set(*read))
-      warnings.push_back(std::string(kind) + " \"" + name + "\" of " + owner + " could not take its saved value " +
-                         value.dump() + "; it keeps its authored one");
+      warnings.push_back(std::string(kind) + " \"" + name + "\" of " + owner +
+                         " could not take its saved value " + value.dump() +
+                         "; it keeps its authored one");
   }
 }
 
@@ -324,7 +337,8 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
     auto& [path, root] = contents[i];
     // Globals the scene has already keep theirs; the save's values come below.
     if (auto g = root.find("globals"); g != root.end() && g->is_object())
-      for (auto it = g->begin(); it != g->end();) it = globals.find(it.key()) ? g->erase(it) : std::next(it);
+      for (auto it = g->begin(); it != g->end();)
+        it = globals.find(it.key()) ? g->erase(it) : std::next(it);
     if (auto r = loadSceneObjects(scene, root, path, types); !r) loadErrors.push_back(r.error());
     for (SceneObject* r : scene.roots())
       if (!fileOfRoot.count(r)) fileOfRoot[r] = files[i];
@@ -369,7 +383,8 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
     const json& s = *saved;
     if (s.contains("active") && s["active"].is_boolean()) o->setActive(s["active"].get<bool>());
     if (s.contains("tag") && s["tag"].is_string()) o->setTag(s["tag"].get<std::string>());
-    if (s.contains("layer") && s["layer"].is_number_integer()) (void)o->setLayer(s["layer"].get<int>());
+    if (s.contains("layer") && s["layer"].is_number_integer())
+      (void)o->setLayer(s["layer"].get<int>());
     Transform& t = o->transform();
     float p[4];
     if (s.contains("position") && readFloats(s["position"], p, 3) &&
@@ -450,14 +465,15 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
         continue;
       int width = w.get<int>(), height = h.get<int>();
       const std::string& digits = hex.get_ref<const std::string&>();
-      if (width <= 0 || height <= 0 || width > Texture2D::kMaxSize || height > Texture2D::kMaxSize ||
-          digits.size() != static_cast<size_t>(width) * height * 8)
+      if (width <= 0 || height <= 0 || width > Texture2D::kMaxSize ||
+          height > Texture2D::kMaxSize || digits.size() != static_cast<size_t>(width) * height * 8)
         continue;
       auto value = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
       std::vector<Color32> pixels(static_cast<size_t>(width) * height);
       for (size_t i = 0; i < pixels.size(); ++i) {
         auto byte = [&](size_t k) {
-          return static_cast<uint8_t>(value(digits[i * 8 + k * 2]) * 16 + value(digits[i * 8 + k * 2 + 1]));
+          return static_cast<uint8_t>(value(digits[i * 8 + k * 2]) * 16 +
+                                      value(digits[i * 8 + k * 2 + 1]));
         };
         pixels[i] = {byte(0), byte(1), byte(2), byte(3)};
       }
@@ -494,7 +510,8 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
         for (auto& b : fs["finished"]) finished.push_back(b.is_boolean() && b.get<bool>());
       if (finished.size() != st->actions().size())
         warnings.push_back(label + ": state \"" + st->name() +
-                           "\" has other actions than when it was saved; its actions go on as saved where they match");
+                           "\" has other actions than when it was saved; its actions go on as "
+                           "saved where they match");
       scene.markStarted(*f);
       f->restore(*st, finished);
       if (fs.contains("progress") && fs["progress"].is_array())
@@ -512,7 +529,8 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
 
   // What starting changed of the active and enabled flags goes back to the saved ones.
   for (auto& [o, saved] : matched)
-    if (auto a = saved->find("active"); a != saved->end() && a->is_boolean()) o->setActive(a->get<bool>());
+    if (auto a = saved->find("active"); a != saved->end() && a->is_boolean())
+      o->setActive(a->get<bool>());
   for (auto& m : components)
     if (auto e = m.saved->find("enabled"); e != m.saved->end() && e->is_boolean())
       m.component->setEnabled(e->get<bool>());
@@ -526,7 +544,8 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
         const FieldInfo* f = type->field(name);
         std::string owner = m.object->path() + "#" + std::string(m.component->typeName());
         if (!f || !f->get || !f->set) {
-          warnings.push_back(owner + " no longer has a field \"" + name + "\"; its saved value is skipped");
+          warnings.push_back(owner + " no longer has a field \"" + name +
+                             "\"; its saved value is skipped");
           continue;
         }
         if (valueToJson(f->get(*m.component), &f->type) == value) continue;
@@ -535,7 +554,8 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
         context.setCurrentObject(m.object);
         // A reference saved as none (null) is none, whatever its content form.
         auto read = value.is_null() ? Result<Value>(Value()) : readValue(value, f->type, context);
-        Result<void> set = read ? f->set(*m.component, *read, binding) : Result<void>(fail(read.error()));
+        Result<void> set =
+            read ? f->set(*m.component, *read, binding) : Result<void>(fail(read.error()));
         if (!set)
           warnings.push_back(owner + ": field \"" + name + "\" could not take its saved value (" +
                              set.error() + "); it keeps its authored one");
@@ -554,8 +574,8 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
                                                ? textFromJson(t->get_ref<const std::string&>())
                                                : std::u16string());
     }
-  restoreVariables(globals.variables(), state.value("globals", json::object()), context,
-                   "the game", "global variable", warnings);
+  restoreVariables(globals.variables(), state.value("globals", json::object()), context, "the game",
+                   "global variable", warnings);
 
   // Nothing that started again keeps running: the save was taken with no routine running.
   scene.routines().stopWhere([](const RoutineOwner&) { return true; });
@@ -563,7 +583,7 @@ Result<void> restoreGame(Scene& scene, const TypeRegistry& types, const json& st
   if (state.contains("random") && state["random"].is_number_unsigned())
     engineRandom().setState(state["random"].get<uint64_t>());
   if (auto s = state.find("screen"); s != state.end() && s->is_array() && s->size() == 2 &&
-                                      (*s)[0].is_number_integer() && (*s)[1].is_number_integer()) {
+                                     (*s)[0].is_number_integer() && (*s)[1].is_number_integer()) {
     scene.screen().width = (*s)[0].get<int>();
     scene.screen().height = (*s)[1].get<int>();
   }

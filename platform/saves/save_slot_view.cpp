@@ -27,7 +27,9 @@ std::string playTimeText(double seconds) {
   return fmt::format("{}:{:02}:{:02}", s / 3600, s / 60 % 60, s % 60);
 }
 
-void SaveSlotView::onStart() { refresh(); }
+void SaveSlotView::onStart() {
+  refresh();
+}
 
 void SaveSlotView::onUpdate() {
   if (SavedGames::of(scene()).revision() != shownRevision_) refresh();
@@ -47,7 +49,8 @@ void SaveSlotView::refresh() {
     } else {
       std::string line = u8(format);
       auto replace = [&](std::string_view key, const std::string& value) {
-        for (size_t at; (at = line.find(key)) != std::string::npos;) line.replace(at, key.size(), value);
+        for (size_t at; (at = line.find(key)) != std::string::npos;)
+          line.replace(at, key.size(), value);
       };
       replace("{scene}", found->scene);
       replace("{playTime}", playTimeText(found->playTime));

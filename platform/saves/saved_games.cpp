@@ -88,7 +88,9 @@ std::vector<SlotRecord> SavedGames::slots() {
   return all;
 }
 
-bool SavedGames::hasSaves() { return !slots().empty(); }
+bool SavedGames::hasSaves() {
+  return !slots().empty();
+}
 
 void SavedGames::noteRoots() {
   std::erase_if(origins_, [](auto& o) { return !o.first; });
@@ -236,7 +238,8 @@ void SavedGames::load(const std::string& slot) {
   std::vector<std::string> warnings;
   Result<void> restored = fail("");
   try {
-    restored = restoreGame(scene_, *scene_.types(), state, r.contentVersion == contentVersion_, warnings);
+    restored =
+        restoreGame(scene_, *scene_.types(), state, r.contentVersion == contentVersion_, warnings);
   } catch (const std::exception& e) {
     // A state that passed its checksum but not the reading (written by another tool): what
     // was put back before the fault stays.

@@ -28,7 +28,9 @@ const char* kColumns =
     "slot, game, format, content_version, sequence, saved_at, play_time, scene, "
     "picture_width, picture_height, picture, state, checksum";
 
-std::string message(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
+std::string message(sqlite3* db, int rc) {
+  return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+}
 
 bool meansUnreadable(int rc) {
   int primary = rc & 0xff;
@@ -72,7 +74,9 @@ class Statement {
   bool ok() const { return rc_ == SQLITE_OK && stmt_; }
   int rc() const { return rc_; }
   void text(int i, std::string_view s) {
-    if (ok()) rc_ = sqlite3_bind_text(stmt_, i, s.empty() ? "" : s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    if (ok())
+      rc_ = sqlite3_bind_text(stmt_, i, s.empty() ? "" : s.data(), static_cast<int>(s.size()),
+                              SQLITE_TRANSIENT);
   }
   void integer(int i, int64_t v) {
     if (ok()) rc_ = sqlite3_bind_int64(stmt_, i, v);
@@ -81,7 +85,9 @@ class Statement {
     if (ok()) rc_ = sqlite3_bind_double(stmt_, i, v);
   }
   void blob(int i, const std::vector<uint8_t>& b) {
-    if (ok()) rc_ = sqlite3_bind_blob(stmt_, i, b.empty() ? "" : static_cast<const void*>(b.data()), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+    if (ok())
+      rc_ = sqlite3_bind_blob(stmt_, i, b.empty() ? "" : static_cast<const void*>(b.data()),
+                              static_cast<int>(b.size()), SQLITE_TRANSIENT);
   }
   int step() {
     if (!ok()) return rc_;
@@ -130,14 +136,16 @@ Result<void> exec(sqlite3* db, const std::string& sql, int* rcOut = nullptr) {
 }
 
 struct OpenFailure {
-  bool unreadable = false;  // put the file aside and start anew
+  bool unreadable = false;   // put the file aside and start anew
   bool damagedRows = false;  // a store damaged below its rows: salvage what reads
   std::string reason;
 };
 
 std::optional<OpenFailure> prepare(sqlite3* db) {
   int rc = SQLITE_OK;
-  auto failed = [&](const std::string& what) { return OpenFailure{meansUnreadable(rc), false, what}; };
+  auto failed = [&](const std::string& what) {
+    return OpenFailure{meansUnreadable(rc), false, what};
+  };
   auto appId = single(db, "PRAGMA application_id", &rc);
   if (!appId) return failed(appId.error());
   auto count = single(db, "SELECT count(*) FROM sqlite_schema", &rc);
@@ -165,7 +173,8 @@ std::optional<OpenFailure> prepare(sqlite3* db) {
   return std::nullopt;
 }
 
-Result<sqlite3*> open(const std::string& path, OpenFailure& failure, const SlotStoreOptions& options) {
+Result<sqlite3*> open(const std::string& path, OpenFailure& failure,
+                      const SlotStoreOptions& options) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
@@ -188,7 +197,8 @@ Result<sqlite3*> open(const std::string& path, OpenFailure& failure, const SlotS
     int rcPage = SQLITE_OK;
     auto page = single(db, "PRAGMA page_size", &rcPage);
     int64_t size = page ? std::stoll(*page) : 4096;
-    (void)exec(db, "PRAGMA max_page_count=" + std::to_string(std::max<int64_t>(1, options.maxBytes / size)));
+    (void)exec(db, "PRAGMA max_page_count=" +
+                       std::to_string(std::max<int64_t>(1, options.maxBytes / size)));
   }
   return db;
 }
@@ -244,9 +254,9 @@ Result<std::unique_ptr<SlotStore>> SlotStore::openFile(const std::string& path,
     if (!aside) return fail(path + ": " + failure.reason + "; " + aside.error());
     if (notices) {
       std::string what = failure.damagedRows
-                             ? std::to_string(kept.size()) + " slot" + (kept.size() == 1 ? "" : "s") +
-                                   " that still read whole " + (kept.size() == 1 ? "is" : "are") +
-                                   " kept in a new store"
+                             ? std::to_string(kept.size()) + " slot" +
+                                   (kept.size() == 1 ? "" : "s") + " that still read whole " +
+                                   (kept.size() == 1 ? "is" : "are") + " kept in a new store"
                              : "the game starts with no saved games";
       notices->push_back("Saved games: " + path + " was not used (" + failure.reason +
                          "); it is kept as " + *aside + " and " + what);
@@ -304,9 +314,9 @@ Result<std::optional<SlotRecord>> SlotStore::readRow(std::string_view slot, bool
     return fail("Saved games: slot " + name + " cannot be read (" + reason + "); it is set aside");
   }
   // Every column of its kind, then the checksum over them.
-  const int kinds[] = {SQLITE_TEXT,    SQLITE_TEXT,    SQLITE_INTEGER, SQLITE_INTEGER, SQLITE_INTEGER,
-                       SQLITE_TEXT,    SQLITE_FLOAT,   SQLITE_TEXT,    SQLITE_INTEGER, SQLITE_INTEGER,
-                       SQLITE_BLOB,    SQLITE_TEXT,    SQLITE_INTEGER};
+  const int kinds[] = {SQLITE_TEXT, SQLITE_TEXT,  SQLITE_INTEGER, SQLITE_INTEGER, SQLITE_INTEGER,
+                       SQLITE_TEXT, SQLITE_FLOAT, SQLITE_TEXT,    SQLITE_INTEGER, SQLITE_INTEGER,
+                       SQLITE_BLOB, SQLITE_TEXT,  SQLITE_INTEGER};
   std::string reason;
   for (int i = 0; i < 13 && reason.empty(); ++i)
     if (s.type(i) != kinds[i] && !(kinds[i] == SQLITE_BLOB && s.type(i) == SQLITE_TEXT))
@@ -325,7 +335,8 @@ Result<std::optional<SlotRecord>> SlotStore::readRow(std::string_view slot, bool
     out.pictureHeight = static_cast<int>(s.integerAt(9));
     out.picture = s.blobAt(10);
     out.state = s.textAt(11);
-    if (checksumOf(out) != s.integerAt(12)) reason = "its content does not match its checksum";
+    if (checksumOf(out) != s.integerAt(12))
+      reason = "its content does not match its checksum";
     else if (out.pictureWidth < 0 || out.pictureHeight < 0 ||
              out.picture.size() != static_cast<size_t>(out.pictureWidth) * out.pictureHeight * 4)
       reason = "its picture has the wrong size";

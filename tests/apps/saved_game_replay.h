@@ -6,10 +6,10 @@
 // {"frame": F, "save": 1} added (or only the steps, for a save the content makes from a
 // menu or on entering a room); the slot tells the frame S at whose end the save was taken
 // (F, or later when something was in flight). The resumed run starts the same scene with
-// the store as it was when the save was taken (a run stopped after frame S leaves it), plays {"frame": S, "load": 1} and then every step of a
-// frame after S. Compared, byte for byte: the dumps after the last frame, and the log after
-// the line "Saved games: slot 1 saved ..." of the first run with the log after the line
-// "Saved games: slot 1 loaded ..." of the second.
+// the store as it was when the save was taken (a run stopped after frame S leaves it), plays
+// {"frame": S, "load": 1} and then every step of a frame after S. Compared, byte for byte: the
+// dumps after the last frame, and the log after the line "Saved games: slot 1 saved ..." of the
+// first run with the log after the line "Saved games: slot 1 loaded ..." of the second.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +27,7 @@
 namespace adv::testing {
 
 struct ReplayRun {
-  std::string scene, steps;     // files
+  std::string scene, steps;  // files
   int64_t frames = 0;
   std::vector<std::string> extraArgs;
 };
@@ -35,7 +35,9 @@ struct ReplayRun {
 // Lines of `log` that start with `marker`.
 inline int linesStarting(const std::string& log, const std::string& marker) {
   int n = log.starts_with(marker) ? 1 : 0;
-  for (size_t at = log.find("\n" + marker); at != std::string::npos; at = log.find("\n" + marker, at + 1)) ++n;
+  for (size_t at = log.find("\n" + marker); at != std::string::npos;
+       at = log.find("\n" + marker, at + 1))
+    ++n;
   return n;
 }
 
@@ -45,7 +47,8 @@ inline std::string logAfter(const std::string& log, const std::string& marker, i
   if (!log.starts_with(marker) || nth > 1) {
     at = log.starts_with(marker) ? 0 : std::string::npos;
     int seen = log.starts_with(marker) ? 1 : 0;
-    for (size_t f = log.find("\n" + marker); f != std::string::npos && seen < nth; f = log.find("\n" + marker, f + 1)) {
+    for (size_t f = log.find("\n" + marker); f != std::string::npos && seen < nth;
+         f = log.find("\n" + marker, f + 1)) {
       at = f + 1;
       ++seen;
     }
@@ -69,12 +72,14 @@ inline int64_t expectResumesAsUninterrupted(const ReplayRun& run, const std::str
   std::ofstream(dir.file("first.json")) << first.dump();
   auto common = [&](const std::string& input, const std::string& saves, const std::string& dump,
                     int64_t frames) {
-    std::vector<std::string> args = {"run",    run.scene, "--input",  input, "--saves", saves,
-                                     "--dump", dump,      "--frames", std::to_string(frames)};
+    std::vector<std::string> args = {
+        "run", run.scene, "--input", input,      "--saves",
+        saves, "--dump",  dump,      "--frames", std::to_string(frames)};
     args.insert(args.end(), run.extraArgs.begin(), run.extraArgs.end());
     return adventure(args);
   };
-  auto a = common(dir.file("first.json"), dir.file("first.db"), dir.file("first.dump.json"), run.frames);
+  auto a =
+      common(dir.file("first.json"), dir.file("first.db"), dir.file("first.dump.json"), run.frames);
   EXPECT_EQ(a.code, 0) << a.err;
   // The frame of the save, and the store as the play-through left it then (the other slots
   // are the player's: a menu that loads one reads it as it was at that moment).

@@ -16,12 +16,15 @@ std::string counterGame(int version, bool renamed) {
   std::string oldVariable = renamed ? "" : R"(, "old": {"int": 5})";
   std::string oldGlobal = renamed ? R"(, "fresh": {"int": 7})" : R"(, "gone": {"bool": true})";
   return R"({
-  "globals": {"coins": {"int": 0})" + oldGlobal + R"(},
+  "globals": {"coins": {"int": 0})" +
+         oldGlobal + R"(},
   "objects": [
     {"name": "Game", "components": [
-      {"type": "GameSaver", "game": "counter", "version": )" + std::to_string(version) + R"(},
+      {"type": "GameSaver", "game": "counter", "version": )" +
+         std::to_string(version) + R"(},
       {"type": "TimedLog", "text": "one second in", "delay": 1}]},
-    {"name": ")" + key + R"(", "position": [1, 2, 3]},
+    {"name": ")" +
+         key + R"(", "position": [1, 2, 3]},
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Button", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
                                   "sizeDelta": [200, 100], "anchoredPosition": [100, 100]},
@@ -31,7 +34,8 @@ std::string counterGame(int version, bool renamed) {
          "onClick": [{"target": "/Game#TimedLog", "method": "say", "args": ["click"]}]}]}]},
     {"name": "Clock", "components": [
       {"type": "Fsm", "name": "Tick", "start": "Wait",
-       "variables": {"count": {"int": 0})" + oldVariable + R"(},
+       "variables": {"count": {"int": 0})" +
+         oldVariable + R"(},
        "states": {
          "Wait": {"actions": [{"type": "Wait", "time": 0.25, "finishEvent": "tick"}],
                   "transitions": {"tick": "Count"}},
@@ -57,7 +61,10 @@ const char* kCounterSteps = R"([
 
 TEST(SavedGames, ALoadedGamePlaysOnAsTheUninterruptedOne) {
   TempDir dir;
-  ReplayRun run{dir.write("counter.json", counterGame(1, false)), dir.write("steps.json", kCounterSteps), 200, {}};
+  ReplayRun run{dir.write("counter.json", counterGame(1, false)),
+                dir.write("steps.json", kCounterSteps),
+                200,
+                {}};
   // Mid-wait (its progress is kept), with the pointer over the button (no second "enter"), at
   // half speed, between two clicks (the second counts as a double click), and while the
   // delayed line is pending (the save waits until it has been logged, at frame 60).
@@ -67,7 +74,8 @@ TEST(SavedGames, ALoadedGamePlaysOnAsTheUninterruptedOne) {
 
 TEST(SavedGames, TheDemoRoomPlaysOnFromEverySave) {
   ReplayRun run{ADVENTURE_SOURCE_DIR "/content/demo/room.json",
-                ADVENTURE_SOURCE_DIR "/content/demo/room.steps.json", 501,
+                ADVENTURE_SOURCE_DIR "/content/demo/room.steps.json",
+                501,
                 {"--device-locale", "en-US"}};
   // Asked while the first lines are pending, before and after the walk, during the glow and
   // the typing (the save waits for each), and at the end.
@@ -80,14 +88,15 @@ TEST(SavedGames, TheDemoRoomPlaysOnFromEverySave) {
 // and in the hall.
 TEST(SavedGames, TheDemoGamePlaysOnFromEverySave) {
   ReplayRun run{ADVENTURE_SOURCE_DIR "/content/demo/opening.json",
-                ADVENTURE_SOURCE_DIR "/content/demo/saves.steps.json", 960,
+                ADVENTURE_SOURCE_DIR "/content/demo/saves.steps.json",
+                960,
                 {"--device-locale", "en-US", "--publisher",
                  ADVENTURE_SOURCE_DIR "/content/demo/opening.answers.json"}};
-  expectResumesAsUninterrupted(run, "auto", std::nullopt, 42);   // entering the study
-  expectResumesAsUninterrupted(run, "1", std::nullopt, 241);     // the study's pause menu
-  expectResumesAsUninterrupted(run, "2", std::nullopt);          // the study's, again
-  expectResumesAsUninterrupted(run, "auto", std::nullopt);       // entering the hall
-  expectResumesAsUninterrupted(run, "1", std::nullopt);          // the hall's pause menu
+  expectResumesAsUninterrupted(run, "auto", std::nullopt, 42);  // entering the study
+  expectResumesAsUninterrupted(run, "1", std::nullopt, 241);    // the study's pause menu
+  expectResumesAsUninterrupted(run, "2", std::nullopt);         // the study's, again
+  expectResumesAsUninterrupted(run, "auto", std::nullopt);      // entering the hall
+  expectResumesAsUninterrupted(run, "1", std::nullopt);         // the hall's pause menu
   for (int64_t ask : {20, 330, 360, 700, 900}) expectResumesAsUninterrupted(run, "3", ask);
 }
 
@@ -96,7 +105,8 @@ TEST(SavedGames, TheDemoGamePlaysOnFromEverySave) {
 // is open in the study, and saves while playing in the hall, each played on to the end.
 ReplayRun englishPlayThrough() {
   return {ADVENTURE_SOURCE_DIR "/content/demo/opening.json",
-          ADVENTURE_SOURCE_DIR "/content/demo/tests/play-english.steps.json", 2871,
+          ADVENTURE_SOURCE_DIR "/content/demo/tests/play-english.steps.json",
+          2871,
           {"--device-locale", "en-US", "--data", ADVENTURE_SOURCE_DIR "/content/demo/data",
            "--publisher", ADVENTURE_SOURCE_DIR "/content/demo/opening.answers.json"}};
 }
@@ -105,7 +115,8 @@ TEST(SavedGames, TheEnglishPlayThroughPlaysOnFromEveryRoomEntry) {
   ReplayRun run = englishPlayThrough();
   // The study, the study again after the colouring page, the hall, the hall again after
   // the scratch card.
-  for (int64_t entry : {143, 1475, 1811}) expectResumesAsUninterrupted(run, "auto", std::nullopt, entry);
+  for (int64_t entry : {143, 1475, 1811})
+    expectResumesAsUninterrupted(run, "auto", std::nullopt, entry);
   EXPECT_EQ(expectResumesAsUninterrupted(run, "auto", std::nullopt), 2432);
 }
 
@@ -127,7 +138,8 @@ Run runCounter(const TempDir& dir, const std::string& scene, const std::string& 
   auto input = dir.write("input.json", steps);
   auto o = adventure({"run", scene, "--input", input, "--saves", dir.file("saves.db"), "--dump",
                       dir.file("dump.json"), "--frames", std::to_string(frames)});
-  return {o, o.code == 0 ? nlohmann::json::parse(readFile(dir.file("dump.json"))) : nlohmann::json()};
+  return {o,
+          o.code == 0 ? nlohmann::json::parse(readFile(dir.file("dump.json"))) : nlohmann::json()};
 }
 
 const nlohmann::json* objectAt(const nlohmann::json& dump, const std::string& path) {
@@ -149,15 +161,17 @@ TEST(SavedGames, ASaveOfOlderContentWarnsOnceForWhatIsGoneAndKeepsWhatIsNew) {
   for (std::string line :
        {"Saved games: slot 2 was saved with version 1 of the game's content, which is now 2\n",
         "Saved games: slot 2: object /Key no longer exists; its saved state is skipped\n",
-        "Saved games: slot 2: /Clock#Fsm:Tick no longer has a variable \"old\"; its saved value is skipped\n",
-        "Saved games: slot 2: the game no longer has a global variable \"gone\"; its saved value is skipped\n",
+        "Saved games: slot 2: /Clock#Fsm:Tick no longer has a variable \"old\"; its saved value is "
+        "skipped\n",
+        "Saved games: slot 2: the game no longer has a global variable \"gone\"; its saved value "
+        "is skipped\n",
         "Saved games: slot 2 loaded (scene counter)\n"}) {
     EXPECT_NE(out.find(line), std::string::npos) << line << "in\n" << out;
     EXPECT_EQ(out.find(line), out.rfind(line)) << "twice: " << line;
   }
   const nlohmann::json& globals = loaded.dump["globals"];
-  EXPECT_EQ(globals["fresh"], 7);             // new: its authored value
-  EXPECT_EQ(globals["coins"], 2 * 4);         // kept: four ticks by frame 40
+  EXPECT_EQ(globals["fresh"], 7);      // new: its authored value
+  EXPECT_EQ(globals["coins"], 2 * 4);  // kept: four ticks by frame 40
   EXPECT_FALSE(globals.contains("gone"));
   ASSERT_TRUE(objectAt(loaded.dump, "/Lamp"));
   EXPECT_EQ((*objectAt(loaded.dump, "/Lamp"))["position"], nlohmann::json::parse("[1, 2, 3]"));
@@ -167,28 +181,34 @@ TEST(SavedGames, ASaveOfAnotherGameOrADamagedSlotIsRefusedAndTheOthersStay) {
   TempDir dir;
   std::string scene = dir.write("counter.json", counterGame(1, false));
   ASSERT_EQ(runCounter(dir, scene, R"([{"frame": 62, "save": 1}, {"frame": 70, "save": 3}])", 71)
-                .outcome.code, 0);
+                .outcome.code,
+            0);
   // Another game that finds this store.
   std::string other = counterGame(1, false);
   other.replace(other.find("\"counter\""), 9, "\"other\"");
   std::string otherScene = dir.write("other.json", other);
   auto refused = runCounter(dir, otherScene, R"([{"frame": 2, "load": 1}])", 4);
-  EXPECT_NE(refused.outcome.out.find(
-                "Saved games: slot 1 holds a game of \"counter\", not of \"other\"; it is not loaded\n"),
-            std::string::npos)
+  EXPECT_NE(
+      refused.outcome.out.find(
+          "Saved games: slot 1 holds a game of \"counter\", not of \"other\"; it is not loaded\n"),
+      std::string::npos)
       << refused.outcome.out;
   EXPECT_EQ(refused.outcome.out.find("loaded (scene"), std::string::npos);
   // A slot damaged on the disk.
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(dir.file("saves.db").c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "UPDATE slots SET state = '{}' WHERE slot = '1'", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db, "UPDATE slots SET state = '{}' WHERE slot = '1'", nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(db);
   auto damaged = runCounter(dir, scene, R"([{"frame": 2, "load": 1}, {"frame": 4, "load": 3}])", 6);
-  EXPECT_NE(damaged.outcome.out.find("Saved games: slot 1 is damaged (its content does not match its "
-                                     "checksum); it is set aside and the other slots are kept\n"),
-            std::string::npos)
+  EXPECT_NE(
+      damaged.outcome.out.find("Saved games: slot 1 is damaged (its content does not match its "
+                               "checksum); it is set aside and the other slots are kept\n"),
+      std::string::npos)
       << damaged.outcome.out;
-  EXPECT_NE(damaged.outcome.out.find("Saved games: slot 3 loaded (scene counter)\n"), std::string::npos)
+  EXPECT_NE(damaged.outcome.out.find("Saved games: slot 3 loaded (scene counter)\n"),
+            std::string::npos)
       << damaged.outcome.out;
   auto counted = damaged.dump["objects"];
   // Slot 3 holds four ticks; two frames later, no fifth yet.
@@ -225,8 +245,8 @@ TEST(SavedGames, ContinueOnTheTitleScreenLoadsTheNewestSlot) {
   auto play = [&](const std::string& steps, int frames) {
     return adventure({"run", demo + "opening.json", "--input", dir.write("steps.json", steps),
                       "--publisher", demo + "opening.answers.json", "--device-locale", "en-US",
-                      "--saves", dir.file("saves.db"), "--frames", std::to_string(frames),
-                      "--dump", dir.file("dump.json")});
+                      "--saves", dir.file("saves.db"), "--frames", std::to_string(frames), "--dump",
+                      dir.file("dump.json")});
   };
   auto continueShown = [&] {
     auto dump = nlohmann::json::parse(readFile(dir.file("dump.json")));
@@ -259,7 +279,8 @@ TEST(SavedGames, AStateThatIsNotASavedGameIsRefused) {
       {R"({"format": 9, "roots": [], "objects": []})", "format 9"},
       {R"({"format": 1, "roots": [{"name": "X", "file": "../../outside"}], "objects": []})",
        "outside the content folder"},
-      {R"({"format": 1, "roots": [{"name": "X", "file": "missing"}], "objects": []})", "missing.json"},
+      {R"({"format": 1, "roots": [{"name": "X", "file": "missing"}], "objects": []})",
+       "missing.json"},
       {R"({"format": 1, "roots": [{"name": "Clock", "file": "counter"}], "clock": 5, "pointers": 1,
            "objects": [{"path": "/Clock", "components": [{"key": "Fsm:Tick#0", "started": true,
                         "started": "yes"}]}]})",
@@ -280,8 +301,9 @@ TEST(SavedGames, AStateThatIsNotASavedGameIsRefused) {
       r.state = state;
       ASSERT_TRUE((*store)->write(r));
     }
-    auto o = adventure({"run", scene, "--input", dir.write("steps.json", R"([{"frame": 1, "load": 1}])"),
-                        "--saves", dir.file("saves.db"), "--frames", "4"});
+    auto o =
+        adventure({"run", scene, "--input", dir.write("steps.json", R"([{"frame": 1, "load": 1}])"),
+                   "--saves", dir.file("saves.db"), "--frames", "4"});
     EXPECT_EQ(o.code, 0) << o.err;
     EXPECT_NE(o.out.find("Saved games: slot 1 was not loaded: "), std::string::npos) << o.out;
     EXPECT_NE(o.out.find(message), std::string::npos) << state << "\n" << o.out;

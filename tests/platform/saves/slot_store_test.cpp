@@ -28,7 +28,8 @@ SlotRecord record(std::string slot, std::string state, std::string game = "demo"
   return r;
 }
 
-std::unique_ptr<SlotStore> open(const std::string& path, std::vector<std::string>* notices = nullptr,
+std::unique_ptr<SlotStore> open(const std::string& path,
+                                std::vector<std::string>* notices = nullptr,
                                 SlotStoreOptions options = {}) {
   auto store = SlotStore::openFile(path, notices, options);
   EXPECT_TRUE(store) << store.error();
@@ -39,7 +40,8 @@ void execute(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+      << (error ? error : "");
   sqlite3_free(error);
   sqlite3_close(db);
 }
@@ -83,7 +85,8 @@ TEST(SlotStore, ADamagedSlotIsSetAsideAndTheOthersStay) {
     std::string path = dir.file("saves.db");
     {
       auto store = open(path);
-      for (std::string s : {"1", "2", "3"}) ASSERT_TRUE(store->write(record(s, "{\"s\":" + s + "}")));
+      for (std::string s : {"1", "2", "3"})
+        ASSERT_TRUE(store->write(record(s, "{\"s\":" + s + "}")));
     }
     execute(path, sql);
     auto store = open(path);
@@ -131,7 +134,8 @@ TEST(SlotStore, FilesThatAreNotAStoreArePutAside) {
       {"not a database", [](const std::string& p) { std::ofstream(p) << "hello, not SQLite"; },
        "not a database"},
       {"another program's database",
-       [](const std::string& p) { execute(p, "CREATE TABLE notes (t TEXT)"); }, "not a saves store"},
+       [](const std::string& p) { execute(p, "CREATE TABLE notes (t TEXT)"); },
+       "not a saves store"},
       {"a store with a trigger added",
        [](const std::string& p) {
          { SlotStore::openFile(p).value(); }
@@ -193,7 +197,8 @@ TEST(SlotStore, AStoreDamagedBelowItsRowsKeepsTheSlotsThatReadWhole) {
   auto store = open(path, &notices);
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_NE(notices[0].find("it is damaged"), std::string::npos) << notices[0];
-  EXPECT_NE(notices[0].find("2 slots that still read whole are kept"), std::string::npos) << notices[0];
+  EXPECT_NE(notices[0].find("2 slots that still read whole are kept"), std::string::npos)
+      << notices[0];
   for (std::string s : {"1", "2"}) {
     auto kept = store->read(s);
     ASSERT_TRUE(kept && *kept) << s;
