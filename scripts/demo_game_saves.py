@@ -11,6 +11,8 @@ TERMS = {
     "Saves/LoadThis": {"English": "Load", "Chinese": "读取"},
     "Saves/Back": {"English": "Back", "Chinese": "返回"},
     "Saves/Title": {"English": "Saved games", "Chinese": "存档"},
+    "Rooms/study": {"English": "The study", "Chinese": "书房"},
+    "Rooms/hall": {"English": "The hall", "Chinese": "大厅"},
 }
 
 
@@ -60,7 +62,7 @@ def slot_row(slot, y, can_save):
     return {"name": f"Slot{slot}", "rect": rect(250, y, 1100, 90),
             "components": [{"type": "SaveSlotView", "slot": slot, "label": base + "/Line#Text",
                             "picture": base + "/Picture#RawImage",
-                            "format": "{scene}    {playTime}    {savedAt}", "emptyText": "-"}],
+                            "format": "{room}    {playTime}    {savedAt}", "emptyText": "-"}],
             "children": children}
 
 

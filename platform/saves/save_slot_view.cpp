@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/graphics/texture_store.h"
+#include "platform/localization/localization.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/saves/saved_games.h"
 #include "platform/text/utf.h"
@@ -28,7 +29,15 @@ std::string playTimeText(double seconds) {
 }
 
 void SaveSlotView::onStart() {
+  // A language chosen later shows the room names in it (refreshed at the next update).
+  languageSubscription_ =
+      scene().service<Localization>().subscribe([this] { shownRevision_ = ~uint64_t{0}; });
   refresh();
+}
+
+void SaveSlotView::onDestroy() {
+  if (languageSubscription_)
+    if (auto* loc = scene().findService<Localization>()) loc->unsubscribe(languageSubscription_);
 }
 
 void SaveSlotView::onUpdate() {
@@ -53,6 +62,9 @@ void SaveSlotView::refresh() {
           line.replace(at, key.size(), value);
       };
       replace("{scene}", found->scene);
+      Localization& loc = scene().service<Localization>();
+      std::string room = "Rooms/" + found->scene;
+      replace("{room}", loc.hasTerm(room) ? u8(loc.translate(room)) : found->scene);
       replace("{playTime}", playTimeText(found->playTime));
       replace("{savedAt}", found->savedAt);
       t->setText(utf8ToUtf16(line));
