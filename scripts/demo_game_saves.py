@@ -54,7 +54,7 @@ def slot_row(slot, y, can_save):
         {"name": "Picture", "rect": rect(0, 0, 160, 90),
          "components": [{"type": "RawImage", "color": [1, 1, 1, 1], "raycastTarget": False}]},
         {"name": "Line", "rect": rect(180, 0, 520, 90),
-         "components": [{"type": "Text", "fontSize": 24, "color": [1, 1, 1, 1],
+         "components": [{"type": "Text", "fontSize": 22, "color": [1, 1, 1, 1],
                          "alignment": "MiddleLeft", "raycastTarget": False}]},
         button("Load", "Saves/LoadThis", 930, 17, [call("load", slot)], w=160)]
     if can_save:
@@ -62,7 +62,7 @@ def slot_row(slot, y, can_save):
     return {"name": f"Slot{slot}", "rect": rect(250, y, 1100, 90),
             "components": [{"type": "SaveSlotView", "slot": slot, "label": base + "/Line#Text",
                             "picture": base + "/Picture#RawImage",
-                            "format": "{room}    {playTime}    {savedAt}", "emptyText": "-"}],
+                            "format": "{room}   {playTime}   {savedAt}", "emptyText": "-"}],
             "children": children}
 
 
