@@ -96,10 +96,14 @@ int adventureMain(int argc, const char* const* argv, std::ostream& out, std::ost
           ->type_name("FILE");
     }
     command->add_option("--data", options.data, "The read-only data folder")->type_name("DIR");
-    if (!contentOnly)
+    if (!contentOnly) {
       command->add_option("--prefs", options.prefs,
                           "Keep the player's settings in this file (default: in memory for the run)")
           ->type_name("FILE");
+      command->add_option("--saves", options.saves,
+                          "Keep the saved games in this file (default: in memory for the run)")
+          ->type_name("FILE");
+    }
     command->add_option("--device-locale", runArgs.deviceLocale,
                         "The device's locale, a language tag (default: the machine's)")
         ->type_name("TAG");

@@ -18,6 +18,7 @@
 #include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
+#include "platform/saves/saved_games.h"
 #include "platform/scene/scene.h"
 #include "platform/scenes/scene_loads.h"
 
@@ -304,6 +305,18 @@ class StepReader {
     return {};
   }
 
+  // "save": SLOT and "load": SLOT, a slot number (1 to 3) or "auto".
+  Result<void> readSlot(const json& j, Step& step) {
+    std::string name = j.is_number_integer() ? std::to_string(j.get<int64_t>())
+                       : j.is_string()       ? j.get<std::string>()
+                                             : std::string();
+    auto slot = SavedGames::slotNamed(name);
+    if (name.empty() || !slot)
+      return fail(std::string(key_) + ": expected a slot, 1, 2, 3 or \"auto\", got " + j.dump());
+    step.name = *slot;
+    return {};
+  }
+
   const TypeRegistry& types_;
   SceneContentContext ctx_;
   std::string_view key_;  // of the step being read
@@ -370,7 +383,7 @@ struct StepKind {
 
 // The kinds a file names, and last the release that a click adds at the start of the next
 // frame, which no key names.
-constexpr std::array<StepKind, 16> kStepKinds = {{
+constexpr std::array<StepKind, 18> kStepKinds = {{
     {"mouse", &StepReader::readPosition,
      [](const Step& s, Scene& scene, const TypeRegistry&) {
        scene.input().setMousePosition(s.position);
@@ -407,6 +420,14 @@ constexpr std::array<StepKind, 16> kStepKinds = {{
      [](const Step& s, Scene& scene, const TypeRegistry&) {
        Screen& screen = scene.screen();
        (void)setResolution(screen, s.size.first, s.size.second, screen.fullScreen);
+     }},
+    {"save", &StepReader::readSlot,
+     [](const Step& s, Scene& scene, const TypeRegistry&) {
+       (void)SavedGames::of(scene).requestSave(s.name);
+     }},
+    {"load", &StepReader::readSlot,
+     [](const Step& s, Scene& scene, const TypeRegistry&) {
+       (void)SavedGames::of(scene).requestLoad(s.name);
      }},
     {"", nullptr,
      [](const Step&, Scene& scene, const TypeRegistry&) { scene.input().releaseMouse(0); }},

@@ -19,6 +19,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/publisher/publisher_bridge.h"
 #include "platform/render/frame_renderer.h"
+#include "platform/saves/saved_games.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
@@ -107,6 +108,15 @@ int runLoaded(const RunOptions& options, const TypeRegistry& types, std::ostream
     if (!opened) return refuse("--prefs: " + opened.error());
     prefs = std::move(*opened);
   }
+  // Saved games likewise: in memory for the run unless a file keeps them between runs.
+  std::unique_ptr<SlotStore> saves = SlotStore::inMemory();
+  std::vector<std::string> savesNotices;
+  if (!options.saves.empty()) {
+    auto opened = SlotStore::openFile(options.saves, &savesNotices);
+    if (!opened) return refuse("--saves: " + opened.error());
+    saves = std::move(*opened);
+  }
+  SlotStoreScope savesInUse(std::move(saves));
   PublisherAnswers answers;
   if (!options.publisher.empty()) {
     auto read = readPublisherAnswers(options.publisher);
@@ -136,9 +146,12 @@ int runLoaded(const RunOptions& options, const TypeRegistry& types, std::ostream
   {
     SinkScope holding(held);
     if (!prefsNotice.empty()) engineLog().error(prefsNotice);
+    for (auto& notice : savesNotices) engineLog().error(notice);
     auto loaded = loadSceneFile(options.scene, types);
     if (!loaded) return refuse(loaded.error());
     scene = std::move(*loaded);
+    // From the start, so that it knows which scene file each object came from.
+    SavedGames::of(*scene);
     if (!options.input.empty()) {
       auto steps = InputScript::load(options.input, *scene, types);
       if (!steps) return refuse(steps.error());
@@ -274,6 +287,8 @@ int runScene(const RunOptions& options, const TypeRegistry& types, std::ostream&
     }
     return 0;
   };
+  // Saves of a headless run are stamped by its own clock, so that runs repeat.
+  savedAtClock() = runClock;
   int status = runLoaded(options, types, out, err, prepare, play);
   if (status != 0 || !options.strict) return status;
   // Counted to the end, unloading included.

@@ -35,6 +35,7 @@ struct RunOptions {
   std::string data;  // read-only data folder, "" for none
   std::vector<Screenshot> screenshots;
   std::string prefs;  // player settings store, "" to keep them in memory
+  std::string saves;  // saved-game slots, "" to keep them in memory
   std::string deviceLocale;  // canonical language tag, "" for the machine's locale
   std::string publisher;     // account services' answers script, "" for a healthy device
   std::string coverage;      // state-machine coverage report (JSON), "" for none

@@ -11,6 +11,7 @@
 #include "platform/physics/register_physics_types.h"
 #include "platform/physics2d/register_physics2d_types.h"
 #include "platform/reflect/type_registry.h"
+#include "platform/saves/register_saves_types.h"
 #include "platform/scenes/register_scene_types.h"
 #include "platform/sprites/register_sprite_types.h"
 #include "platform/tween/register_tween_types.h"
@@ -33,6 +34,7 @@ void registerPlatformTypes(TypeRegistry& registry) {
   registerSceneTypes(registry);
   registerTweenTypes(registry);
   registerDrawingTypes(registry);
+  registerSavesTypes(registry);
 }
 
 }  // namespace adv

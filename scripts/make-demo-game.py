@@ -11,6 +11,8 @@ import copy
 import json
 import os
 
+import demo_game_saves
+
 DEMO = os.path.join(os.path.dirname(__file__), "..", "content", "demo")
 
 # What the game keeps across scene loads. New game sets them back (ResetGlobals).
@@ -652,6 +654,7 @@ def colouring():
 
 
 def write(name, scene):
+    demo_game_saves.wire(name, scene)
     silence_shared_globals(scene)
     with open(os.path.join(DEMO, name), "w", encoding="utf-8") as f:
         json.dump(scene, f, ensure_ascii=False, indent=1)

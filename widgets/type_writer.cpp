@@ -73,6 +73,17 @@ void TypeWriter::start(std::u16string text, float delay) {
   startRoutine(typing());
 }
 
+void TypeWriter::writeSavedState(std::vector<double>& out, std::u16string& text) const {
+  out = {defaultDelay_};
+  text = *storeText_;
+}
+
+void TypeWriter::readSavedState(std::span<const double> in, const std::u16string& text) {
+  if (in.size() == 1 && in[0] > 0 && std::isfinite(in[0])) defaultDelay_ = static_cast<float>(in[0]);
+  storeText_ = std::make_shared<const std::u16string>(text);
+  analysis();
+}
+
 void TypeWriter::analysis() {
   // Steps that no routine is typing from are rebuilt in place, in the buffer they have.
   // (Every Typing is made non-const; the pointer is const for the routine's sake.)

@@ -80,6 +80,9 @@ class TypeWriter : public Component {
 
   void onCreate() override;
   void onDestroy() override;
+  // The text it holds and the delay in force (a saved game is taken while nothing types).
+  void writeSavedState(std::vector<double>& out, std::u16string& text) const override;
+  void readSavedState(std::span<const double> in, const std::u16string& text) override;
   static void reflect(TypeBuilder<TypeWriter>& type);
 
  private:

@@ -47,6 +47,32 @@ void Animator::setController(std::unique_ptr<AnimatorController> controller) {
   ++switches_;
 }
 
+void Animator::writeSavedState(std::vector<double>& out, std::u16string&) const {
+  out = {static_cast<double>(state_), entered_ ? 1.0 : 0.0, time_, firstPass_ ? 1.0 : 0.0};
+  for (auto& p : parameters_) {
+    out.push_back(p.floatValue);
+    out.push_back(p.intValue);
+    out.push_back(p.boolValue ? 1 : 0);
+  }
+}
+
+void Animator::readSavedState(std::span<const double> in, const std::u16string&) {
+  // Only over the graph it was saved with (the same states and parameters).
+  if (in.size() != 4 + 3 * parameters_.size() || !controller_) return;
+  int state = static_cast<int>(in[0]);
+  if (state < -1 || state >= static_cast<int>(controller_->states.size())) return;
+  state_ = state;
+  entered_ = in[1] != 0;
+  time_ = in[2];
+  firstPass_ = in[3] != 0;
+  pendingHooks_.clear();
+  for (size_t i = 0; i < parameters_.size(); ++i) {
+    parameters_[i].floatValue = static_cast<float>(in[4 + 3 * i]);
+    parameters_[i].intValue = static_cast<int>(in[5 + 3 * i]);
+    parameters_[i].boolValue = in[6 + 3 * i] != 0;
+  }
+}
+
 void Animator::warnOnce(const std::string& key, const std::string& message) const {
   if (warned_.insert(key).second) engineLog().warning(message);
 }

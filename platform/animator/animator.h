@@ -78,6 +78,10 @@ class Animator : public Component {
  protected:
   void onUpdate() override;
 
+  // The state, its clip time and the parameters' values.
+  void writeSavedState(std::vector<double>& out, std::u16string& text) const override;
+  void readSavedState(std::span<const double> in, const std::u16string& text) override;
+
  private:
   struct HookCall {
     bool enter;

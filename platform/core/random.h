@@ -21,6 +21,10 @@ class Random {
   // A float in [0, 1).
   float value();
 
+  // The generator's whole state, for a saved game to put back.
+  uint64_t state() const { return state_; }
+  void setState(uint64_t state) { state_ = state; }
+
  private:
   uint64_t state_ = 0;
 };

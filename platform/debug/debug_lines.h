@@ -36,6 +36,8 @@ class DebugLines : public SceneService {
   // The lines showing now.
   std::vector<DebugLine> lines() const;
   void clear() { lines_.clear(); }
+  // Puts back a line as a saved game kept it.
+  void keep(const DebugLine& line) { lines_.push_back(line); }
 
   // Drops the lines that have expired, at the start of each frame's updates.
   void beforeUpdate() override;

@@ -1,10 +1,15 @@
 #include "platform/fsm/action.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/fsm/action_log.h"
 #include "platform/fsm/fsm.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {
+
+bool Action::saveProgress(nlohmann::json&) const { return false; }
+void Action::restoreProgress(const nlohmann::json&) {}
 
 Action::~Action() = default;
 

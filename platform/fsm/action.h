@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/fsm/fsm_params.h"
 #include "platform/scene/object.h"
 
@@ -49,6 +51,14 @@ class Action : public Object {
   virtual void onAfterUpdate() {}
   virtual void onPhysicsStep() {}
   virtual void onExit() {}
+
+  // What a saved game keeps of an action that has entered and not finished. An action whose
+  // progress is all in its parameters returns true and writes nothing; one with progress of
+  // its own (a timer) writes it to `out` and reads it back in restoreProgress. The default,
+  // false, says its progress cannot be kept: a save waits until the action finishes or its
+  // state is left.
+  virtual bool saveProgress(nlohmann::json& out) const;
+  virtual void restoreProgress(const nlohmann::json& in);
 
   // Marks the action done for this visit of its state. When every action of the current
   // state has finished, the state machine raises "FINISHED".

@@ -123,6 +123,27 @@ void Fsm::start() {
   settle();
 }
 
+void Fsm::restore(FsmState& state, const std::vector<bool>& finished) {
+  if (!running_) {
+    running_ = true;
+    for (auto& s : states_)
+      for (auto& a : s->actions()) prepare(*a);
+  }
+  queue_.clear();
+  queueHead_ = 0;
+  current_ = &state;
+  ++visit_;
+  const auto& list = state.actions();
+  enterIndex_ = list.size();
+  unfinished_ = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    list[i]->entered_ = true;
+    list[i]->finished_ = i < finished.size() && finished[i];
+    if (!list[i]->finished_) ++unfinished_;
+  }
+  finishedRaised_ = unfinished_ == 0;
+}
+
 void Fsm::prepare(Action& action) {
   callHook(action, &Action::onPrepare, "onPrepare");
 }

@@ -121,6 +121,11 @@ class Fsm final : public Component {
   // Starts the state machine now if it has not started (the scene does it in its start
   // phase); does nothing for a disabled one.
   void start();
+  // Puts the state machine in `state` as a saved game left it, without entering it: every
+  // action's onPrepare runs (as at a start), the state's actions count as entered and, as
+  // `finished` says, finished (missing entries: not finished); FINISHED counts as raised
+  // when all are. Events waiting are dropped. Runs whatever the enabled state.
+  void restore(FsmState& state, const std::vector<bool>& finished);
 
   void onCreate() override;
   void onStart() override { start(); }

@@ -34,6 +34,8 @@ class RepeatingAction : public Action {
   void onUpdate() override { runIf(FsmUpdateType::Update); }
   void onAfterUpdate() override { runIf(FsmUpdateType::AfterUpdate); }
   void onPhysicsStep() override { runIf(FsmUpdateType::PhysicsStep); }
+  // Each run reads the parameters afresh: nothing else to keep.
+  bool saveProgress(nlohmann::json&) const override { return true; }
 
  private:
   void requestUpdates();

@@ -45,6 +45,13 @@ void TextureStore::keep(const std::string& name, Texture2D* texture) {
   slot = texture;
 }
 
+std::vector<std::string> TextureStore::keptNames() const {
+  std::vector<std::string> names;
+  for (auto& [name, texture] : kept_)
+    if (texture) names.push_back(name);
+  return names;
+}
+
 Texture2D* TextureStore::kept(std::string_view name) const {
   auto it = kept_.find(name);
   return it == kept_.end() ? nullptr : it->second.get();

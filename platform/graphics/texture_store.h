@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "platform/core/result.h"
@@ -35,6 +36,8 @@ class TextureStore : public SceneService {
   // They live as long as the store, across scene loads; the names are the content's own.
   void keep(const std::string& name, Texture2D* texture);
   Texture2D* kept(std::string_view name) const;
+  // The names pictures are kept under, in name order.
+  std::vector<std::string> keptNames() const;
 
  private:
   Texture2D* adopt(std::unique_ptr<Texture2D> texture);

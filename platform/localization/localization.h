@@ -60,6 +60,7 @@ class Localization : public SceneService {
   // The text of `key` in the current language (see the fallback above); "" for a key that
   // is no term, with a warning the first time.
   std::u16string translate(std::string_view key);
+  bool hasTerm(std::string_view key) const { return terms_.find(key) != terms_.end(); }
   // The scene's sound clip or sprite with that name.
   LocalizedAsset findAsset(std::string_view name) const;
 

@@ -84,6 +84,8 @@ class Log {
   void addSink(std::shared_ptr<LogSink> sink) { sinks_.push_back(std::move(sink)); }
   void removeSink(const std::shared_ptr<LogSink>& sink);
   void clearSinks() { sinks_.clear(); }
+  // Exchanges the sinks with `other` (ScopedLogSilence holds them back this way).
+  void swapSinks(std::vector<std::shared_ptr<LogSink>>& other) { sinks_.swap(other); }
 
  private:
   std::vector<std::shared_ptr<LogSink>> sinks_;
@@ -92,6 +94,19 @@ class Log {
 
 // The process's engine log (main thread only). It starts with no sinks.
 Log& engineLog();
+
+// Writes nothing to the engine log's sinks for the scope's lifetime (what is written
+// meanwhile is dropped), then gives them back.
+class ScopedLogSilence {
+ public:
+  ScopedLogSilence() { engineLog().swapSinks(held_); }
+  ~ScopedLogSilence() { engineLog().swapSinks(held_); }
+  ScopedLogSilence(const ScopedLogSilence&) = delete;
+  ScopedLogSilence& operator=(const ScopedLogSilence&) = delete;
+
+ private:
+  std::vector<std::shared_ptr<LogSink>> held_;
+};
 
 // Installs a capture sink on the engine log for the scope's lifetime.
 class ScopedLogCapture {

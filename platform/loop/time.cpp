@@ -10,6 +10,15 @@ bool Time::setTimeScale(float scale) {
   return true;
 }
 
+void Time::restoreGameClock(const GameClock& c) {
+  time_ = c.time;
+  fixedTime_ = c.fixedTime;
+  fixedOrigin_ = c.fixedOrigin;
+  fixedSteps_ = c.fixedSteps;
+  if (!setTimeScale(c.timeScale)) timeScale_ = 1;
+  paused_ = c.paused;
+}
+
 void Time::beginFrame(int64_t frame, double realTime, double unscaledDelta) {
   frame_ = frame;
   realTime_ = realTime;

@@ -38,6 +38,19 @@ class Time {
   int64_t frameCount() const { return frame_; }
   bool inPhysicsStep() const { return inPhysicsStep_; }
 
+  // The scaled clocks, the time scale and the pause, as a saved game keeps them; putting them back
+  // leaves the frame count and real time, which belong to the run, as they are.
+  struct GameClock {
+    double time = 0, fixedTime = 0, fixedOrigin = 0;
+    int64_t fixedSteps = 0;
+    float timeScale = 1;
+    bool paused = false;
+  };
+  GameClock gameClock() const {
+    return {time_, fixedTime_, fixedOrigin_, fixedSteps_, timeScale_, paused_};
+  }
+  void restoreGameClock(const GameClock& c);
+
   // Driven by the frame loop.
   void beginFrame(int64_t frame, double realTime, double unscaledDelta);
   // True while a fixed step is due and the frame has steps left; advances the fixed clock.

@@ -52,6 +52,26 @@ bool NavMeshAgent::pathPending() const {
   return state_ == PathState::Requested || state_ == PathState::Computing;
 }
 
+bool NavMeshAgent::moving() const {
+  return state_ == PathState::Requested || state_ == PathState::Computing ||
+         state_ == PathState::Walking;
+}
+
+void NavMeshAgent::writeSavedState(std::vector<double>& out, std::u16string&) const {
+  out = {state_ == PathState::Arrived ? 1.0 : 0.0, requested_.x, requested_.y, requested_.z,
+         target_.x, target_.y, target_.z, remaining_};
+}
+
+void NavMeshAgent::readSavedState(std::span<const double> in, const std::u16string&) {
+  if (in.size() != 8 || moving()) return;
+  auto f = [&](size_t i) { return static_cast<float>(in[i]); };
+  state_ = in[0] == 1.0 ? PathState::Arrived : PathState::None;
+  requested_ = {f(1), f(2), f(3)};
+  target_ = {f(4), f(5), f(6)};
+  remaining_ = f(7);
+  remainingStale_ = false;
+}
+
 bool NavMeshAgent::hasPath() const {
   return state_ == PathState::Walking || (state_ == PathState::Arrived && remaining_ > 0);
 }

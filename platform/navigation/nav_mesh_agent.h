@@ -68,6 +68,13 @@ class NavMeshAgent : public Component {
   bool warp(Vector3 position);
   void resetPath();
 
+  // Walking or waiting for a path (a saved game waits until it is not).
+  bool moving() const;
+  // Whether it has arrived, where it was heading and what was left at arrival; put back,
+  // it asks for no path.
+  void writeSavedState(std::vector<double>& out, std::u16string& text) const override;
+  void readSavedState(std::span<const double> in, const std::u16string& text) override;
+
   void onCreate() override { inScene_ = true; }
   void onEnable() override;
   void onDisable() override;

@@ -12,7 +12,10 @@
 //   onDestroy     once, when its destruction takes effect at the end of the frame
 // See Scene for the order of the phases within a frame.
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 #include <type_traits>
 #include <typeinfo>
 
@@ -81,6 +84,13 @@ class Component : public Object, public RoutineOwner {
   virtual void onAfterUpdate() {}
   virtual void onDisable() {}
   virtual void onDestroy() {}
+
+  // What a saved game keeps of a component beyond its fields, as numbers and a text: a
+  // component with such state (an agent's arrival, an animator's clip time, the text a
+  // typewriter holds) writes it and reads it back in readSavedState, after its fields are
+  // set.
+  virtual void writeSavedState(std::vector<double>&, std::u16string&) const {}
+  virtual void readSavedState(std::span<const double>, const std::u16string&) {}
 
  protected:
   // Takes the component off the frame loop's onUpdate calls for good: for a component whose

@@ -138,6 +138,8 @@ void Scene::registerComponent(Component& c) {
   if (hooks & Component::kAfterUpdateHook) afterUpdaters_.push_back(&c);
 }
 
+void Scene::markStarted(Component& c) { c.started_ = true; }
+
 void Scene::finishLoading() {
   loading_ = false;
   siblingNames_.forget();

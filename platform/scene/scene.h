@@ -140,6 +140,14 @@ class Scene {
   void beginLoading() { loading_ = true; }
   void finishLoading();
   bool loading() const { return loading_; }
+  // Counts a component as started without the scene calling its onStart (a saved game
+  // being put back starts its components itself).
+  void markStarted(Component& c);
+  // Runs the pending destructions now, as the destroy phase does (for a service's
+  // afterDestruction hook that replaces objects).
+  void flushDestruction() {
+    if (destroyRequested_) runDestruction();
+  }
 
   // Frame loop. beginFrame clears the frame's input and sets the clock; feed input after
   // it, then runFrameBody runs phases 2 to 8. runFrame does both without extra input.

@@ -45,6 +45,12 @@ Result<std::string> sceneFilePath(std::string_view name) {
 
 void SceneLoads::request(std::string name) { requested_ = std::move(name); }
 
+void SceneLoads::cancel() {
+  requested_.reset();
+  loadingFile_.clear();
+  loading_ = nlohmann::json();
+}
+
 void SceneLoads::keepThroughLoads(SceneObject& object) {
   SceneObject& root = rootOf(object);
   if (!survives(root)) survivors_.emplace_back(&root);

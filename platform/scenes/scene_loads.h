@@ -41,11 +41,18 @@ class SceneLoads : public SceneService {
   // Asks for `name` to replace the running scene at the end of this frame.
   void request(std::string name);
   bool requested() const { return requested_.has_value(); }
+  // True from a request until its scene's objects have been added.
+  bool inFlight() const { return requested_.has_value() || !loadingFile_.empty(); }
+  // Drops a request and a load under way (a saved game being put back replaces the scene).
+  void cancel();
   // Marks the root of `object` to survive every later load.
   void keepThroughLoads(SceneObject& object);
   bool survives(const SceneObject& object) const;
   // Loads completed so far (the starting scene is 0).
   uint64_t completed() const { return completed_; }
+  // Counts a replacement of the scene's objects made elsewhere (a saved game put back) as a
+  // completed load, so that what follows loads sees it.
+  void countReplacement() { ++completed_; }
 
   void endOfFrame() override;
   void afterDestruction() override;

@@ -23,6 +23,49 @@ EventSystem& EventSystem::of(Scene& scene) {
   return scene.service<EventSystem>();
 }
 
+bool EventSystem::pressing() const {
+  for (auto& [id, p] : pointers_)
+    if (p->down || p->data.dragging) return true;
+  return false;
+}
+
+std::vector<EventSystem::PointerRecord> EventSystem::pointerRecords() const {
+  std::vector<PointerRecord> out;
+  for (auto& [id, p] : pointers_) {
+    PointerRecord r;
+    r.id = id;
+    r.touch = p->touch;
+    r.position = p->data.position;
+    for (auto& o : p->data.hovered)
+      if (o) r.hovered.push_back(o->path());
+    if (SceneObject* last = p->data.lastPress.get()) r.lastPress = last->path();
+    r.clickCount = p->data.clickCount;
+    r.clickTime = p->data.clickTime;
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+void EventSystem::restorePointers(bool mouseSeen, const std::vector<PointerRecord>& records,
+                                  const std::string& selected) {
+  mouseSeen_ = mouseSeen;
+  pointers_.clear();
+  for (const PointerRecord& r : records) {
+    PointerState& p = state(r.id, r.position);
+    p.touch = r.touch;
+    p.data.pointerId = r.id;
+    p.data.position = r.position;
+    p.data.hovered.clear();
+    for (auto& path : r.hovered)
+      if (SceneObject* o = scene_.findByPath(path)) p.data.hovered.emplace_back(o);
+    p.data.pointerEnter = p.data.hovered.empty() ? nullptr : p.data.hovered.front().get();
+    p.data.lastPress = r.lastPress.empty() ? nullptr : scene_.findByPath(r.lastPress);
+    p.data.clickCount = r.clickCount;
+    p.data.clickTime = r.clickTime;
+  }
+  selected_ = selected.empty() ? nullptr : scene_.findByPath(selected);
+}
+
 void EventSystem::addCanvas(Canvas& canvas) {
   std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
   if (std::find(canvases_.begin(), canvases_.end(), Ref<Canvas>(&canvas)) == canvases_.end())

@@ -96,6 +96,26 @@ class EventSystem : public SceneService {
 
   void beforeUpdate() override;
 
+  // What a saved game keeps of the pointers: each one's position, the objects it is inside
+  // (paths, deepest first), the target of its last press and its click count, with whether
+  // the mouse takes part and the selected object. A press in progress is not kept: a save
+  // waits while pressing() is true.
+  struct PointerRecord {
+    int id = PointerEventData::kMouseLeftId;
+    bool touch = false;
+    Vector2 position;
+    std::vector<std::string> hovered;
+    std::string lastPress;
+    int clickCount = 0;
+    float clickTime = 0;
+  };
+  bool pressing() const;
+  bool mouseSeen() const { return mouseSeen_; }
+  std::vector<PointerRecord> pointerRecords() const;
+  // Puts them back, finding objects by path; sends no events.
+  void restorePointers(bool mouseSeen, const std::vector<PointerRecord>& records,
+                       const std::string& selected);
+
  private:
   struct PointerState;
   PointerState& state(int pointerId, Vector2 position);

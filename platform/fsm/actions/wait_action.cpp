@@ -1,5 +1,7 @@
 #include "platform/fsm/actions/wait_action.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/fsm/action_builder.h"
 #include "platform/scene/scene.h"
 
@@ -27,6 +29,16 @@ void Wait::onUpdate() {
   // Time does not move within a frame, so the frame of entering counts for nothing.
   // Compared in single precision, the precision of the time given.
   if (static_cast<float>(clock() - startedAt_) >= time.value()) done();
+}
+
+bool Wait::saveProgress(nlohmann::json& out) const {
+  out = {{"waited", clock() - startedAt_}};
+  return true;
+}
+
+void Wait::restoreProgress(const nlohmann::json& in) {
+  auto it = in.find("waited");
+  if (it != in.end() && it->is_number()) startedAt_ = clock() - it->get<double>();
 }
 
 void Wait::done() {

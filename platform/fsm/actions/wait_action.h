@@ -16,6 +16,9 @@ class Wait : public Action {
   static void reflect(TypeBuilder<Wait>& type);
   void onEnter() override;
   void onUpdate() override;
+  // The time waited so far.
+  bool saveProgress(nlohmann::json& out) const override;
+  void restoreProgress(const nlohmann::json& in) override;
 
  private:
   void done();

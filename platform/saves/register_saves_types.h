@@ -1,0 +1,9 @@
+#pragma once
+
+namespace adv {
+
+class TypeRegistry;
+
+void registerSavesTypes(TypeRegistry& registry);
+
+}  // namespace adv
