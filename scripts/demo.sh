@@ -46,4 +46,6 @@ for shot in "${shots[@]}"; do args+=(--screenshot "$shot"); done
   --publisher content/demo/opening.answers.json --data content/demo/data --device-locale en-US \
   --prefs "$prefs" --dump "$out/demo-dump.json" "${args[@]}" "$@"
 echo "demo: the screens are in $out/demo-{title,study,inventory,colouring,pause,hall,scratch,ending}.png;" \
-  "play the game in a window with: build/release/adventure play content/demo/opening.json" >&2
+  "play the game in a window with: build/release/adventure play content/demo/opening.json" \
+  "--data content/demo/data --prefs build/release/demo-prefs.sqlite" \
+  "--saves build/release/demo-saves.sqlite" >&2
