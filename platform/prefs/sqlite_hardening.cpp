@@ -26,7 +26,7 @@ int onProgress(void* arg) {
 
 }  // namespace
 
-void hardenConnection(sqlite3* db, const SqliteLimits& limits) {
+void hardenConnection(sqlite3* db, const HardeningLimits& limits) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);

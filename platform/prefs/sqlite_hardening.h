@@ -20,7 +20,7 @@ struct sqlite3;
 
 namespace adv {
 
-struct SqliteLimits {
+struct HardeningLimits {
   int maxValueBytes = 16 * 1024 * 1024;
   // Virtual-machine steps one statement may take (counted in units of 1000).
   int64_t maxStepThousands = 200'000;
@@ -28,7 +28,7 @@ struct SqliteLimits {
 
 // Applies the guards above to an open connection (before its first statement reads the
 // file's content).
-void hardenConnection(sqlite3* db, const SqliteLimits& limits = {});
+void hardenConnection(sqlite3* db, const HardeningLimits& limits = {});
 
 // Drops what hardenConnection keeps for the connection (call before closing it).
 void forgetConnection(sqlite3* db);
