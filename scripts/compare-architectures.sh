@@ -5,9 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for preset in release arm64; do
-  # The log names the folder the pictures went to; that one difference is taken out.
-  DEMO_PRESET=$preset scripts/demo.sh 2>&1 | sed "s#build/$preset/#build/PRESET/#g" \
-    >"build/$preset/demo-output.txt"
+  # The log names the folder the pictures went to; that one difference is taken out, and so
+  # are the script's own closing lines ("demo: ..."), which say how to run each build.
+  DEMO_PRESET=$preset scripts/demo.sh 2>&1 | sed "s#build/$preset/#build/PRESET/#g" |
+    grep -v '^demo: ' >"build/$preset/demo-output.txt"
 done
 files=(demo-output.txt)
 for f in build/release/demo-*.json build/release/demo-*.png; do files+=("${f#build/release/}"); done
