@@ -15,7 +15,7 @@
 
 #include "apps/input_script.h"
 #include "apps/input_steps.h"
-#include "apps/scene_inspector.h"
+#include "apps/live_state_overlay.h"
 #include "apps/scene_reload.h"
 #include "platform/content/scene_loader.h"
 #include "platform/core/random.h"
@@ -33,7 +33,7 @@ namespace adv {
 
 const char* const kPlayerKeysHelp =
     "Player keys (the game never sees them): F5 pause or resume, F6 one frame while paused, "
-    "F8 show or hide the inspector, F12 write the frame to adventure-frame-N.png, F10 or "
+    "F8 show or hide the live state overlay, F12 write the frame to adventure-frame-N.png, F10 or "
     "closing the window quit. The scene reloads when a file it was made from changes.";
 
 namespace {
@@ -90,14 +90,14 @@ void reportMeasure(std::vector<double> ms, double seconds, const Window& window,
 // How long the player's notice of a reload stays on screen.
 constexpr std::chrono::seconds kNoticeShown{3};
 
-// The player's text over the frame: its notice, the load error that stands, the inspector.
+// The player's text over the frame: its notice, the load error that stands, the live state overlay.
 std::string hostText(const std::string& notice, const std::string& error,
-                     const std::vector<std::string>& inspector) {
+                     const std::vector<std::string>& overlay) {
   std::string text = notice;
   auto add = [&](const std::string& line) { text += (text.empty() ? "" : "\n") + line; };
   if (!error.empty()) add("reload failed, the scene before it runs on: " + error);
   // The overlay's layout drops a line's leading blanks: indents are kept as no-break spaces.
-  for (const std::string& line : inspector) {
+  for (const std::string& line : overlay) {
     size_t indent = line.find_first_not_of(' ');
     if (indent == std::string::npos) indent = line.size();
     std::string kept;
@@ -163,7 +163,7 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
     FingerIds fingers;
     std::vector<json> recorded, pending;
     std::vector<double> frameMs;
-    bool paused = false, quit = false, inspecting = false;
+    bool paused = false, quit = false, showingState = false;
     std::string notice, loadError;
     Clock::time_point noticeUntil, nextCheck;
     int64_t n = 0;
@@ -182,7 +182,7 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
           case PlayerCommand::Pause: paused = !paused; break;
           case PlayerCommand::Step: stepOnce = paused; break;
           case PlayerCommand::Screenshot: screenshot = true; break;
-          case PlayerCommand::Inspect: inspecting = !inspecting; break;
+          case PlayerCommand::ShowState: showingState = !showingState; break;
           case PlayerCommand::Quit: quit = true; break;
         }
       }
@@ -251,7 +251,7 @@ int playScene(const PlayOptions& options, const TypeRegistry& types, std::ostrea
       renderer->wantFrame(n);
       renderer->setHostText(utf8ToUtf16(hostText(
           notice, loadError,
-          inspecting ? inspectorLines(scene, scene.input().mousePosition(), types)
+          showingState ? liveStateLines(scene, scene.input().mousePosition(), types)
                      : std::vector<std::string>())));
       runFrame(active(), n, run.frameTime, types);
       quit = scene.quitRequested();

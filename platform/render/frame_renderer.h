@@ -46,7 +46,7 @@ class FrameRenderer : public SceneService {
   const std::vector<Color32>& pixels();
   int width() const { return width_; }
   int height() const { return height_; }
-  // Text the program showing the frames lays over them (the player's notices and inspector),
+  // Text the program showing the frames lays over them (the player's notices and live state overlay),
   // drawn after the overlay labels; "" for none. Screen reads of the game include it.
   void setHostText(std::u16string text) { hostText_ = std::move(text); }
 

@@ -22,7 +22,7 @@ constexpr std::array<std::pair<SDL_Keycode, std::string_view>, 21> kNamedKeys = 
 constexpr std::array<std::pair<SDL_Keycode, PlayerCommand>, 5> kPlayerKeys = {{
     {SDLK_F5, PlayerCommand::Pause},
     {SDLK_F6, PlayerCommand::Step},
-    {SDLK_F8, PlayerCommand::Inspect},
+    {SDLK_F8, PlayerCommand::ShowState},
     {SDLK_F12, PlayerCommand::Screenshot},
     {SDLK_F10, PlayerCommand::Quit},
 }};

@@ -5,7 +5,7 @@
 // "space", "left"); a key without such a name, and key repeats, give nothing.
 //
 // The player's own keys never reach the game: F5 pauses and resumes, F6 runs one frame
-// while paused, F8 shows or hides the inspector, F12 writes the frame to a PNG file, F10 (or
+// while paused, F8 shows or hides the live state overlay, F12 writes the frame to a PNG file, F10 (or
 // closing the window) quits.
 #include <cstdint>
 #include <map>
@@ -19,7 +19,7 @@
 
 namespace adv {
 
-enum class PlayerCommand { Pause, Step, Screenshot, Quit, Inspect };
+enum class PlayerCommand { Pause, Step, Screenshot, Quit, ShowState };
 
 struct WindowInput {
   enum class Kind { MouseMove, MouseDown, MouseUp, Wheel, Key, Touch, Text, Composition, Command };

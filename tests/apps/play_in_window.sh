@@ -5,7 +5,7 @@
 #   resize ADVENTURE ROOT  a windowed scene whose window is made smaller: the screen size
 #                          the engine reports follows it
 #   reload ADVENTURE ROOT  a scene saved while it plays reloads in the same window; a broken
-#                          save keeps the scene running; F8 shows the inspector
+#                          save keeps the scene running; F8 shows the live state overlay
 #   replay ADVENTURE ROOT  walks, clicks the chest twice, opens the dialogue, quits with F10;
 #                          then replays the recording headless: the two dumps must be equal
 # Exits 77 (skipped) without Xvfb or xdotool.

@@ -1,4 +1,4 @@
-#include "apps/scene_inspector.h"
+#include "apps/live_state_overlay.h"
 
 #include <fmt/format.h>
 
@@ -53,7 +53,7 @@ std::string componentLine(const Component& c, const TypeRegistry& types) {
 
 }  // namespace
 
-std::vector<std::string> inspectorLines(Scene& scene, Vector2 pointer, const TypeRegistry& types) {
+std::vector<std::string> liveStateLines(Scene& scene, Vector2 pointer, const TypeRegistry& types) {
   std::vector<std::string> lines;
   SceneObject* under = objectUnder(scene, pointer);
   lines.push_back(fmt::format("pointer {:g}, {:g}: {}", pointer.x, pointer.y,

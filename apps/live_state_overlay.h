@@ -1,5 +1,5 @@
 #pragma once
-// The player's inspector: what lies under the pointer (the object's path, then each of its
+// The player's live state overlay: what lies under the pointer (the object's path, then each of its
 // components with the fields as the state dump writes them) and every state machine's
 // current state and variables, as lines of text to draw over the game. The object under the
 // pointer is what the pointer events would go to (interface elements, then scene objects
@@ -16,6 +16,6 @@ class TypeRegistry;
 
 // The lines for the pointer at `pointer` (screen pixels from the bottom-left corner).
 // Values longer than a line's share are cut short with "...".
-std::vector<std::string> inspectorLines(Scene& scene, Vector2 pointer, const TypeRegistry& types);
+std::vector<std::string> liveStateLines(Scene& scene, Vector2 pointer, const TypeRegistry& types);
 
 }  // namespace adv

@@ -1,8 +1,8 @@
-// The player's inspector: the object under the pointer with its components' fields, and
+// The player's live state overlay: the object under the pointer with its components' fields, and
 // every state machine's state and variables, as they stand.
 #include <gtest/gtest.h>
 
-#include "apps/scene_inspector.h"
+#include "apps/live_state_overlay.h"
 #include "platform/fsm/fsm.h"
 #include "platform/scene/scene_object.h"
 #include "tests/support/loaded_scene.h"
@@ -24,10 +24,10 @@ constexpr const char* kRoom = R"({
                 "sizeDelta": [100, 100], "anchoredPosition": [100, 100]},
        "components": [{"type": "Image", "color": [1, 0, 0, 1]}]}]}]})";
 
-TEST(SceneInspector, ShowsTheObjectUnderThePointerAndEveryStateMachine) {
+TEST(LiveStateOverlay, ShowsTheObjectUnderThePointerAndEveryStateMachine) {
   testkit::LoadedScene room(kRoom);
   room.step(2);
-  auto over = inspectorLines(*room.scene, {150, 150}, testkit::allTypes());
+  auto over = liveStateLines(*room.scene, {150, 150}, testkit::allTypes());
   ASSERT_GE(over.size(), 4u);
   EXPECT_EQ(over[0], "pointer 150, 150: /Canvas/Vase");
   EXPECT_EQ(over[1].rfind("  RectTransform", 0), 0u) << over[1];
@@ -39,7 +39,7 @@ TEST(SceneInspector, ShowsTheObjectUnderThePointerAndEveryStateMachine) {
 
   // Nothing under the pointer; the state machine's change shows in the next call.
   room.scene->findByPath("/Door")->getComponent<Fsm>()->sendEvent("open");
-  auto away = inspectorLines(*room.scene, {500, 20}, testkit::allTypes());
+  auto away = liveStateLines(*room.scene, {500, 20}, testkit::allTypes());
   EXPECT_EQ(away.front(), "pointer 500, 20: nothing");
   EXPECT_EQ(away[2], "  /Door#Fsm:Lock: Open (tries 0)");
 }
