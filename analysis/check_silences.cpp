@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "analysis/warning_kinds.h"
-#include "platform/content/content_context.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/content_context.h"
+#include "platform/scene_files/json_text.h"
 #include "platform/core/nearest_name.h"
 #include "platform/core/wording.h"
 #include "platform/reflect/type_registry.h"

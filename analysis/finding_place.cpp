@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "platform/content/json_positions.h"
+#include "platform/scene_files/json_positions.h"
 
 namespace adv {
 namespace {

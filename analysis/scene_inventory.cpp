@@ -10,7 +10,7 @@
 #include "platform/core/nearest_name.h"
 #include "platform/core/wording.h"
 #include "platform/fsm/fsm.h"
-#include "platform/scenes/scene_loads.h"
+#include "platform/scene_loads/scene_loads.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/text/utf.h"

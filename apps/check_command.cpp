@@ -5,9 +5,9 @@
 #include "analysis/finding_place.h"
 #include "analysis/scene_check.h"
 #include "apps/scene_environment.h"
-#include "platform/content/json_positions.h"
-#include "platform/content/json_text.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/json_positions.h"
+#include "platform/scene_files/json_text.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/scene/scene.h"
 #include "platform/text/utf.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "platform/content/json_text.h"
+#include "platform/scene_files/json_text.h"
 #include "platform/core/wording.h"
 
 namespace adv {

@@ -17,7 +17,7 @@
 #include "apps/parse_whole.h"
 #include "apps/report_command.h"
 #include "apps/run_command.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/json_text.h"
 #include "platform/core/random.h"
 #include "platform/explore/cell_archive.h"
 #include "platform/fsm/fsm_coverage.h"

@@ -10,7 +10,7 @@
 
 #include "apps/child_process.h"
 #include "apps/input_steps.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/json_text.h"
 #include "platform/explore/step_shortening.h"
 #include "platform/graphics/picture_file.h"
 #include "platform/render/frame_renderer.h"

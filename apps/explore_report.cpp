@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/content/json_text.h"
+#include "platform/scene_files/json_text.h"
 #include "platform/explore/cell_archive.h"
 #include "platform/fsm/fsm_coverage.h"
 

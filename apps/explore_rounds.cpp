@@ -8,7 +8,7 @@
 #include <map>
 
 #include "apps/child_process.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/json_text.h"
 
 namespace adv {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/binding/binder.h"
 #include "platform/camera/screen_resolution.h"
 #include "platform/core/nearest_name.h"
-#include "platform/content/json_text.h"
-#include "platform/content/scene_content_context.h"
+#include "platform/scene_files/json_text.h"
+#include "platform/scene_files/scene_content_context.h"
 #include "platform/core/wording.h"
 #include "platform/fsm/typed_value_json.h"
 #include "platform/fsm/value_conversion.h"
@@ -20,7 +20,7 @@
 #include "platform/reflect/type_registry.h"
 #include "platform/saves/saved_games.h"
 #include "platform/scene/scene.h"
-#include "platform/scenes/scene_loads.h"
+#include "platform/scene_loads/scene_loads.h"
 
 namespace adv {
 

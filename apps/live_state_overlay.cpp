@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/content/content_context.h"
-#include "platform/content/scene_dump.h"
+#include "platform/scene_files/content_context.h"
+#include "platform/scene_files/scene_dump.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_scene.h"
 #include "platform/scene/scene.h"

@@ -6,7 +6,7 @@
 
 #include "apps/scene_test_run.h"
 #include "apps/state_machine_drawings.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/json_text.h"
 
 namespace adv {
 namespace fs = std::filesystem;

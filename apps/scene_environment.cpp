@@ -5,7 +5,7 @@
 #include "platform/core/random.h"
 #include "platform/files/data_folder.h"
 #include "platform/graphics/cursor.h"
-#include "platform/scenes/scene_loads.h"
+#include "platform/scene_loads/scene_loads.h"
 
 namespace adv {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/device/device_locale.h"
-#include "platform/prefs/player_prefs.h"
-#include "platform/publisher/publisher_bridge.h"
+#include "platform/settings_store/player_prefs.h"
+#include "platform/publisher_bridge/publisher_bridge.h"
 
 namespace adv {
 

@@ -14,7 +14,7 @@
 #include "apps/dump_expectations.h"
 #include "apps/scene_test_case.h"
 #include "apps/scene_test_files.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/json_text.h"
 
 namespace adv {
 namespace {

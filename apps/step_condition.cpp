@@ -2,8 +2,8 @@
 
 #include "platform/binding/binder.h"
 #include "platform/binding/reference_path.h"
-#include "platform/content/content_context.h"
-#include "platform/content/scene_content_context.h"
+#include "platform/scene_files/content_context.h"
+#include "platform/scene_files/scene_content_context.h"
 #include "platform/core/nearest_name.h"
 #include "platform/core/wording.h"
 #include "platform/fsm/fsm.h"

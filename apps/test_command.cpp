@@ -21,7 +21,7 @@
 #include "apps/report_command.h"
 #include "apps/scene_test_files.h"
 #include "apps/scene_test_run.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/json_text.h"
 #include "platform/fsm/fsm_coverage.h"
 
 namespace adv {

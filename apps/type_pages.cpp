@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "apps/types_command.h"
-#include "platform/content/content_context.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/content_context.h"
+#include "platform/scene_files/json_text.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {

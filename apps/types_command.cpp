@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/content/content_context.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/content_context.h"
+#include "platform/scene_files/json_text.h"
 #include "platform/core/nearest_name.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/reflect/type_registry.h"

@@ -8,7 +8,7 @@
 #include "apps/input_script.h"
 #include "bench/alloc_counter.h"
 #include "apps/gameplay_types.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/core/random.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"

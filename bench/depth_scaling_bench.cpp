@@ -21,7 +21,7 @@
 
 #include "bench/alloc_counter.h"
 #include "apps/gameplay_types.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "world/depth/scene_object_sort_layer_arrangement.h"

@@ -15,14 +15,14 @@ namespace {
 constexpr double kFrameTime = 1.0 / 60;
 
 struct Ticker : Component {
-  ADV_COMPONENT(Ticker)
+  ADV_COMPONENT(Ticker, "Ticker")
   int ticks = 0;
   void onUpdate() override { ++ticks; }
 };
 
 // Runs a routine that waits a frame, then 0.05 s, over and over.
 struct RoutineTicker : Component {
-  ADV_COMPONENT(RoutineTicker)
+  ADV_COMPONENT(RoutineTicker, "RoutineTicker")
   int ticks = 0;
   void onStart() override { startRoutine(run()); }
   Routine run() {

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/content/json_positions.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/json_positions.h"
+#include "platform/scene_files/json_text.h"
 
 namespace adv {
 namespace {

@@ -2,7 +2,7 @@
 // store and in memory.
 #include <benchmark/benchmark.h>
 
-#include "platform/prefs/player_prefs.h"
+#include "platform/settings_store/player_prefs.h"
 #include "tests/temp_dir.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "tests/platform/prefs/killed_writer.h"
+#include "tests/platform/settings_store/killed_writer.h"
 #include "tests/temp_dir.h"
 
 namespace {

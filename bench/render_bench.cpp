@@ -9,7 +9,7 @@
 
 #include "apps/input_script.h"
 #include "apps/gameplay_types.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/graphics/picture_file.h"
 #include "platform/graphics/texture2d.h"
 #include "platform/reflect/type_registry.h"

@@ -8,13 +8,13 @@
 
 #include "apps/gameplay_types.h"
 #include "apps/input_script.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/core/random.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/saves/saved_games.h"
 #include "platform/scene/scene.h"
-#include "platform/scenes/scene_loads.h"
+#include "platform/scene_loads/scene_loads.h"
 #include "tests/temp_dir.h"
 
 namespace adv {

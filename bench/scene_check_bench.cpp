@@ -9,7 +9,7 @@
 
 #include "analysis/scene_check.h"
 #include "apps/gameplay_types.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 

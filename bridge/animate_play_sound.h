@@ -10,7 +10,7 @@ template <class T>
 class TypeBuilder;
 
 class AnimatePlaySound : public Component {
-  ADV_COMPONENT(AnimatePlaySound)
+  ADV_COMPONENT(AnimatePlaySound, "AnimatePlaySound")
  public:
   Ref<AudioSource> source;
 

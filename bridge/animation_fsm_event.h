@@ -13,7 +13,7 @@ template <class T>
 class TypeBuilder;
 
 class AnimationFSMEvent : public Component {
-  ADV_COMPONENT(AnimationFSMEvent)
+  ADV_COMPONENT(AnimationFSMEvent, "AnimationFSMEvent")
  public:
   Ref<Fsm> fsm;
   std::string FSMEvent;

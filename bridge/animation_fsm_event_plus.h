@@ -14,7 +14,7 @@ template <class T>
 class TypeBuilder;
 
 class AnimationFSMEventPlus : public Component {
-  ADV_COMPONENT(AnimationFSMEventPlus)
+  ADV_COMPONENT(AnimationFSMEventPlus, "AnimationFSMEventPlus")
  public:
   Ref<SceneObject> sceneObjectFSM;
   std::string FSMEvent;

@@ -14,7 +14,7 @@ template <class T>
 class TypeBuilder;
 
 class AnimatorStateFSMEvent : public Component, public AnimatorStateHook {
-  ADV_COMPONENT(AnimatorStateFSMEvent)
+  ADV_COMPONENT(AnimatorStateFSMEvent, "AnimatorStateFSMEvent")
  public:
   std::string FSMName = "State";
   std::string EnterEvent;

@@ -9,7 +9,7 @@ template <class T>
 class TypeBuilder;
 
 class ClickFsmProxy : public PointerEventProxy, public PointerClickHandler {
-  ADV_COMPONENT(ClickFsmProxy)
+  ADV_COMPONENT(ClickFsmProxy, "ClickFsmProxy")
  public:
   static constexpr std::string_view kClickLabel = "on click ";
 

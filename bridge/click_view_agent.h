@@ -11,7 +11,7 @@ template <class T>
 class TypeBuilder;
 
 class ClickViewAgent : public PointerEventProxy, public PointerClickHandler {
-  ADV_COMPONENT(ClickViewAgent)
+  ADV_COMPONENT(ClickViewAgent, "ClickViewAgent")
  public:
   static constexpr std::string_view kClickLabel = "on double click ";
 

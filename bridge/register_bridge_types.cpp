@@ -16,8 +16,8 @@
 #include "bridge/animator_state_fsm_event.h"
 #include "bridge/click_fsm_proxy.h"
 #include "bridge/click_view_agent.h"
-#include "bridge/db_click_fsm_proxy.h"
-#include "bridge/test_tween_color.h"
+#include "bridge/double_click_fsm_proxy.h"
+#include "bridge/delayed_tint.h"
 #include "bridge/ui_drag_event_fsm_proxy.h"
 #include "bridge/ui_mouse_over_fsm_proxy.h"
 #include "platform/fsm/action_builder.h"
@@ -27,7 +27,7 @@ namespace adv {
 
 void registerBridgeTypes(TypeRegistry& registry) {
   registry.add<ClickFsmProxy>();
-  registry.add<DBClickFsmProxy>();
+  registry.add<DoubleClickFsmProxy>();
   registry.add<ClickViewAgent>();
   registry.add<UiMouseOverFsmProxy>();
   registry.add<UiDragEventFsmProxy>();
@@ -35,7 +35,7 @@ void registerBridgeTypes(TypeRegistry& registry) {
   registry.add<AnimationFSMEventPlus>();
   registry.add<AnimatorStateFSMEvent>();
   registry.add<AnimatePlaySound>();
-  registry.add<TestTweenColor>();
+  registry.add<DelayedTint>();
 
   registry.add<GetEventPropertiesPlus>();
   registry.add<GetPointerEventInfo>();
@@ -54,7 +54,7 @@ void registerBridgeTypes(TypeRegistry& registry) {
   registry.add<SendAchievement>();
   registry.add<ColorLerp>();
   registry.add<IntAbs>();
-  registry.add<Vector2toVector3>();
+  registry.add<Vector2ToVector3>();
   registry.add<ObjectIsNull>();
   registry.add<TweenColorFrom>();
   registry.add<TweenColorTo>();

@@ -26,7 +26,7 @@ class UiDragEventFsmProxy : public PointerEventProxy,
                             public BeginDragHandler,
                             public DragHandler,
                             public EndDragHandler {
-  ADV_COMPONENT(UiDragEventFsmProxy)
+  ADV_COMPONENT(UiDragEventFsmProxy, "UiDragEventFsmProxy")
  public:
   static constexpr std::string_view kBeginLabel = "OnBeginDrag ";
   static constexpr std::string_view kDragLabel = "OnDrag ";

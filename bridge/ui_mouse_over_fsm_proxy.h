@@ -14,7 +14,7 @@ class UiMouseOverFsmProxy : public PointerEventProxy,
                             public PointerEnterHandler,
                             public PointerExitHandler,
                             public PointerDownHandler {
-  ADV_COMPONENT(UiMouseOverFsmProxy)
+  ADV_COMPONENT(UiMouseOverFsmProxy, "UiMouseOverFsmProxy")
  public:
   static constexpr std::string_view kEnterLabel = "on mouse in";
   static constexpr std::string_view kExitLabel = "on mouse out";

@@ -2,7 +2,7 @@
 
 #include "diagnostics/show_fps.h"
 #include "diagnostics/show_log.h"
-#include "diagnostics/test_clear_all.h"
+#include "diagnostics/reset_achievements_button.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -10,7 +10,7 @@ namespace adv {
 void registerDiagnosticsTypes(TypeRegistry& registry) {
   registry.add<ShowFPS>();
   registry.add<ShowLog>();
-  registry.add<TestClearAll>();
+  registry.add<ResetAchievementsButton>();
 }
 
 }  // namespace adv

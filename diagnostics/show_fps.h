@@ -13,7 +13,7 @@ template <class T>
 class TypeBuilder;
 
 class ShowFPS : public Component, public OverlayGui {
-  ADV_COMPONENT(ShowFPS)
+  ADV_COMPONENT(ShowFPS, "ShowFPS")
  public:
   float f_UpdateInterval = 0.5f;
 

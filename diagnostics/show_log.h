@@ -12,7 +12,7 @@ class TypeBuilder;
 class Text;
 
 class ShowLog : public Component {
-  ADV_COMPONENT(ShowLog)
+  ADV_COMPONENT(ShowLog, "ShowLog")
  public:
   Ref<Text> label;
 

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz/fuzz_kit.h"
-#include "platform/content/json_text.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/json_text.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/fsm/fsm.h"
 
 namespace {

@@ -20,11 +20,11 @@
 #include "platform/files/data_folder.h"
 #include "platform/graphics/cursor.h"
 #include "platform/input/input.h"
-#include "platform/prefs/player_prefs.h"
-#include "platform/publisher/publisher_bridge.h"
+#include "platform/settings_store/player_prefs.h"
+#include "platform/publisher_bridge/publisher_bridge.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
-#include "platform/scenes/scene_loads.h"
+#include "platform/scene_loads/scene_loads.h"
 #include "textinput/filter_help.h"
 
 namespace adv::fuzz {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/sign_in_run.h"
-#include "publisher/vantor_types.h"
+#include "publisher_services/vantor_types.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace adv;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_kit.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace adv;

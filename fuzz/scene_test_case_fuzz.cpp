@@ -13,7 +13,7 @@
 #include "apps/dump_expectations.h"
 #include "apps/scene_test_case.h"
 #include "fuzz/fuzz_kit.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/json_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace adv;

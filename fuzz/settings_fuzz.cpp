@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/localization/localization.h"
-#include "platform/prefs/player_prefs.h"
+#include "platform/settings_store/player_prefs.h"
 #include "platform/scene/scene.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

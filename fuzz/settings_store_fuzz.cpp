@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fuzz/fuzz_kit.h"
-#include "platform/prefs/player_prefs.h"
+#include "platform/settings_store/player_prefs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace adv;

@@ -3,9 +3,9 @@
 // script: initialise, sign in, set the language, and a few frames for the answers to come.
 #include <utility>
 
-#include "platform/publisher/publisher_answers.h"
-#include "platform/publisher/publisher_bridge.h"
-#include "publisher/vantor_sdk.h"
+#include "platform/publisher_bridge/publisher_answers.h"
+#include "platform/publisher_bridge/publisher_bridge.h"
+#include "publisher_services/vantor_sdk.h"
 
 namespace adv::fuzz {
 

@@ -10,7 +10,7 @@
 
 #include "apps/input_script.h"
 #include "fuzz/fuzz_kit.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 
 namespace {
 constexpr int64_t kMaxFramesPlayed = 40;

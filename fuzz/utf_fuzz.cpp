@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/json_text.h"
+#include "platform/scene_files/json_text.h"
 #include "platform/text/utf.h"
 
 namespace {

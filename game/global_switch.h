@@ -18,7 +18,7 @@ template <class T>
 class TypeBuilder;
 
 class GlobalSwitch : public Component {
-  ADV_COMPONENT(GlobalSwitch)
+  ADV_COMPONENT(GlobalSwitch, "GlobalSwitch")
  public:
   std::string global;
   std::vector<Ref<SceneObject>> shown;

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/camera/camera.h"
-#include "platform/content/call_list.h"
+#include "platform/scene_files/call_list.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
@@ -26,14 +26,14 @@ class TypeBuilder;
 
 // The localisation term that names a scene object under the pointer.
 class HoverName : public Component {
-  ADV_COMPONENT(HoverName)
+  ADV_COMPONENT(HoverName, "HoverName")
  public:
   std::string term;
   static void reflect(TypeBuilder<HoverName>& type);
 };
 
 class HoverLabel : public Component {
-  ADV_COMPONENT(HoverLabel)
+  ADV_COMPONENT(HoverLabel, "HoverLabel")
  public:
   static constexpr float kMaxHoverDistance = 100.0f;
 

@@ -28,7 +28,7 @@ class InventoryItem : public Component,
                       public BeginDragHandler,
                       public DragHandler,
                       public EndDragHandler {
-  ADV_COMPONENT(InventoryItem)
+  ADV_COMPONENT(InventoryItem, "InventoryItem")
  public:
   static constexpr float kMaxDropDistance = 100.0f;
 

@@ -18,7 +18,7 @@ template <class T>
 class TypeBuilder;
 
 class ItemTarget : public Component {
-  ADV_COMPONENT(ItemTarget)
+  ADV_COMPONENT(ItemTarget, "ItemTarget")
  public:
   static constexpr std::string_view kRefused = "item refused";
 

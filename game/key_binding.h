@@ -4,7 +4,7 @@
 // player keeps for itself never reach it.
 #include <string>
 
-#include "platform/content/call_list.h"
+#include "platform/scene_files/call_list.h"
 #include "platform/scene/component.h"
 
 namespace adv {
@@ -13,7 +13,7 @@ template <class T>
 class TypeBuilder;
 
 class KeyBinding : public Component {
-  ADV_COMPONENT(KeyBinding)
+  ADV_COMPONENT(KeyBinding, "KeyBinding")
  public:
   std::string key = "escape";
   CallList onPress;

@@ -15,7 +15,7 @@ template <class T>
 class TypeBuilder;
 
 class SpawnPoint : public Component {
-  ADV_COMPONENT(SpawnPoint)
+  ADV_COMPONENT(SpawnPoint, "SpawnPoint")
  public:
   std::string global = "entrance";
   std::string entrance;

@@ -9,7 +9,7 @@ template <class T>
 class TypeBuilder;
 
 class CleanPainter : public Component {
-  ADV_COMPONENT(CleanPainter)
+  ADV_COMPONENT(CleanPainter, "CleanPainter")
  public:
   void click();
 

@@ -12,14 +12,14 @@ template <class T>
 class TypeBuilder;
 
 class SetMainCameraToPainter : public Component {
-  ADV_COMPONENT(SetMainCameraToPainter)
+  ADV_COMPONENT(SetMainCameraToPainter, "SetMainCameraToPainter")
  public:
   void onStart() override;
   static void reflect(TypeBuilder<SetMainCameraToPainter>& type);
 };
 
 class SetMainCameraToCanvas : public Component {
-  ADV_COMPONENT(SetMainCameraToCanvas)
+  ADV_COMPONENT(SetMainCameraToCanvas, "SetMainCameraToCanvas")
  public:
   void onStart() override;
   static void reflect(TypeBuilder<SetMainCameraToCanvas>& type);

@@ -4,7 +4,7 @@
 #include "minigames/main_camera_binders.h"
 #include "minigames/thickness_slider.h"
 #include "minigames/toggle_tool.h"
-#include "minigames/ui_eraser_texture.h"
+#include "minigames/scratch_card.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -15,7 +15,7 @@ void registerMinigameTypes(TypeRegistry& registry) {
   registry.add<ToggleTool>();
   registry.add<SetMainCameraToPainter>();
   registry.add<SetMainCameraToCanvas>();
-  registry.add<UIEraserTexture>();
+  registry.add<ScratchCard>();
 }
 
 }  // namespace adv

@@ -13,7 +13,7 @@ template <class T>
 class TypeBuilder;
 
 class ThicknessSlider : public Component {
-  ADV_COMPONENT(ThicknessSlider)
+  ADV_COMPONENT(ThicknessSlider, "ThicknessSlider")
  public:
   Ref<DrawingEvents> eventer;
   Ref<SceneObject> cursor;

@@ -14,7 +14,7 @@ template <class T>
 class TypeBuilder;
 
 class ToggleTool : public Component {
-  ADV_COMPONENT(ToggleTool)
+  ADV_COMPONENT(ToggleTool, "ToggleTool")
  public:
   Ref<DrawingEvents> eventer;
 

@@ -12,7 +12,7 @@
 #include "platform/physics2d/register_physics2d_types.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/saves/register_saves_types.h"
-#include "platform/scenes/register_scene_types.h"
+#include "platform/scene_loads/register_scene_types.h"
 #include "platform/sprites/register_sprite_types.h"
 #include "platform/tween/register_tween_types.h"
 #include "platform/ui/register_ui_types.h"

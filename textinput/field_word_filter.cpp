@@ -11,13 +11,13 @@
 
 namespace adv {
 
-void PingBi::reflect(TypeBuilder<PingBi>& type) {
+void FieldWordFilter::reflect(TypeBuilder<FieldWordFilter>& type) {
   type.summary("Masks sensitive words in the text of an input field.")
-      .field("field", &PingBi::field)
-      .op("onChange", &PingBi::onChange);
+      .field("field", &FieldWordFilter::field)
+      .op("onChange", &FieldWordFilter::onChange);
 }
 
-void PingBi::onChange() {
+void FieldWordFilter::onChange() {
   InputField* f = field.get();
   if (!f) return;
   if (depth_ >= 2) {

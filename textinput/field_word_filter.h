@@ -1,5 +1,5 @@
 #pragma once
-// PingBi: masks the sensitive words of the input field `field` with the shared word list
+// FieldWordFilter: masks the sensitive words of the input field `field` with the shared word list
 // (see FilterHelp).
 //
 //   onChange()  bound to the field's onValueChanged or onEndEdit: reads the field's text,
@@ -19,14 +19,14 @@ namespace adv {
 template <class T>
 class TypeBuilder;
 
-class PingBi : public Component {
-  ADV_COMPONENT(PingBi)
+class FieldWordFilter : public Component {
+  ADV_COMPONENT(FieldWordFilter, "PingBi")
  public:
   Ref<InputField> field;
 
   void onChange();
 
-  static void reflect(TypeBuilder<PingBi>& type);
+  static void reflect(TypeBuilder<FieldWordFilter>& type);
 
  private:
   int depth_ = 0;  // onChange calls running, the outer one included

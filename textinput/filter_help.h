@@ -33,7 +33,7 @@ template <class T>
 class TypeBuilder;
 
 class FilterHelp : public Component {
-  ADV_COMPONENT(FilterHelp)
+  ADV_COMPONENT(FilterHelp, "FilterHelp")
  public:
   static constexpr std::string_view kWordListFile = "/sen.txt";
   static constexpr size_t kMaxMaskedLength = size_t{1} << 24;

@@ -15,7 +15,7 @@
 namespace adv {
 
 class InputFieldCharsLimitation : public Component {
-  ADV_COMPONENT(InputFieldCharsLimitation)
+  ADV_COMPONENT(InputFieldCharsLimitation, "InputFieldCharsLimitation")
  public:
   int maxChars = 10;
   Ref<InputField> field;

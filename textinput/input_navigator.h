@@ -21,7 +21,7 @@ template <class T>
 class TypeBuilder;
 
 class InputNavigator : public Component {
-  ADV_COMPONENT(InputNavigator)
+  ADV_COMPONENT(InputNavigator, "InputNavigator")
  public:
   static constexpr int kTab = 9;
 

@@ -12,7 +12,7 @@ void registerTextInputTypes(TypeRegistry& registry) {
   registry.add<FilterHelp>();
   registry.add<InputFieldCharsLimitation>();
   registry.add<InputNavigator>();
-  registry.add<PingBi>();
+  registry.add<FieldWordFilter>();
 }
 
 }  // namespace adv

@@ -65,12 +65,12 @@ void TextPerfectWidth::fixOff() {
   if (ContentSizeFitter* f = csf_.get()) f->setHorizontalFit(FitMode::Unconstrained);
 }
 
-void TextNOBold::reflect(TypeBuilder<TextNOBold>& type) {
+void TextNoBold::reflect(TypeBuilder<TextNoBold>& type) {
   type.summary("Sets the text on its object to the normal font style when created.")
       .needs<Text>();
 }
 
-void TextNOBold::onCreate() {
+void TextNoBold::onCreate() {
   if (auto* text = getComponent<Text>()) text->fontStyle = FontStyle::Normal;
 }
 

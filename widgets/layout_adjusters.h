@@ -9,7 +9,7 @@
 // fixOn() lets the width follow the text again, fixOff() stops it. Without a rectangle it
 // does nothing; without a content size fitter it only pins the width.
 //
-// TextNOBold: sets the text on its object to the normal font style when created.
+// TextNoBold: sets the text on its object to the normal font style when created.
 //
 // RefreshUI: refresh() logs "layout refresh" and rebuilds at once the element's layout and
 // the layout groups that contain it (what a mark of it would rebuild at the next pass).
@@ -26,7 +26,7 @@ class ContentSizeFitter;
 class RectTransform;
 
 class TextPerfectWidth : public Component {
-  ADV_COMPONENT(TextPerfectWidth)
+  ADV_COMPONENT(TextPerfectWidth, "TextPerfectWidth")
  public:
   float maxWidth = 190;
   bool activeVerticalFit = true;
@@ -46,15 +46,15 @@ class TextPerfectWidth : public Component {
   bool started_ = false;
 };
 
-class TextNOBold : public Component {
-  ADV_COMPONENT(TextNOBold)
+class TextNoBold : public Component {
+  ADV_COMPONENT(TextNoBold, "TextNOBold")
  public:
   void onCreate() override;
-  static void reflect(TypeBuilder<TextNOBold>& type);
+  static void reflect(TypeBuilder<TextNoBold>& type);
 };
 
 class RefreshUI : public Component {
-  ADV_COMPONENT(RefreshUI)
+  ADV_COMPONENT(RefreshUI, "RefreshUI")
  public:
   void refresh();
 
@@ -66,7 +66,7 @@ class RefreshUI : public Component {
 };
 
 class ImagePlus : public Component {
-  ADV_COMPONENT(ImagePlus)
+  ADV_COMPONENT(ImagePlus, "ImagePlus")
  public:
   float alphaHit = 0.01f;
 

@@ -145,22 +145,22 @@ void MouseOverPlaySound::onPointerEnter(PointerEventData&) {
   if (AudioSource* s = sourse_.get()) s->play();
 }
 
-void ToggleisOnScale::reflect(TypeBuilder<ToggleisOnScale>& type) {
+void ToggleIsOnScale::reflect(TypeBuilder<ToggleIsOnScale>& type) {
   type.summary("Shows the element at scale while its toggle is on; click() follows the toggle.")
       .needs<Toggle>()
-      .field("scale", &ToggleisOnScale::scale, checks::finite)
-      .op("click", &ToggleisOnScale::click, {});
+      .field("scale", &ToggleIsOnScale::scale, checks::finite)
+      .op("click", &ToggleIsOnScale::click, {});
 }
 
-void ToggleisOnScale::onCreate() {
+void ToggleIsOnScale::onCreate() {
   toggle_ = getComponent<Toggle>();
 }
 
-void ToggleisOnScale::onStart() {
+void ToggleIsOnScale::onStart() {
   click();
 }
 
-void ToggleisOnScale::click() {
+void ToggleIsOnScale::click() {
   Toggle* t = toggle_.get();
   if (!t) return;
   setUniformScale(*this, t->isOn() ? scale : 1);

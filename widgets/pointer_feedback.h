@@ -18,7 +18,7 @@
 //                       template named "NAME (copy)", "NAME (copy) 2", ..., one name each.
 //   MouseOverPlaySound  enter: plays the object's audio source (`sourse`, found when it
 //                       first runs) from the start with its own clip, interactable or not.
-//   ToggleisOnScale     when it first runs and on click() (bound to the toggle's
+//   ToggleIsOnScale     when it first runs and on click() (bound to the toggle's
 //                       onValueChanged): uniform `scale` (1.2) while the toggle is on, else
 //                       the normal scale.
 #include <vector>
@@ -38,7 +38,7 @@ class TypeBuilder;
 bool feedbackInteractable(const Selectable* selectable);
 
 class UiMouseOverScale : public Component, public PointerEnterHandler, public PointerExitHandler {
-  ADV_COMPONENT(UiMouseOverScale)
+  ADV_COMPONENT(UiMouseOverScale, "UiMouseOverScale")
  public:
   float scale = 1.2f;
 
@@ -54,7 +54,7 @@ class UiMouseOverScale : public Component, public PointerEnterHandler, public Po
 };
 
 class UiMouseSound : public Component, public PointerEnterHandler, public PointerDownHandler {
-  ADV_COMPONENT(UiMouseSound)
+  ADV_COMPONENT(UiMouseSound, "UiMouseSound")
  public:
   Ref<AudioSource> overSound;
   Ref<AudioSource> downSound;
@@ -73,7 +73,7 @@ class UiMouseSound : public Component, public PointerEnterHandler, public Pointe
 };
 
 class UiMouseSoundPlus : public Component, public PointerEnterHandler, public PointerDownHandler {
-  ADV_COMPONENT(UiMouseSoundPlus)
+  ADV_COMPONENT(UiMouseSoundPlus, "UiMouseSoundPlus")
  public:
   Ref<AudioSource> soundTemplate;
   Ref<AudioClip> over;
@@ -97,7 +97,7 @@ class UiMouseSoundPlus : public Component, public PointerEnterHandler, public Po
 };
 
 class MouseOverPlaySound : public Component, public PointerEnterHandler {
-  ADV_COMPONENT(MouseOverPlaySound)
+  ADV_COMPONENT(MouseOverPlaySound, "MouseOverPlaySound")
  public:
   void onStart() override;
   void onPointerEnter(PointerEventData& event) override;
@@ -108,8 +108,8 @@ class MouseOverPlaySound : public Component, public PointerEnterHandler {
   Ref<AudioSource> sourse_;
 };
 
-class ToggleisOnScale : public Component {
-  ADV_COMPONENT(ToggleisOnScale)
+class ToggleIsOnScale : public Component {
+  ADV_COMPONENT(ToggleIsOnScale, "ToggleisOnScale")
  public:
   float scale = 1.2f;
 
@@ -117,7 +117,7 @@ class ToggleisOnScale : public Component {
   void onStart() override;
   void click();
 
-  static void reflect(TypeBuilder<ToggleisOnScale>& type);
+  static void reflect(TypeBuilder<ToggleIsOnScale>& type);
 
  private:
   Ref<Toggle> toggle_;

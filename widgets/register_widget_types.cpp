@@ -16,13 +16,13 @@ void registerWidgetTypes(TypeRegistry& registry) {
   registry.add<UiMouseSound>();
   registry.add<UiMouseSoundPlus>();
   registry.add<MouseOverPlaySound>();
-  registry.add<ToggleisOnScale>();
+  registry.add<ToggleIsOnScale>();
   registry.add<UiGraphicSetColorPlus>();
   registry.add<AudioFade>();
   registry.add<ScrollWatcher>();
   registry.add<ScrollViewTouch>();
   registry.add<TextPerfectWidth>();
-  registry.add<TextNOBold>();
+  registry.add<TextNoBold>();
   registry.add<RefreshUI>();
   registry.add<ImagePlus>();
 }

@@ -30,7 +30,7 @@ class ScrollWatcher : public Component,
                       public BeginDragHandler,
                       public EndDragHandler,
                       public ScrollHandler {
-  ADV_COMPONENT(ScrollWatcher)
+  ADV_COMPONENT(ScrollWatcher, "ScrollWatcher")
  public:
   static constexpr int64_t kMaxSnapSteps = 100'000;
 
@@ -71,7 +71,7 @@ class ScrollWatcher : public Component,
 
 // Switches vertical scrolling on for `scrollRect` when created.
 class ScrollViewTouch : public Component {
-  ADV_COMPONENT(ScrollViewTouch)
+  ADV_COMPONENT(ScrollViewTouch, "ScrollViewTouch")
  public:
   Ref<ScrollRect> scrollRect;
 

@@ -55,7 +55,7 @@ template <class T>
 class TypeBuilder;
 
 class TypeWriter : public Component {
-  ADV_COMPONENT(TypeWriter)
+  ADV_COMPONENT(TypeWriter, "TypeWriter")
  public:
   using Tokens = std::vector<std::u16string>;
   static constexpr std::string_view kTypeDone = "type done";

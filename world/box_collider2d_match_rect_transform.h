@@ -23,7 +23,7 @@ class TypeBuilder;
 class BoxCollider2D;
 
 class BoxCollider2dMatchRectTransform : public Component, public RectDimensionsListener {
-  ADV_COMPONENT(BoxCollider2dMatchRectTransform)
+  ADV_COMPONENT(BoxCollider2dMatchRectTransform, "BoxCollider2dMatchRectTransform")
  public:
   bool IncludeChildren() const { return includeChildren_; }
   void setIncludeChildren(bool value);

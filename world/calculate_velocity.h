@@ -11,7 +11,7 @@ template <class T>
 class TypeBuilder;
 
 class CalculateVelocity : public Component {
-  ADV_COMPONENT(CalculateVelocity)
+  ADV_COMPONENT(CalculateVelocity, "CalculateVelocity")
  public:
   Vector3 velocity;
 

@@ -13,7 +13,7 @@ template <class T>
 class TypeBuilder;
 
 class CameraFollower : public Component {
-  ADV_COMPONENT(CameraFollower)
+  ADV_COMPONENT(CameraFollower, "CameraFollower")
  public:
   Ref<SceneObject> player;
   Vector3 offSet;

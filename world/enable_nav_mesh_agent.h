@@ -10,7 +10,7 @@ template <class T>
 class TypeBuilder;
 
 class EnableNavMeshAgent : public Component {
-  ADV_COMPONENT(EnableNavMeshAgent)
+  ADV_COMPONENT(EnableNavMeshAgent, "EnableNavMeshAgent")
  public:
   // Disables the agent; nothing here enables it again.
   void disable();

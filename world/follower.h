@@ -8,7 +8,7 @@ template <class T>
 class TypeBuilder;
 
 class Follower : public Component {
-  ADV_COMPONENT(Follower)
+  ADV_COMPONENT(Follower, "Follower")
  public:
   Ref<SceneObject> obj;
 

@@ -31,7 +31,7 @@ class TypeBuilder;
 class PointerEventData;
 
 class MapClicker : public Component {
-  ADV_COMPONENT(MapClicker)
+  ADV_COMPONENT(MapClicker, "MapClicker")
  public:
   static constexpr std::string_view kInteractiveTag = "up";
   static constexpr std::string_view kArrivalEvent = "quit";

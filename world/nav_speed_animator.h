@@ -18,7 +18,7 @@ template <class T>
 class TypeBuilder;
 
 class NavSpeedAnimator : public Component {
-  ADV_COMPONENT(NavSpeedAnimator)
+  ADV_COMPONENT(NavSpeedAnimator, "NavSpeedAnimator")
  public:
   static constexpr float kFootstepSpeed = 0.02f;
 

@@ -19,10 +19,10 @@
 #include "world/mesh_values.h"
 #include "world/nav_speed_animator.h"
 #include "world/probes/enter_hint.h"
-#include "world/probes/ray_test.h"
-#include "world/probes/test_trigger_2d.h"
+#include "world/probes/click_to_walk_probe.h"
+#include "world/probes/vanish_on_shaver_touch.h"
 #include "world/rotate.h"
-#include "world/testmesh.h"
+#include "world/bent_edge_image.h"
 
 namespace adv {
 
@@ -38,20 +38,20 @@ void registerWorldTypes(TypeRegistry& registry) {
   registry.add<SwapSpriteRandom>();
   registry.add<FindSceneObjectPlus>();
   registry.add<SwapSceneObject>();
-  registry.add<SceneObjectIsActived>();
+  registry.add<SceneObjectIsActive>();
   registry.add<ActivateComponent>();
   registry.add<EnableSprite>();
   registry.add<EnableImage>();
   registry.add<EnableText>();
   registry.add<ImageSetRaycastTarget>();
   registry.add<SetImageNativeSize>();
-  registry.add<Rigibody2DSetSimulate>();
+  registry.add<Rigidbody2DSetSimulated>();
   registry.add<AddForce2dPlus>();
   registry.add<NavMeshAgentGetDestination>();
   registry.add<UiToggleGroupSetAllOff>();
   registry.add<UiToggleGroupSetOn>();
   registry.add<MeshValues>();
-  registry.add<testmesh>();
+  registry.add<BentEdgeImage>();
 
   registry.add<SortLayerMarker>();
   registry.add<SceneObjectSortLayerArrangementSprite>();
@@ -59,8 +59,8 @@ void registerWorldTypes(TypeRegistry& registry) {
   registry.add<ArrangeSort>();
 
   registry.add<EnterHint>();
-  registry.add<RayTest>();
-  registry.add<TestTrigger2d>();
+  registry.add<ClickToWalkProbe>();
+  registry.add<VanishOnShaverTouch>();
 }
 
 }  // namespace adv

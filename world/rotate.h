@@ -9,7 +9,7 @@ template <class T>
 class TypeBuilder;
 
 class Rotate : public Component {
-  ADV_COMPONENT(Rotate)
+  ADV_COMPONENT(Rotate, "Rotate")
  public:
   static constexpr float kDegreesPerSecond = 100.0f;
 

@@ -9,7 +9,7 @@ namespace adv {
 // added, addFailedEvent when present (or when the value does not fit the element kind, with
 // a warning).
 class ArrayAddNoRepeat : public Action {
-  ADV_ACTION(ArrayAddNoRepeat)
+  ADV_ACTION(ArrayAddNoRepeat, "ArrayAddNoRepeat")
  public:
   FsmArray array;
   FsmVar value;
@@ -24,7 +24,7 @@ class ArrayAddNoRepeat : public Action {
 // equal to one already in `array` is skipped. Arrays of different element kinds (or a
 // missing array) change nothing and raise failedEvent.
 class ArrayArrayMerge : public Action {
-  ADV_ACTION(ArrayArrayMerge)
+  ADV_ACTION(ArrayArrayMerge, "ArrayArrayMerge")
  public:
   FsmArray array;
   FsmArray otherArray;
@@ -37,7 +37,7 @@ class ArrayArrayMerge : public Action {
 
 // Removes the first item equal to `value`, if any.
 class ArrayDeleteItem : public Action {
-  ADV_ACTION(ArrayDeleteItem)
+  ADV_ACTION(ArrayDeleteItem, "ArrayDeleteItem")
  public:
   FsmArray array;
   FsmVar value;
@@ -49,7 +49,7 @@ class ArrayDeleteItem : public Action {
 // Sorts the items (scene objects) by SpdCompare, largest speed first; items of equal speed
 // keep their order.
 class ArraySortBySpd : public Action {
-  ADV_ACTION(ArraySortBySpd)
+  ADV_ACTION(ArraySortBySpd, "ArraySortBySpd")
  public:
   FsmArray array;
 

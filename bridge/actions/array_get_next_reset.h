@@ -9,7 +9,7 @@
 namespace adv {
 
 class ArrayGetNextReset : public Action {
-  ADV_ACTION(ArrayGetNextReset)
+  ADV_ACTION(ArrayGetNextReset, "ArrayGetNextReset")
  public:
   FsmArray array;
   FsmInt startIndex;

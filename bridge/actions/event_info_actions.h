@@ -6,7 +6,7 @@ namespace adv {
 
 // Replaces the runtime's current event data with a new, empty record.
 class ClearEventInfo : public Action {
-  ADV_ACTION(ClearEventInfo)
+  ADV_ACTION(ClearEventInfo, "ClearEventInfo")
  public:
   static void reflect(TypeBuilder<ClearEventInfo>& type);
   void onEnter() override;
@@ -16,7 +16,7 @@ class ClearEventInfo : public Action {
 // array's items: a copy with `copyValues`, else the array variable itself, so that later
 // changes to it show through.
 class SetEventArray : public Action {
-  ADV_ACTION(SetEventArray)
+  ADV_ACTION(SetEventArray, "SetEventArray")
  public:
   FsmString key;
   FsmArray value;

@@ -11,7 +11,7 @@
 namespace adv {
 
 class GetEventPropertiesPlus : public Action {
-  ADV_ACTION(GetEventPropertiesPlus)
+  ADV_ACTION(GetEventPropertiesPlus, "GetEventPropertiesPlus")
  public:
   std::vector<FsmString> keys;
   std::vector<FsmVar> datas;

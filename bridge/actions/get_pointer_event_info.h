@@ -9,7 +9,7 @@
 namespace adv {
 
 class GetPointerEventInfo : public Action {
-  ADV_ACTION(GetPointerEventInfo)
+  ADV_ACTION(GetPointerEventInfo, "GetPointerEventInfo")
  public:
   FsmVector2 position;
   FsmVector2 delta;

@@ -19,7 +19,7 @@ struct EnumTraits<RotationSpace> {
 };
 
 class GetRotationAdvanced : public RepeatingAction {
-  ADV_ACTION(GetRotationAdvanced)
+  ADV_ACTION(GetRotationAdvanced, "GetRotationAdvanced")
  public:
   FsmTarget target;
   FsmQuaternion quaternion;

@@ -69,13 +69,13 @@ extern template class SetFsmsVariable<FloatFsmsKind>;
 extern template class SetFsmsVariable<SceneObjectFsmsKind>;
 
 class SetFSMSBool : public SetFsmsVariable<BoolFsmsKind> {
-  ADV_ACTION(SetFSMSBool)
+  ADV_ACTION(SetFSMSBool, "SetFSMSBool")
 };
 class SetFSMSFloat : public SetFsmsVariable<FloatFsmsKind> {
-  ADV_ACTION(SetFSMSFloat)
+  ADV_ACTION(SetFSMSFloat, "SetFSMSFloat")
 };
 class SetFSMSSceneObject : public SetFsmsVariable<SceneObjectFsmsKind> {
-  ADV_ACTION(SetFSMSSceneObject)
+  ADV_ACTION(SetFSMSSceneObject, "SetFSMSSceneObject")
 };
 
 }  // namespace adv

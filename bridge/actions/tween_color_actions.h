@@ -43,7 +43,7 @@ class TweenColorAction : public TweenAction {
 };
 
 class TweenColorFrom : public TweenColorAction {
-  ADV_ACTION(TweenColorFrom)
+  ADV_ACTION(TweenColorFrom, "TweenColorFrom")
  public:
   FsmColor fromColor;
   static void reflect(TypeBuilder<TweenColorFrom>& type);
@@ -54,7 +54,7 @@ class TweenColorFrom : public TweenColorAction {
 };
 
 class TweenColorTo : public TweenColorAction {
-  ADV_ACTION(TweenColorTo)
+  ADV_ACTION(TweenColorTo, "TweenColorTo")
  public:
   FsmColor goalColor;
   static void reflect(TypeBuilder<TweenColorTo>& type);
@@ -66,7 +66,7 @@ class TweenColorTo : public TweenColorAction {
 
 // TweenColorTo that finishes right after starting its tween.
 class TweenColorToAvoid : public TweenColorTo {
-  ADV_ACTION(TweenColorToAvoid)
+  ADV_ACTION(TweenColorToAvoid, "TweenColorToAvoid")
  public:
   static void reflect(TypeBuilder<TweenColorToAvoid>& type);
 
@@ -75,7 +75,7 @@ class TweenColorToAvoid : public TweenColorTo {
 };
 
 class TweenFadeTo : public TweenColorAction {
-  ADV_ACTION(TweenFadeTo)
+  ADV_ACTION(TweenFadeTo, "TweenFadeTo")
  public:
   FsmFloat goalAlpha;
   static void reflect(TypeBuilder<TweenFadeTo>& type);

@@ -30,7 +30,7 @@ struct EnumTraits<UiDragUpdateType> {
 };
 
 class UiDrag : public Action {
-  ADV_ACTION(UiDrag)
+  ADV_ACTION(UiDrag, "UiDrag")
  public:
   FsmBool isMobile;
   FsmString tag;

@@ -42,15 +42,15 @@ void IntAbs::onRun() {
     intVariable.set(v < 0 ? -v : v);
 }
 
-void Vector2toVector3::reflect(TypeBuilder<Vector2toVector3>& type) {
+void Vector2ToVector3::reflect(TypeBuilder<Vector2ToVector3>& type) {
   type.summary("vector3 := (vector2.x, vector2.y, zValue).")
-      .param("vector2", &Vector2toVector3::vector2)
-      .output("vector3", &Vector2toVector3::vector3)
-      .param("zValue", &Vector2toVector3::zValue)
+      .param("vector2", &Vector2ToVector3::vector2)
+      .output("vector3", &Vector2ToVector3::vector3)
+      .param("zValue", &Vector2ToVector3::zValue)
       .base<RepeatingAction>();
 }
 
-void Vector2toVector3::onRun() {
+void Vector2ToVector3::onRun() {
   const Vector2 v = vector2.value();
   vector3.set(Vector3{v.x, v.y, zValue.value()});
 }

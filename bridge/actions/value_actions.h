@@ -8,7 +8,7 @@ namespace adv {
 // storeResult := fromColor + (toColor - fromColor) x amount, amount clamped to 0..1 (a NaN
 // amount counts as 0). Finishes on entering.
 class ColorLerp : public Action {
-  ADV_ACTION(ColorLerp)
+  ADV_ACTION(ColorLerp, "ColorLerp")
  public:
   FsmColor fromColor;
   FsmColor toColor;
@@ -22,7 +22,7 @@ class ColorLerp : public Action {
 // intVariable := its absolute value. The most negative int, which has no positive
 // counterpart, becomes the largest int.
 class IntAbs : public RepeatingAction {
-  ADV_ACTION(IntAbs)
+  ADV_ACTION(IntAbs, "IntAbs")
  public:
   FsmInt intVariable;
 
@@ -31,21 +31,21 @@ class IntAbs : public RepeatingAction {
 };
 
 // vector3 := (vector2.x, vector2.y, zValue); z is 0 without a zValue.
-class Vector2toVector3 : public RepeatingAction {
-  ADV_ACTION(Vector2toVector3)
+class Vector2ToVector3 : public RepeatingAction {
+  ADV_ACTION(Vector2ToVector3, "Vector2toVector3")
  public:
   FsmVector2 vector2;
   FsmVector3 vector3;
   FsmFloat zValue;
 
-  static void reflect(TypeBuilder<Vector2toVector3>& type);
+  static void reflect(TypeBuilder<Vector2ToVector3>& type);
   void onRun() override;
 };
 
 // Raises isNull when the object is missing or has been destroyed, else isNotNull; the
 // outcome also goes to storeResult when given.
 class ObjectIsNull : public RepeatingAction {
-  ADV_ACTION(ObjectIsNull)
+  ADV_ACTION(ObjectIsNull, "ObjectIsNull")
  public:
   FsmObject object;  // content's parameter "Object"
   FsmEvent isNull;
@@ -59,7 +59,7 @@ class ObjectIsNull : public RepeatingAction {
 // Carries an achievement id for platforms that record achievements; this one records none,
 // so the action only finishes.
 class SendAchievement : public Action {
-  ADV_ACTION(SendAchievement)
+  ADV_ACTION(SendAchievement, "SendAchievement")
  public:
   FsmString ID;
 

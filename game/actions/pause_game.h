@@ -9,7 +9,7 @@
 namespace adv {
 
 class PauseGame : public Action {
-  ADV_ACTION(PauseGame)
+  ADV_ACTION(PauseGame, "PauseGame")
  public:
   FsmBool paused;
 

@@ -6,7 +6,7 @@
 namespace adv {
 
 class QuitGame : public Action {
-  ADV_ACTION(QuitGame)
+  ADV_ACTION(QuitGame, "QuitGame")
  public:
   static void reflect(TypeBuilder<QuitGame>& type);
   void onEnter() override;

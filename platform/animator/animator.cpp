@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/animator/animator_controller_json.h"
-#include "platform/content/content_context.h"
+#include "platform/scene_files/content_context.h"
 #include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/reflect/field_checks.h"

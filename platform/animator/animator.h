@@ -41,7 +41,7 @@ template <class T>
 class TypeBuilder;
 
 class Animator : public Component {
-  ADV_COMPONENT(Animator)
+  ADV_COMPONENT(Animator, "Animator")
  public:
   Animator();
   ~Animator() override;

@@ -7,9 +7,9 @@
 
 #include "platform/animator/animator_state_hook.h"
 #include "platform/core/nearest_name.h"
-#include "platform/content/content_context.h"
-#include "platform/content/field_json.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/content_context.h"
+#include "platform/scene_files/field_json.h"
+#include "platform/scene_files/json_text.h"
 #include "platform/core/wording.h"
 #include "platform/reflect/type_registry.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
-#include "platform/content/content_context.h"
+#include "platform/scene_files/content_context.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/file_search.h"
 #include "platform/scene/scene.h"

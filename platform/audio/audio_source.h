@@ -23,7 +23,7 @@ template <class T>
 class TypeBuilder;
 
 class AudioSource : public Component {
-  ADV_COMPONENT(AudioSource)
+  ADV_COMPONENT(AudioSource, "AudioSource")
  public:
   bool loop = false;
   bool playOnAwake = true;

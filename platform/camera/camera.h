@@ -27,7 +27,7 @@ template <class T>
 class TypeBuilder;
 
 class Camera : public Component {
-  ADV_COMPONENT(Camera)
+  ADV_COMPONENT(Camera, "Camera")
  public:
   bool orthographic = false;
   float orthographicSize = 5.0f;  // half the view height, in world units

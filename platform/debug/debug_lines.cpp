@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/content_context.h"
+#include "platform/scene_files/content_context.h"
 #include "platform/log/log.h"
 
 namespace adv {

@@ -14,7 +14,7 @@ template <class T>
 class TypeBuilder;
 
 class TimedLog : public Component {
-  ADV_COMPONENT(TimedLog)
+  ADV_COMPONENT(TimedLog, "TimedLog")
  public:
   std::u16string text;
   float delay = 0;

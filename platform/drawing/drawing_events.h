@@ -12,7 +12,7 @@ template <class T>
 class TypeBuilder;
 
 class DrawingEvents : public Component {
-  ADV_COMPONENT(DrawingEvents)
+  ADV_COMPONENT(DrawingEvents, "DrawingEvents")
  public:
   Ref<DrawingManager> manager;
 

@@ -39,7 +39,7 @@ class DrawingManager : public Component,
                        public InitializePotentialDragHandler,
                        public DragHandler,
                        public PointerUpHandler {
-  ADV_COMPONENT(DrawingManager)
+  ADV_COMPONENT(DrawingManager, "DrawingManager")
  public:
   static constexpr float kDefaultThickness = 8;
 

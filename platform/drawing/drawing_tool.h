@@ -32,7 +32,7 @@ struct EnumTraits<DrawingToolKind> {
 };
 
 class DrawingTool : public Component {
-  ADV_COMPONENT(DrawingTool)
+  ADV_COMPONENT(DrawingTool, "DrawingTool")
  public:
   DrawingToolKind kind = DrawingToolKind::Brush;
   Ref<ToolContent> content;

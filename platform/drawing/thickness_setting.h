@@ -9,7 +9,7 @@ template <class T>
 class TypeBuilder;
 
 class ThicknessSetting : public Component {
-  ADV_COMPONENT(ThicknessSetting)
+  ADV_COMPONENT(ThicknessSetting, "ThicknessSetting")
  public:
   float value = 8;
 

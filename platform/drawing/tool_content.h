@@ -15,7 +15,7 @@ template <class T>
 class TypeBuilder;
 
 class ToolContent : public Component {
-  ADV_COMPONENT(ToolContent)
+  ADV_COMPONENT(ToolContent, "ToolContent")
  public:
   Color color = Color::black();
   Ref<Texture2D> pattern;  // none: the colour

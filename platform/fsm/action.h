@@ -29,11 +29,11 @@ class TypeBuilder;
 class Scene;
 class SceneObject;
 
-// Declares the registered type name of an action class (and marks it an action for
-// TypeRegistry::add).
-#define ADV_ACTION(Name)                               \
- public:                                               \
-  static constexpr std::string_view kTypeName = #Name; \
+// Declares the name content gives an action class (which may be spelt apart from the C++
+// name, since stored scenes rely on it), and marks it an action for TypeRegistry::add.
+#define ADV_ACTION(Name, ContentName)                        \
+ public:                                                     \
+  static constexpr std::string_view kTypeName = ContentName; \
   static constexpr bool kActionType = true;            \
   std::string_view typeName() const override {         \
     return kTypeName;                                  \

@@ -59,7 +59,7 @@ template <class T>
 class TypeBuilder;
 
 class Fsm final : public Component {
-  ADV_COMPONENT(Fsm)
+  ADV_COMPONENT(Fsm, "Fsm")
  public:
   static constexpr std::string_view kFinished = "FINISHED";
   static constexpr int kDefaultMaxTransitionsPerFrame = 1000;

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/content_context.h"
-#include "platform/content/field_json.h"
-#include "platform/content/json_positions.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/content_context.h"
+#include "platform/scene_files/field_json.h"
+#include "platform/scene_files/json_positions.h"
+#include "platform/scene_files/json_text.h"
 #include "platform/core/wording.h"
 #include "platform/core/nearest_name.h"
 #include "platform/fsm/fsm.h"

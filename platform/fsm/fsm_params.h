@@ -5,7 +5,7 @@
 // them, with their defaults, in their reflect() (action_builder.h):
 //
 //   struct Blink : Action {
-//     ADV_ACTION(Blink)
+//     ADV_ACTION(Blink, "Blink")
 //     FsmTarget target;      // the state machine's own object unless given
 //     FsmFloat period;       // constant, variable or none
 //     FsmEvent done;         // event raised when finished

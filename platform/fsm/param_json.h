@@ -16,7 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/content/content_context.h"
+#include "platform/scene_files/content_context.h"
 #include "platform/fsm/fsm_params.h"
 
 namespace adv {

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/content_context.h"
+#include "platform/scene_files/content_context.h"
 #include "platform/core/result.h"
 #include "platform/reflect/field_type.h"
 

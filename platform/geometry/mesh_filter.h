@@ -12,7 +12,7 @@ template <class T>
 class TypeBuilder;
 
 class MeshFilter : public Component, public LocalShape {
-  ADV_COMPONENT(MeshFilter)
+  ADV_COMPONENT(MeshFilter, "MeshFilter")
  public:
   Mesh mesh;
 

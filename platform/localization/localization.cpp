@@ -5,7 +5,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/localization/game_languages.h"
 #include "platform/log/log.h"
-#include "platform/prefs/player_prefs.h"
+#include "platform/settings_store/player_prefs.h"
 #include "platform/sprites/sprite_library.h"
 
 namespace adv {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/content_context.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/content_context.h"
+#include "platform/scene_files/json_text.h"
 #include "platform/files/data_folder.h"
 #include "platform/localization/localization.h"
 

@@ -14,7 +14,7 @@ template <class T>
 class TypeBuilder;
 
 class Localize : public Component {
-  ADV_COMPONENT(Localize)
+  ADV_COMPONENT(Localize, "Localize")
  public:
   const std::u16string& term() const { return term_; }
   void setTerm(std::u16string term);

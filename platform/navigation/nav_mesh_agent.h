@@ -36,7 +36,7 @@ template <class T>
 class TypeBuilder;
 
 class NavMeshAgent : public Component {
-  ADV_COMPONENT(NavMeshAgent)
+  ADV_COMPONENT(NavMeshAgent, "NavMeshAgent")
  public:
   float speed = 3.5f;           // top speed, units per second
   float acceleration = 8.0f;    // units per second squared

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/content_context.h"
+#include "platform/scene_files/content_context.h"
 #include "platform/geometry/mesh_filter.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_mesh.h"

@@ -8,7 +8,7 @@
 namespace adv {
 
 class BoxCollider : public Collider, public LocalShape {
-  ADV_COMPONENT(BoxCollider)
+  ADV_COMPONENT(BoxCollider, "BoxCollider")
  public:
   Vector3 size = Vector3::one();
   Vector3 center;

@@ -26,7 +26,7 @@
 namespace adv {
 
 class MeshCollider : public Collider, public LocalShape {
-  ADV_COMPONENT(MeshCollider)
+  ADV_COMPONENT(MeshCollider, "MeshCollider")
  public:
   const std::vector<Vector3>& vertices() const { return vertices_; }
   const std::vector<int>& triangles() const { return triangles_; }

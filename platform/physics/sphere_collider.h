@@ -7,7 +7,7 @@
 namespace adv {
 
 class SphereCollider : public Collider {
-  ADV_COMPONENT(SphereCollider)
+  ADV_COMPONENT(SphereCollider, "SphereCollider")
  public:
   float radius = 0.5f;
   Vector3 center;

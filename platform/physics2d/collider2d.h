@@ -51,7 +51,7 @@ class Collider2D : public Component {
 };
 
 class BoxCollider2D : public Collider2D {
-  ADV_COMPONENT(BoxCollider2D)
+  ADV_COMPONENT(BoxCollider2D, "BoxCollider2D")
  public:
   Vector2 size{1, 1};
   Shape2D shape() const override { return {Shape2D::Kind::Box, size, 0, offset}; }
@@ -59,7 +59,7 @@ class BoxCollider2D : public Collider2D {
 };
 
 class CircleCollider2D : public Collider2D {
-  ADV_COMPONENT(CircleCollider2D)
+  ADV_COMPONENT(CircleCollider2D, "CircleCollider2D")
  public:
   float radius = 0.5f;
   Shape2D shape() const override { return {Shape2D::Kind::Circle, {}, radius, offset}; }

@@ -29,7 +29,7 @@ template <class T>
 class TypeBuilder;
 
 class Rigidbody2D : public Component {
-  ADV_COMPONENT(Rigidbody2D)
+  ADV_COMPONENT(Rigidbody2D, "Rigidbody2D")
  public:
   RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
   bool simulated = true;

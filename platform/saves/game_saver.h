@@ -24,7 +24,7 @@ template <class T>
 class TypeBuilder;
 
 class GameSaver : public Component {
-  ADV_COMPONENT(GameSaver)
+  ADV_COMPONENT(GameSaver, "GameSaver")
  public:
   std::u16string game;
   int version = 0;

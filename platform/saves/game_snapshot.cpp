@@ -3,11 +3,11 @@
 #include <map>
 #include <set>
 
-#include "platform/content/content_context.h"
-#include "platform/content/json_text.h"
-#include "platform/content/scene_content_context.h"
-#include "platform/content/scene_loader.h"
-#include "platform/content/value_json.h"
+#include "platform/scene_files/content_context.h"
+#include "platform/scene_files/json_text.h"
+#include "platform/scene_files/scene_content_context.h"
+#include "platform/scene_files/scene_loader.h"
+#include "platform/scene_files/value_json.h"
 #include "platform/core/random.h"
 #include "platform/debug/debug_lines.h"
 #include "platform/fsm/fsm.h"
@@ -19,7 +19,7 @@
 #include "platform/reflect/binding_context.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
-#include "platform/scenes/scene_loads.h"
+#include "platform/scene_loads/scene_loads.h"
 #include "platform/tween/tweener.h"
 #include "platform/ui/event_system.h"
 

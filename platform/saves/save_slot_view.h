@@ -18,7 +18,7 @@ class TypeBuilder;
 class Texture2D;
 
 class SaveSlotView : public Component {
-  ADV_COMPONENT(SaveSlotView)
+  ADV_COMPONENT(SaveSlotView, "SaveSlotView")
  public:
   std::u16string slot = u"1";
   Ref<Text> label;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/prefs/sqlite_hardening.h"
+#include "platform/settings_store/sqlite_hardening.h"
 
 namespace adv {
 namespace {

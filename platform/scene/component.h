@@ -30,11 +30,12 @@ class Scene;
 class Transform;
 class Routine;
 
-// Declares the registered type name of a component class, and which of the every-frame
-// hooks the class (or a base between it and Component) declares.
-#define ADV_COMPONENT(Name)                                 \
+// Declares the name content gives a component class (which may be spelt apart from the C++
+// name, since stored scenes rely on it), and which of the every-frame hooks the class (or a
+// base between it and Component) declares.
+#define ADV_COMPONENT(Name, ContentName)                    \
  public:                                                    \
-  static constexpr std::string_view kTypeName = #Name;      \
+  static constexpr std::string_view kTypeName = ContentName; \
   std::string_view typeName() const override { return kTypeName; } \
   uint8_t frameHooks() const override {                     \
     return ::adv::detail::frameHooksOf<Name>(*this, &Name::onPhysicsStep, &Name::onUpdate, \

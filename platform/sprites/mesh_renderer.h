@@ -9,7 +9,7 @@ template <class T>
 class TypeBuilder;
 
 class MeshRenderer : public Renderer {
-  ADV_COMPONENT(MeshRenderer)
+  ADV_COMPONENT(MeshRenderer, "MeshRenderer")
  public:
   // The world box of that mesh; an empty box at the object's origin when there is none.
   Bounds bounds() const override;

@@ -11,7 +11,7 @@ template <class T>
 class TypeBuilder;
 
 class ParticleSystemRenderer : public Renderer {
-  ADV_COMPONENT(ParticleSystemRenderer)
+  ADV_COMPONENT(ParticleSystemRenderer, "ParticleSystemRenderer")
  public:
   // Particles are not simulated: an empty box at the object's origin.
   Bounds bounds() const override;
@@ -20,7 +20,7 @@ class ParticleSystemRenderer : public Renderer {
 };
 
 class ParticleSystem : public Component {
-  ADV_COMPONENT(ParticleSystem)
+  ADV_COMPONENT(ParticleSystem, "ParticleSystem")
  public:
   bool playOnAwake = true;
   bool loop = true;

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/content_context.h"
+#include "platform/scene_files/content_context.h"
 #include "platform/graphics/texture_store.h"
 #include "platform/reflect/value_codec.h"
 

@@ -9,7 +9,7 @@
 namespace adv {
 
 class SpriteRenderer : public Renderer {
-  ADV_COMPONENT(SpriteRenderer)
+  ADV_COMPONENT(SpriteRenderer, "SpriteRenderer")
  public:
   // None when the renderer shows nothing.
   const SpritePtr& sprite() const { return sprite_; }

@@ -19,7 +19,7 @@ namespace adv {
 class TweenAction;
 
 class TweenCallbackReceiver : public Component {
-  ADV_COMPONENT(TweenCallbackReceiver)
+  ADV_COMPONENT(TweenCallbackReceiver, "TweenCallbackReceiver")
  public:
   void TweenOnStart(int id);
   void TweenOnComplete(int id);

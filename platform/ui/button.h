@@ -1,13 +1,13 @@
 #pragma once
 // A button: a selectable control whose onClick calls run when it is clicked with the
 // pointer, or submitted ("return") while selected, as long as it is interactable.
-#include "platform/content/call_list.h"
+#include "platform/scene_files/call_list.h"
 #include "platform/ui/selectable.h"
 
 namespace adv {
 
 class Button : public Selectable, public PointerClickHandler, public SubmitHandler {
-  ADV_COMPONENT(Button)
+  ADV_COMPONENT(Button, "Button")
  public:
   CallList onClick;
 

@@ -17,7 +17,7 @@ template <class T>
 class TypeBuilder;
 
 class Canvas : public Component {
-  ADV_COMPONENT(Canvas)
+  ADV_COMPONENT(Canvas, "Canvas")
  public:
   int sortingOrder = 0;
   // The camera the canvas is seen through. An overlay canvas covers the screen whichever

@@ -32,7 +32,7 @@ struct EnumTraits<ImageType> {
 };
 
 class Image : public Graphic {
-  ADV_COMPONENT(Image)
+  ADV_COMPONENT(Image, "Image")
  public:
   ImageType type = ImageType::Simple;
   bool preserveAspect = false;

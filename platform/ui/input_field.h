@@ -24,7 +24,7 @@
 // through the limit (not through the validation, which checks typing) and notifies.
 #include <string>
 
-#include "platform/content/call_list.h"
+#include "platform/scene_files/call_list.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -64,7 +64,7 @@ class InputField : public Selectable,
                    public PointerClickHandler,
                    public UpdateSelectedHandler,
                    public SubmitHandler {
-  ADV_COMPONENT(InputField)
+  ADV_COMPONENT(InputField, "InputField")
  public:
   Ref<Text> textComponent;
   Ref<Graphic> placeholder;

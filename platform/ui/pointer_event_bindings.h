@@ -13,7 +13,7 @@
 // object that took the press); a drag when any of the three drag events has calls.
 #include <array>
 
-#include "platform/content/call_list.h"
+#include "platform/scene_files/call_list.h"
 #include "platform/scene/component.h"
 #include "platform/ui/pointer_event_kinds.h"
 
@@ -31,7 +31,7 @@ class PointerEventBindings : public Component,
                              public DropHandler,
                              public ScrollHandler,
                              public PointerEventFilter {
-  ADV_COMPONENT(PointerEventBindings)
+  ADV_COMPONENT(PointerEventBindings, "PointerEventBindings")
  public:
   // The calls bound to each kind (none for a kind that has no field).
   std::array<CallList, kPointerEventKindCount> calls;

@@ -8,7 +8,7 @@
 namespace adv {
 
 class RawImage : public Graphic {
-  ADV_COMPONENT(RawImage)
+  ADV_COMPONENT(RawImage, "RawImage")
  public:
   Ref<Texture2D> texture;  // none: a plain coloured rectangle
   Rect uvRect{0, 0, 1, 1};

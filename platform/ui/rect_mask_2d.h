@@ -10,7 +10,7 @@ template <class T>
 class TypeBuilder;
 
 class RectMask2D : public Component {
-  ADV_COMPONENT(RectMask2D)
+  ADV_COMPONENT(RectMask2D, "RectMask2D")
  public:
   static void reflect(TypeBuilder<RectMask2D>& type);
 };

@@ -64,7 +64,7 @@ struct RectLayout {
 };
 
 class RectTransform : public Component {
-  ADV_COMPONENT(RectTransform)
+  ADV_COMPONENT(RectTransform, "RectTransform")
  public:
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};

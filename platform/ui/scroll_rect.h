@@ -48,7 +48,7 @@ class ScrollRect : public Component,
                    public DragHandler,
                    public EndDragHandler,
                    public ScrollHandler {
-  ADV_COMPONENT(ScrollRect)
+  ADV_COMPONENT(ScrollRect, "ScrollRect")
  public:
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;  // none: the scroll view's own rectangle

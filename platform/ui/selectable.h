@@ -68,7 +68,7 @@ class Selectable : public Component,
                    public SelectHandler,
                    public DeselectHandler,
                    public MoveHandler {
-  ADV_COMPONENT(Selectable)
+  ADV_COMPONENT(Selectable, "Selectable")
  public:
   bool interactable = true;
   Navigation navigation;

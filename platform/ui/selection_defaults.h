@@ -11,7 +11,7 @@ template <class T>
 class TypeBuilder;
 
 class SelectionDefaults : public Component {
-  ADV_COMPONENT(SelectionDefaults)
+  ADV_COMPONENT(SelectionDefaults, "SelectionDefaults")
  public:
   Ref<SceneObject> firstSelected;
   bool sendNavigationEvents = true;

@@ -9,7 +9,7 @@
 //
 // Direction: LeftToRight and BottomToTop put minValue at the left or bottom;
 // RightToLeft and TopToBottom reverse it.
-#include "platform/content/call_list.h"
+#include "platform/scene_files/call_list.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 
@@ -32,7 +32,7 @@ struct EnumTraits<SliderDirection> {
 class Slider : public Selectable,
                public InitializePotentialDragHandler,
                public DragHandler {
-  ADV_COMPONENT(Slider)
+  ADV_COMPONENT(Slider, "Slider")
  public:
   Ref<RectTransform> fillRect;
   Ref<RectTransform> handleRect;

@@ -42,7 +42,7 @@ struct EnumTraits<FontStyle> {
 };
 
 class Text : public Graphic {
-  ADV_COMPONENT(Text)
+  ADV_COMPONENT(Text, "Text")
  public:
   Text() { color = Color::black(); }
 

@@ -3,7 +3,7 @@
 // flips it while interactable; onValueChanged calls run with the new state on every
 // change, from a click or from code. In a group, turning one on turns the group's others
 // off, and a group that does not allow switching off keeps its last one on.
-#include "platform/content/call_list.h"
+#include "platform/scene_files/call_list.h"
 #include "platform/ui/selectable.h"
 
 namespace adv {
@@ -11,7 +11,7 @@ namespace adv {
 class ToggleGroup;
 
 class Toggle : public Selectable, public PointerClickHandler, public SubmitHandler {
-  ADV_COMPONENT(Toggle)
+  ADV_COMPONENT(Toggle, "Toggle")
  public:
   CallList onValueChanged;  // each call gets the new state (bool)
 

@@ -13,7 +13,7 @@ template <class T>
 class TypeBuilder;
 
 class ToggleGroup : public Component {
-  ADV_COMPONENT(ToggleGroup)
+  ADV_COMPONENT(ToggleGroup, "ToggleGroup")
  public:
   bool allowSwitchOff = false;
 

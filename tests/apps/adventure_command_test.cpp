@@ -9,7 +9,7 @@
 
 #include "apps/run_command.h"
 #include "platform/debug/timed_log.h"
-#include "tests/platform/content/content_probe.h"
+#include "tests/platform/scene_files/content_probe.h"
 #include "tests/apps/adventure_outcome.h"
 #include "tests/temp_dir.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "apps/child_process.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/json_text.h"
 #include "tests/apps/adventure_outcome.h"
 #include "tests/temp_dir.h"
 

@@ -16,8 +16,8 @@
 
 #include "apps/gameplay_types.h"
 #include "bench/alloc_counter.h"
-#include "platform/content/scene_dump.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_dump.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/fsm/fsm.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "apps/child_process.h"
-#include "platform/content/json_text.h"
+#include "platform/scene_files/json_text.h"
 #include "platform/graphics/picture_file.h"
 #include "tests/temp_dir.h"
 

@@ -2,7 +2,7 @@
 // closes the standard error.
 #include <gtest/gtest.h>
 
-#include "platform/content/json_text.h"
+#include "platform/scene_files/json_text.h"
 #include "tests/apps/adventure_outcome.h"
 #include "tests/temp_dir.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "apps/scene_reload.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/files/file_search.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"

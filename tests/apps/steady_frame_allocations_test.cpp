@@ -8,7 +8,7 @@
 
 #include "apps/input_script.h"
 #include "bench/alloc_counter.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/graphics/cursor.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_mesh_agent.h"

@@ -7,7 +7,7 @@
 
 #include "apps/types_command.h"
 #include "apps/gameplay_types.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/fsm/fsm.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"

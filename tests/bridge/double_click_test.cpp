@@ -1,11 +1,11 @@
-// DBClickFsmProxy's double-click rule, clicked through the real pointer system at given real
+// DoubleClickFsmProxy's double-click rule, clicked through the real pointer system at given real
 // times: the inclusive 1.5 s window, late and extra clicks, a click stamped 0, a pending time
 // set by content, and a pending click kept over disabling.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "bridge/db_click_fsm_proxy.h"
+#include "bridge/double_click_fsm_proxy.h"
 #include "platform/log/log.h"
 #include "tests/bridge/bridge_test_kit.h"
 
@@ -48,7 +48,7 @@ TEST(DoubleClick, PairsClicksWithinTheWindow) {
                                     << ", stored " << c.storedPending);
     LoadedScene s(doorWith(c.storedPending));
     ASSERT_TRUE(s) << s.error;
-    auto& proxy = s.component<DBClickFsmProxy>("/Door");
+    auto& proxy = s.component<DoubleClickFsmProxy>("/Door");
     for (size_t i = 0; i < c.presses.size(); ++i) {
       s.runUntil(std::lround(c.presses[i] * 60));
       ScopedLogCapture log;
@@ -60,7 +60,7 @@ TEST(DoubleClick, PairsClicksWithinTheWindow) {
         proxy.setEnabled(true);
       }
     }
-    EXPECT_FLOAT_EQ(proxy.lastCilckTime, c.pendingAfter);
+    EXPECT_FLOAT_EQ(proxy.lastClickTime, c.pendingAfter);
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include "bridge/click_fsm_proxy.h"
 #include "bridge/click_view_agent.h"
-#include "platform/content/scene_dump.h"
+#include "platform/scene_files/scene_dump.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_runtime.h"
 #include "platform/log/log.h"

@@ -6,7 +6,7 @@
 
 #include "diagnostics/show_fps.h"
 #include "diagnostics/show_log.h"
-#include "diagnostics/test_clear_all.h"
+#include "diagnostics/reset_achievements_button.h"
 #include "platform/log/log.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/text/utf.h"
@@ -81,12 +81,12 @@ TEST(ShowLog, WriteAppendsEachTextWithALineEnd) {
   EXPECT_EQ(s.component<Text>("/Label").text(), u"log:one\r\ntwo\r\n");
 }
 
-TEST(TestClearAll, ResetLogsItsLine) {
+TEST(ResetAchievementsButton, ResetLogsItsLine) {
   testkit::LoadedScene s(R"({"objects": [{"name": "Debug", "components": [{"type": "TestClearAll"}]}]})");
   ASSERT_TRUE(s);
   auto sink = std::make_shared<CaptureSink>();
   engineLog().addSink(sink);
-  s.component<TestClearAll>("/Debug").reset();
+  s.component<ResetAchievementsButton>("/Debug").reset();
   engineLog().removeSink(sink);
   EXPECT_EQ(sink->texts(), std::vector<std::string>{"reset achievements"});
 }

@@ -9,7 +9,7 @@
 
 #include "apps/gameplay_types.h"
 #include "game/inventory_item.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_events.h"
 #include "platform/fsm/fsm_scene.h"

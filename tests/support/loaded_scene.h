@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/gameplay_types.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/input/input.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"

@@ -1,4 +1,4 @@
-// PingBi: the field's text filtered, written back and logged.
+// FieldWordFilter: the field's text filtered, written back and logged.
 #include "textinput/field_word_filter.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +15,13 @@
 namespace adv {
 namespace {
 
-// A name field with PingBi; each test brings its word list and leaves none behind.
+// A name field with FieldWordFilter; each test brings its word list and leaves none behind.
 struct NameField {
   explicit NameField(std::u16string_view list) {
     FilterHelp::setSentiWords(FilterHelp::wordsOfFile(list));
     SceneObject* o = scene.createObject("Name");
     field = o->addComponent<InputField>();
-    ping = o->addComponent<PingBi>();
+    ping = o->addComponent<FieldWordFilter>();
     ping->field = field;
   }
   ~NameField() { FilterHelp::setSentiWords(nullptr); }
@@ -32,15 +32,15 @@ struct NameField {
 
   TypeRegistry types = [] {
     TypeRegistry r;
-    r.add<PingBi>();
+    r.add<FieldWordFilter>();
     return r;
   }();
   Scene scene;
   InputField* field = nullptr;
-  PingBi* ping = nullptr;
+  FieldWordFilter* ping = nullptr;
 };
 
-TEST(PingBi, WritesTheFilteredTextBackAndLogsBoth) {
+TEST(FieldWordFilter, WritesTheFilteredTextBackAndLogsBoth) {
   struct Case {
     std::u16string typed, shown;
     std::string logged;
@@ -63,7 +63,7 @@ TEST(PingBi, WritesTheFilteredTextBackAndLogsBoth) {
   }
 }
 
-TEST(PingBi, BeforeTheListIsLoadedTheTextPassesAndWithoutAFieldNothingHappens) {
+TEST(FieldWordFilter, BeforeTheListIsLoadedTheTextPassesAndWithoutAFieldNothingHappens) {
   NameField f(u"bad");
   FilterHelp::setSentiWords(nullptr);
   f.field->setTextWithoutNotify(u"bad");
@@ -77,7 +77,7 @@ TEST(PingBi, BeforeTheListIsLoadedTheTextPassesAndWithoutAFieldNothingHappens) {
   EXPECT_EQ(log->entries.size(), 1u);
 }
 
-TEST(PingBi, BoundToValueChangesItFiltersItsOwnWriteOnceAndStopsAMaskThatFeedsItself) {
+TEST(FieldWordFilter, BoundToValueChangesItFiltersItsOwnWriteOnceAndStopsAMaskThatFeedsItself) {
   {
     NameField f(u"bad");
     f.bind(f.field->onValueChanged);

@@ -5,7 +5,7 @@
 
 #include "apps/gameplay_types.h"
 #include "platform/audio/audio_source.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_events.h"
 #include "platform/log/log.h"

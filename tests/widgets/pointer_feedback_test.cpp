@@ -120,10 +120,10 @@ TEST(UiMouseSoundPlus, EveryPressMakesItsOwnCopyAndFinishedCopiesGo) {
   EXPECT_EQ(f.scene.roots().size(), rootsBefore);
 }
 
-TEST(ToggleisOnScale, FollowsTheToggleFromTheFirstFrame) {
+TEST(ToggleIsOnScale, FollowsTheToggleFromTheFirstFrame) {
   Feedback f;
   auto* toggle = f.item->addComponent<Toggle>();  // starts on
-  auto* scaler = f.item->addComponent<ToggleisOnScale>();
+  auto* scaler = f.item->addComponent<ToggleIsOnScale>();
   f.frame();
   EXPECT_FLOAT_EQ(f.scale(), 1.2f);
   toggle->setIsOn(false);

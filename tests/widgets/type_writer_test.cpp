@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "apps/gameplay_types.h"
-#include "platform/content/scene_dump.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_dump.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/localization/localization.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"

@@ -1,7 +1,7 @@
 // BoxCollider2dMatchRectTransform: the collider follows the rectangle, its pivot and margin.
 #include <gtest/gtest.h>
 
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/log/log.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/rect_transform.h"

@@ -24,7 +24,7 @@ struct EnumTraits<FadeMode> {
 };
 
 class AudioFade : public Action {
-  ADV_ACTION(AudioFade)
+  ADV_ACTION(AudioFade, "AudioFade")
  public:
   FsmTarget sceneObject;
   FsmFloat fadeTo;

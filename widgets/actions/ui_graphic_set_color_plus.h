@@ -12,7 +12,7 @@ namespace adv {
 class Graphic;
 
 class UiGraphicSetColorPlus : public Action {
-  ADV_ACTION(UiGraphicSetColorPlus)
+  ADV_ACTION(UiGraphicSetColorPlus, "UiGraphicSetColorPlus")
  public:
   FsmTarget sceneObject;
   FsmColor color;

@@ -7,13 +7,13 @@
 
 namespace adv {
 
-void Rigibody2DSetSimulate::reflect(TypeBuilder<Rigibody2DSetSimulate>& type) {
+void Rigidbody2DSetSimulated::reflect(TypeBuilder<Rigidbody2DSetSimulated>& type) {
   type.summary("Makes the target's two-dimensional body take part in physics, or not.")
-      .param("sceneObject", &Rigibody2DSetSimulate::sceneObject)
-      .param("on", &Rigibody2DSetSimulate::on, false);
+      .param("sceneObject", &Rigidbody2DSetSimulated::sceneObject)
+      .param("on", &Rigidbody2DSetSimulated::on, false);
 }
 
-void Rigibody2DSetSimulate::onEnter() {
+void Rigidbody2DSetSimulated::onEnter() {
   if (SceneObject* o = resolve(sceneObject))
     if (auto* body = o->getComponent<Rigidbody2D>()) body->simulated = on.value();
   finish();

@@ -5,13 +5,13 @@
 namespace adv {
 
 // The target's two-dimensional body takes part in physics or not.
-class Rigibody2DSetSimulate : public Action {
-  ADV_ACTION(Rigibody2DSetSimulate)
+class Rigidbody2DSetSimulated : public Action {
+  ADV_ACTION(Rigidbody2DSetSimulated, "Rigibody2DSetSimulate")
  public:
   FsmTarget sceneObject;
   FsmBool on;
 
-  static void reflect(TypeBuilder<Rigibody2DSetSimulate>& type);
+  static void reflect(TypeBuilder<Rigidbody2DSetSimulated>& type);
   void onEnter() override;
 };
 
@@ -29,7 +29,7 @@ struct EnumTraits<ForceMode2D> {
 // Looks up the target's two-dimensional body on entering and, with everyFrame, on every
 // physics step; it applies no force (the parameters are kept for content that sets them).
 class AddForce2dPlus : public RepeatingAction {
-  ADV_ACTION(AddForce2dPlus)
+  ADV_ACTION(AddForce2dPlus, "AddForce2dPlus")
  public:
   AddForce2dPlus() { updateType = FsmUpdateType::PhysicsStep; }
   FsmTarget sceneObject;
@@ -44,7 +44,7 @@ class AddForce2dPlus : public RepeatingAction {
 
 // Writes where the target's navigation agent is heading, whole and by component.
 class NavMeshAgentGetDestination : public RepeatingAction {
-  ADV_ACTION(NavMeshAgentGetDestination)
+  ADV_ACTION(NavMeshAgentGetDestination, "NavMeshAgentGetDestination")
  public:
   FsmTarget agent;
   FsmVector3 vector;

@@ -13,7 +13,7 @@ class Text;
 
 // component.enabled := active.
 class ActivateComponent : public Action {
-  ADV_ACTION(ActivateComponent)
+  ADV_ACTION(ActivateComponent, "ActivateComponent")
  public:
   FsmObject component;
   FsmBool active;
@@ -36,26 +36,26 @@ class EnableAction : public Action {
 };
 
 class EnableSprite : public EnableAction<SpriteRenderer> {
-  ADV_ACTION(EnableSprite)
+  ADV_ACTION(EnableSprite, "EnableSprite")
  public:
   static void reflect(TypeBuilder<EnableSprite>& type);
 };
 
 class EnableImage : public EnableAction<Image> {
-  ADV_ACTION(EnableImage)
+  ADV_ACTION(EnableImage, "EnableImage")
  public:
   static void reflect(TypeBuilder<EnableImage>& type);
 };
 
 class EnableText : public EnableAction<Text> {
-  ADV_ACTION(EnableText)
+  ADV_ACTION(EnableText, "EnableText")
  public:
   static void reflect(TypeBuilder<EnableText>& type);
 };
 
 // The target's image catches pointer ray casts or not.
 class ImageSetRaycastTarget : public Action {
-  ADV_ACTION(ImageSetRaycastTarget)
+  ADV_ACTION(ImageSetRaycastTarget, "ImageSetRaycastTarget")
  public:
   FsmTarget sceneObject;
   FsmBool on;
@@ -66,7 +66,7 @@ class ImageSetRaycastTarget : public Action {
 
 // The target image's rectangle takes the pixel size of its sprite.
 class SetImageNativeSize : public Action {
-  ADV_ACTION(SetImageNativeSize)
+  ADV_ACTION(SetImageNativeSize, "SetImageNativeSize")
  public:
   FsmTarget sceneObject;
 

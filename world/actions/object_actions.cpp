@@ -48,16 +48,16 @@ void SwapSceneObject::onEnter() {
   finish();
 }
 
-void SceneObjectIsActived::reflect(TypeBuilder<SceneObjectIsActived>& type) {
+void SceneObjectIsActive::reflect(TypeBuilder<SceneObjectIsActive>& type) {
   type.summary("Raises isActived or isNotActived after whether the object is active in the hierarchy.")
-      .param("sceneObject", &SceneObjectIsActived::sceneObject)
-      .param("isActived", &SceneObjectIsActived::isActived)
-      .param("isNotActived", &SceneObjectIsActived::isNotActived)
-      .output("storeResult", &SceneObjectIsActived::storeResult)
+      .param("sceneObject", &SceneObjectIsActive::sceneObject)
+      .param("isActived", &SceneObjectIsActive::isActived)
+      .param("isNotActived", &SceneObjectIsActive::isNotActived)
+      .output("storeResult", &SceneObjectIsActive::storeResult)
       .base<RepeatingAction>();
 }
 
-void SceneObjectIsActived::onRun() {
+void SceneObjectIsActive::onRun() {
   SceneObject* o = sceneObject.value();
   if (!o) {
     // The event goes first here, the result first below: content may rely on the order.

@@ -9,7 +9,7 @@ namespace adv {
 // listed; any one when `objectName` is empty), or with "Untagged" the active object named
 // exactly `objectName`; none when nothing matches.
 class FindSceneObjectPlus : public Action {
-  ADV_ACTION(FindSceneObjectPlus)
+  ADV_ACTION(FindSceneObjectPlus, "FindSceneObjectPlus")
  public:
   FsmString objectName;
   FsmString withTag;
@@ -21,7 +21,7 @@ class FindSceneObjectPlus : public Action {
 
 // Exchanges the values of two object variables.
 class SwapSceneObject : public Action {
-  ADV_ACTION(SwapSceneObject)
+  ADV_ACTION(SwapSceneObject, "SwapSceneObject")
  public:
   FsmObject sceneObject;
   FsmObject sceneObject1;
@@ -32,15 +32,15 @@ class SwapSceneObject : public Action {
 
 // Raises isActived or isNotActived after whether sceneObject is active in the hierarchy
 // (none or destroyed: not active), and stores the answer in storeResult.
-class SceneObjectIsActived : public RepeatingAction {
-  ADV_ACTION(SceneObjectIsActived)
+class SceneObjectIsActive : public RepeatingAction {
+  ADV_ACTION(SceneObjectIsActive, "SceneObjectIsActived")
  public:
   FsmObject sceneObject;
   FsmEvent isActived;
   FsmEvent isNotActived;
   FsmBool storeResult;
 
-  static void reflect(TypeBuilder<SceneObjectIsActived>& type);
+  static void reflect(TypeBuilder<SceneObjectIsActive>& type);
   void onRun() override;
 };
 

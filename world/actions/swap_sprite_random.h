@@ -16,7 +16,7 @@ namespace adv {
 class SpriteRenderer;
 
 class SwapSpriteRandom : public Action {
-  ADV_ACTION(SwapSpriteRandom)
+  ADV_ACTION(SwapSpriteRandom, "SwapSpriteRandom")
  public:
   FsmTarget sceneObject;
   std::vector<SpritePtr> sprites;

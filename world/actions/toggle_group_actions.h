@@ -9,7 +9,7 @@ namespace adv {
 // Every toggle of the target's group goes off, even in a group that keeps one on; toggles
 // that change run their onValueChanged calls.
 class UiToggleGroupSetAllOff : public Action {
-  ADV_ACTION(UiToggleGroupSetAllOff)
+  ADV_ACTION(UiToggleGroupSetAllOff, "UiToggleGroupSetAllOff")
  public:
   FsmTarget sceneObject;
 
@@ -20,7 +20,7 @@ class UiToggleGroupSetAllOff : public Action {
 // The target's group hears that the toggle on `toggleObj` is on: every other toggle of the
 // group goes off. That toggle's own state stays as it is.
 class UiToggleGroupSetOn : public Action {
-  ADV_ACTION(UiToggleGroupSetOn)
+  ADV_ACTION(UiToggleGroupSetOn, "UiToggleGroupSetOn")
  public:
   FsmTarget sceneObject;
   FsmObject toggleObj;

@@ -10,7 +10,7 @@ template <class T>
 class TypeBuilder;
 
 class ArrangeSort : public Component {
-  ADV_COMPONENT(ArrangeSort)
+  ADV_COMPONENT(ArrangeSort, "ArrangeSort")
  public:
   // Recompute the order every frame, not only once at start.
   bool everyFrame = false;

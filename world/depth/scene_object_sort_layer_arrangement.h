@@ -18,7 +18,7 @@ template <class T>
 class TypeBuilder;
 
 class SceneObjectSortLayerArrangement : public Component {
-  ADV_COMPONENT(SceneObjectSortLayerArrangement)
+  ADV_COMPONENT(SceneObjectSortLayerArrangement, "SceneObjectSortLayerArrangement")
  public:
   std::vector<Ref<SceneObject>> inViewObjects;
   // Minimum height difference for an object to be moved behind its predecessor.

@@ -19,7 +19,7 @@ class TypeBuilder;
 class SortLayerMarker;
 
 class SceneObjectSortLayerArrangementSprite : public Component {
-  ADV_COMPONENT(SceneObjectSortLayerArrangementSprite)
+  ADV_COMPONENT(SceneObjectSortLayerArrangementSprite, "SceneObjectSortLayerArrangementSprite")
  public:
   // The arrangement that markers register with: the one created last; none once it is gone.
   static inline Ref<SceneObjectSortLayerArrangementSprite> instance;

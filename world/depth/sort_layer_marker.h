@@ -16,7 +16,7 @@ class TypeBuilder;
 class Renderer;
 
 class SortLayerMarker : public Component {
-  ADV_COMPONENT(SortLayerMarker)
+  ADV_COMPONENT(SortLayerMarker, "SortLayerMarker")
  public:
   static constexpr std::string_view kGroupTag = "layer";
 

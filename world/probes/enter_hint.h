@@ -20,7 +20,7 @@ template <class T>
 class TypeBuilder;
 
 class EnterHint : public Component {
-  ADV_COMPONENT(EnterHint)
+  ADV_COMPONENT(EnterHint, "EnterHint")
  public:
   static constexpr std::string_view kInteractiveTag = "up";
   static constexpr float kHintDepth = 95.0f;

@@ -32,7 +32,7 @@ namespace adv::actions {
 // ("/Door#Fsm:State"), or the first state machine named `fsmName` on the target object (the
 // first of all when `fsmName` is empty). The sender is the action's own state machine.
 class SendEvent : public Action {
-  ADV_ACTION(SendEvent)
+  ADV_ACTION(SendEvent, "SendEvent")
  public:
   FsmEvent event;
   SendEventTo to = SendEventTo::Self;
@@ -46,7 +46,7 @@ class SendEvent : public Action {
 
 // Raises `event` on its own state machine in the next frame's update, then finishes.
 class NextFrameEvent : public Action {
-  ADV_ACTION(NextFrameEvent)
+  ADV_ACTION(NextFrameEvent, "NextFrameEvent")
  public:
   FsmEvent event;
 

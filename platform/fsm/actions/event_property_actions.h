@@ -9,7 +9,7 @@ namespace adv::actions {
 // Replaces the whole table with a new one holding keys[i] -> the value of values[i], then
 // finishes. Keys without a value are left out, with a warning.
 class SetEventProperties : public Action {
-  ADV_ACTION(SetEventProperties)
+  ADV_ACTION(SetEventProperties, "SetEventProperties")
  public:
   std::vector<FsmString> keys;
   std::vector<FsmVar> values;
@@ -22,7 +22,7 @@ class SetEventProperties : public Action {
 // the variable's kind; keys the table lacks are skipped. Warns when there is no table, when a
 // key has no variable, or when an entry does not convert. Finishes at once.
 class GetEventProperties : public Action {
-  ADV_ACTION(GetEventProperties)
+  ADV_ACTION(GetEventProperties, "GetEventProperties")
  public:
   std::vector<FsmString> keys;
   std::vector<FsmVar> values;

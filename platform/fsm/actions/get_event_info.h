@@ -11,7 +11,7 @@
 namespace adv::actions {
 
 class GetEventInfo : public Action {
-  ADV_ACTION(GetEventInfo)
+  ADV_ACTION(GetEventInfo, "GetEventInfo")
  public:
   FsmString eventName;
   FsmObject sender;        // the sending state machine's object

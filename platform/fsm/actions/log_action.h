@@ -25,7 +25,7 @@ struct EnumTraits<actions::FsmLogLevel> {
 namespace adv::actions {
 
 class Log : public Action {
-  ADV_ACTION(Log)
+  ADV_ACTION(Log, "Log")
  public:
   FsmString text;
   FsmVar value;

@@ -7,7 +7,7 @@ namespace adv::actions {
 
 // equal, lessThan or greaterThan by comparing integer1 with integer2.
 class IntCompare : public RepeatingAction {
-  ADV_ACTION(IntCompare)
+  ADV_ACTION(IntCompare, "IntCompare")
  public:
   FsmInt integer1;
   FsmInt integer2;
@@ -21,7 +21,7 @@ class IntCompare : public RepeatingAction {
 
 // As IntCompare; values within `tolerance` of each other count as equal.
 class FloatCompare : public RepeatingAction {
-  ADV_ACTION(FloatCompare)
+  ADV_ACTION(FloatCompare, "FloatCompare")
  public:
   FsmFloat float1;
   FsmFloat float2;
@@ -36,7 +36,7 @@ class FloatCompare : public RepeatingAction {
 
 // isTrue or isFalse by `value`.
 class BoolTest : public RepeatingAction {
-  ADV_ACTION(BoolTest)
+  ADV_ACTION(BoolTest, "BoolTest")
  public:
   FsmBool value;
   FsmEvent isTrue;
@@ -49,7 +49,7 @@ class BoolTest : public RepeatingAction {
 // equal or notEqual by comparing the texts code unit by code unit; the outcome also goes to
 // `storeResult` when given.
 class StringCompare : public RepeatingAction {
-  ADV_ACTION(StringCompare)
+  ADV_ACTION(StringCompare, "StringCompare")
  public:
   FsmString value;
   FsmString compareTo;

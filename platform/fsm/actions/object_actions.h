@@ -7,7 +7,7 @@
 namespace adv::actions {
 
 class ActivateObject : public Action {
-  ADV_ACTION(ActivateObject)
+  ADV_ACTION(ActivateObject, "ActivateObject")
  public:
   FsmTarget target;
   FsmBool activate;

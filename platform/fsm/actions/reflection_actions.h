@@ -24,7 +24,7 @@ class ComponentAction : public RepeatingAction {
 
 // Calls `method` with `args`; the result goes to `storeResult` when given.
 class CallMethod : public ComponentAction {
-  ADV_ACTION(CallMethod)
+  ADV_ACTION(CallMethod, "CallMethod")
  public:
   FsmString method;
   std::vector<FsmVar> args;
@@ -36,7 +36,7 @@ class CallMethod : public ComponentAction {
 
 // storeResult := the field `property`.
 class GetProperty : public ComponentAction {
-  ADV_ACTION(GetProperty)
+  ADV_ACTION(GetProperty, "GetProperty")
  public:
   FsmString property;
   FsmVar storeResult;
@@ -47,7 +47,7 @@ class GetProperty : public ComponentAction {
 
 // The field `property` := value.
 class SetProperty : public ComponentAction {
-  ADV_ACTION(SetProperty)
+  ADV_ACTION(SetProperty, "SetProperty")
  public:
   FsmString property;
   FsmVar value;

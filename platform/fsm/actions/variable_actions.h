@@ -29,24 +29,24 @@ class SetValueAction : public RepeatingAction {
 };
 
 class SetBool : public SetValueAction<FsmBool> {
-  ADV_ACTION(SetBool)
+  ADV_ACTION(SetBool, "SetBool")
 };
 class SetInt : public SetValueAction<FsmInt> {
-  ADV_ACTION(SetInt)
+  ADV_ACTION(SetInt, "SetInt")
 };
 class SetFloat : public SetValueAction<FsmFloat> {
-  ADV_ACTION(SetFloat)
+  ADV_ACTION(SetFloat, "SetFloat")
 };
 class SetString : public SetValueAction<FsmString> {
-  ADV_ACTION(SetString)
+  ADV_ACTION(SetString, "SetString")
 };
 class SetObject : public SetValueAction<FsmObject> {
-  ADV_ACTION(SetObject)
+  ADV_ACTION(SetObject, "SetObject")
 };
 
 // variable := variable + add, wrapping around past the int range.
 class IntAdd : public RepeatingAction {
-  ADV_ACTION(IntAdd)
+  ADV_ACTION(IntAdd, "IntAdd")
  public:
   FsmInt variable;
   FsmInt add;
@@ -57,7 +57,7 @@ class IntAdd : public RepeatingAction {
 
 // variable := variable + add, or + add x the frame's delta time with `perSecond`.
 class FloatAdd : public RepeatingAction {
-  ADV_ACTION(FloatAdd)
+  ADV_ACTION(FloatAdd, "FloatAdd")
  public:
   FsmFloat variable;
   FsmFloat add;
@@ -71,7 +71,7 @@ class FloatAdd : public RepeatingAction {
 // game kept across scene loads (the things carried, the puzzles solved) is thereby cleared
 // for a new game. Finishes at once.
 class ResetGlobals : public Action {
-  ADV_ACTION(ResetGlobals)
+  ADV_ACTION(ResetGlobals, "ResetGlobals")
  public:
   static void reflect(TypeBuilder<ResetGlobals>& type);
   void onEnter() override;

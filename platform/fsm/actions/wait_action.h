@@ -7,7 +7,7 @@
 namespace adv::actions {
 
 class Wait : public Action {
-  ADV_ACTION(Wait)
+  ADV_ACTION(Wait, "Wait")
  public:
   FsmFloat time;
   FsmEvent finishEvent;

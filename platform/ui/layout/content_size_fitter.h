@@ -23,7 +23,7 @@ struct EnumTraits<FitMode> {
 };
 
 class ContentSizeFitter : public Component, public LayoutController {
-  ADV_COMPONENT(ContentSizeFitter)
+  ADV_COMPONENT(ContentSizeFitter, "ContentSizeFitter")
  public:
   FitMode horizontalFit() const { return fit_[0]; }
   FitMode verticalFit() const { return fit_[1]; }

@@ -33,7 +33,7 @@ struct EnumTraits<GridConstraint> {
 };
 
 class GridLayoutGroup : public LayoutGroup {
-  ADV_COMPONENT(GridLayoutGroup)
+  ADV_COMPONENT(GridLayoutGroup, "GridLayoutGroup")
  public:
   Vector2 cellSize{100, 100};
   Vector2 spacing;

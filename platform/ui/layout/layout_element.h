@@ -11,7 +11,7 @@ template <class T>
 class TypeBuilder;
 
 class LayoutElement : public Component {
-  ADV_COMPONENT(LayoutElement)
+  ADV_COMPONENT(LayoutElement, "LayoutElement")
  public:
   bool ignoreLayout = false;
   float minWidth = -1;

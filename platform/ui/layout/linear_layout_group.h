@@ -41,14 +41,14 @@ class LinearLayoutGroup : public LayoutGroup {
 };
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {
-  ADV_COMPONENT(HorizontalLayoutGroup)
+  ADV_COMPONENT(HorizontalLayoutGroup, "HorizontalLayoutGroup")
  public:
   HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
   static void reflect(TypeBuilder<HorizontalLayoutGroup>& type);
 };
 
 class VerticalLayoutGroup : public LinearLayoutGroup {
-  ADV_COMPONENT(VerticalLayoutGroup)
+  ADV_COMPONENT(VerticalLayoutGroup, "VerticalLayoutGroup")
  public:
   VerticalLayoutGroup() : LinearLayoutGroup(true) {}
   static void reflect(TypeBuilder<VerticalLayoutGroup>& type);

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge/register_bridge_types.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_events.h"
 #include "platform/fsm/fsm_scene.h"

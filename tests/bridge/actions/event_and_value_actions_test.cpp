@@ -116,7 +116,7 @@ TEST(IntAbs, AbsoluteValueAndTheMostNegativeInt) {
   }
 }
 
-TEST(Vector2toVector3, TakesZFromZValueOrZero) {
+TEST(Vector2ToVector3, TakesZFromZValueOrZero) {
   auto scene = actionScene(R"("v2": {"vector2": [1, 2]}, "with": {"vector3": [9, 9, 9]},
                               "without": {"vector3": [9, 9, 9]})",
                            R"({"type": "Vector2toVector3", "vector2": {"var": "v2"},

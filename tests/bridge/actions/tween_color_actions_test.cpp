@@ -1,9 +1,9 @@
 // The colour tween actions: the argument table they pass, waiting for the tween, leaving
-// at once, loops, stale callbacks, and the fixed tween of TestTweenColor.
+// at once, loops, stale callbacks, and the fixed tween of DelayedTint.
 #include <gtest/gtest.h>
 
 #include "bridge/actions/tween_color_actions.h"
-#include "bridge/test_tween_color.h"
+#include "bridge/delayed_tint.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tweener.h"
 #include "tests/bridge/actions/bridge_action_kit.h"
@@ -139,7 +139,7 @@ TEST(TweenColorActions, WithoutTargetNothingStartsAndTheActionWaits) {
   EXPECT_EQ(s.tweens(), 0);
 }
 
-TEST(TestTweenColor, TurnsRedOverFourTenthsAfterOneSecond) {
+TEST(DelayedTint, TurnsRedOverFourTenthsAfterOneSecond) {
   auto scene = loadBridgeScene(R"({"objects": [{"name": "Lamp", "components": [
       {"type": "SpriteRenderer"}, {"type": "TestTweenColor"}]}]})");
   ASSERT_TRUE(scene);

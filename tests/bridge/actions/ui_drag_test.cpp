@@ -30,7 +30,7 @@ std::string dragScene(const std::string& params, bool paused) {
 // Where each physics step found the piece, moving it aside (still under the mouse) after
 // each look: a step of the action in between puts it back at the mouse.
 class StepProbe : public Component {
-  ADV_COMPONENT(StepProbe)
+  ADV_COMPONENT(StepProbe, "StepProbe")
  public:
   SceneObject* piece = nullptr;
   std::vector<float> seen;

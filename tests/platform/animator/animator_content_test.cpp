@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "animator_test_kit.h"
-#include "platform/content/scene_dump.h"
+#include "platform/scene_files/scene_dump.h"
 
 namespace adv::testing {
 namespace {

@@ -126,7 +126,7 @@ TEST(AnimatorEvents, AnEventThatChangesTheStateEndsTheOldStatesEvents) {
 
 // Jumps to the state named by `next` whenever it enters its state.
 struct Bouncer : Component, AnimatorStateHook {
-  ADV_COMPONENT(Bouncer)
+  ADV_COMPONENT(Bouncer, "Bouncer")
   std::string next;
   void onStateEnter(Animator& a, const AnimatorStateInfo&) override { a.play(next); }
   static void reflect(TypeBuilder<Bouncer>& type) { type.field("next", &Bouncer::next); }

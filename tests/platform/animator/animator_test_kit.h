@@ -8,7 +8,7 @@
 #include "platform/animator/animator_state_hook.h"
 #include "platform/animator/register_animator_types.h"
 #include "platform/audio/register_audio_types.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
@@ -18,7 +18,7 @@ namespace adv::testing {
 
 // Receives clip events: logs "<operation> <argument> @<frame>".
 struct EventProbe : Component {
-  ADV_COMPONENT(EventProbe)
+  ADV_COMPONENT(EventProbe, "EventProbe")
   void note(const std::u16string& text) { say("note " + u8(text)); }
   void noteFloat(float value) { say(fmt::format("noteFloat {}", value)); }
   void noteInt(int value) { say(fmt::format("noteInt {}", value)); }
@@ -43,7 +43,7 @@ struct EventProbe : Component {
 
 // A state hook: logs "enter <state> <label>" and "exit <state> <label> <normalized time>".
 struct HookProbe : Component, AnimatorStateHook {
-  ADV_COMPONENT(HookProbe)
+  ADV_COMPONENT(HookProbe, "HookProbe")
   std::u16string label;
   void onStateEnter(Animator&, const AnimatorStateInfo& state) override {
     engineLog().logf("enter {} {}", state.name, u8(label));

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "platform/content/scene_dump.h"
+#include "platform/scene_files/scene_dump.h"
 #include "platform/debug/debug_lines.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/drawing/undo_history.h"
 #include "platform/log/log.h"
 #include "tests/platform/drawing/drawing_scene.h"

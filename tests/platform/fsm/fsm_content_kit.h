@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/fsm/action_builder.h"
 #include "platform/fsm/register_fsm_types.h"
 #include "platform/fsm/repeating_action.h"
@@ -18,7 +18,7 @@ namespace adv::testkit {
 
 // Keeps what content asked of it.
 class Recorder : public Component {
-  ADV_COMPONENT(Recorder)
+  ADV_COMPONENT(Recorder, "Recorder")
  public:
   float level = 0;
   std::u16string words;
@@ -41,7 +41,7 @@ class Recorder : public Component {
 
 // An action holding one parameter of each kind, for reading them from scene files.
 class Holder : public RepeatingAction {
-  ADV_ACTION(Holder)
+  ADV_ACTION(Holder, "Holder")
  public:
   FsmColor color;
   FsmVector2 v2;

@@ -2,8 +2,8 @@
 // what a dump shows, and the errors bad content gets.
 #include <gtest/gtest.h>
 
-#include "platform/content/json_positions.h"
-#include "platform/content/scene_dump.h"
+#include "platform/scene_files/json_positions.h"
+#include "platform/scene_files/scene_dump.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_events.h"
 #include "platform/log/log.h"

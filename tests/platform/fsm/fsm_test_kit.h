@@ -14,7 +14,7 @@ namespace adv::testkit {
 using Journal = std::vector<std::string>;
 
 class Step : public Action {
-  ADV_ACTION(Step)
+  ADV_ACTION(Step, "Step")
  public:
   Journal* journal = nullptr;
   std::string label;

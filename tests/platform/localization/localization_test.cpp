@@ -3,7 +3,7 @@
 #include "platform/files/data_folder.h"
 #include "platform/localization/localize.h"
 #include "platform/log/log.h"
-#include "tests/settings/settings_scene_kit.h"
+#include "tests/settings_panel/settings_scene_kit.h"
 #include "tests/temp_dir.h"
 
 namespace adv {

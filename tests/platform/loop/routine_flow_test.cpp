@@ -200,7 +200,7 @@ TEST_F(Routines, AnExceptionIsLoggedAndEndsOnlyThatRoutine) {
 
 // A routine whose cleanup starts and stops routines of its component.
 struct Meddler : Component {
-  ADV_COMPONENT(Meddler)
+  ADV_COMPONENT(Meddler, "Meddler")
   int started = 0;
   struct Cleanup {
     Meddler* m;

@@ -16,7 +16,7 @@ constexpr int64_t kNotResumed = -100;
 // Waits once, beginning in its first run (or, with `beginEarly`, when it is first
 // enabled, before any frame has run), and records the frame at which the wait is over.
 struct Waiter : Component {
-  ADV_COMPONENT(Waiter)
+  ADV_COMPONENT(Waiter, "Waiter")
   Waiter(float s, bool real, bool early = false) : seconds(s), realTime(real), beginEarly(early) {}
   float seconds;
   bool realTime;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/log/log.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_world.h"

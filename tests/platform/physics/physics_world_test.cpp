@@ -157,7 +157,7 @@ TEST(PhysicsWorld, CollidersFollowTheirObjectsFromFrameToFrame) {
 
 // Moves its object every update, as a walking character does.
 struct Mover : Component {
-  ADV_COMPONENT(Mover)
+  ADV_COMPONENT(Mover, "Mover")
   void onUpdate() override { transform().translate({0, 0, 1}); }
 };
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/contact2d_listener.h"
 #include "platform/physics2d/physics2d_world.h"
@@ -22,7 +22,7 @@ namespace {
 // Writes "<own object> trigger <other tag>" or "<own object> collision <other tag>", then
 // runs `then` with the other collider.
 struct ContactLog : Component, Contact2DListener {
-  ADV_COMPONENT(ContactLog)
+  ADV_COMPONENT(ContactLog, "ContactLog")
   std::vector<std::string>* out = nullptr;
   std::function<void(ContactLog&, Collider2D&)> then;
 

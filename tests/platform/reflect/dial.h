@@ -34,7 +34,7 @@ struct Hint {
 };
 
 struct Dial : Component {
-  ADV_COMPONENT(Dial)
+  ADV_COMPONENT(Dial, "Dial")
   float level = 1;
   int clicks = 0;
   Facing facing = Facing::Down;
@@ -71,7 +71,7 @@ struct Dial : Component {
 
 // Never registered.
 struct Stranger : Component {
-  ADV_COMPONENT(Stranger)
+  ADV_COMPONENT(Stranger, "Stranger")
 };
 
 inline void registerDial(TypeRegistry& registry) {

@@ -145,7 +145,7 @@ namespace adv {
 namespace {
 
 struct Knob : Component {
-  ADV_COMPONENT(Knob)
+  ADV_COMPONENT(Knob, "Knob")
  public:
   float turn = 0;
   bool lit = false;
@@ -153,7 +153,7 @@ struct Knob : Component {
 };
 // A derived type takes the fields its base declares.
 struct BigKnob : Knob {
-  ADV_COMPONENT(BigKnob)
+  ADV_COMPONENT(BigKnob, "BigKnob")
  public:
   float size = 2;
   static void reflect(TypeBuilder<BigKnob>& type) {
@@ -224,7 +224,7 @@ TEST(Registration, BaseFieldsAreDeclaredOnceAndInherited) {
 
 // Keeps its content order around the base's field: size, lit, tone.
 struct TonedKnob : Knob {
-  ADV_COMPONENT(TonedKnob)
+  ADV_COMPONENT(TonedKnob, "TonedKnob")
  public:
   float size = 1;
   int tone = 0;
@@ -238,7 +238,7 @@ struct TonedKnob : Knob {
 
 // Places a field after one that does not exist.
 struct MisplacedKnob : Knob {
-  ADV_COMPONENT(MisplacedKnob)
+  ADV_COMPONENT(MisplacedKnob, "MisplacedKnob")
  public:
   int hue = 0;
   static void reflect(TypeBuilder<MisplacedKnob>& type) {
@@ -264,7 +264,7 @@ namespace {
 
 // An operation whose trailing arguments may be left out.
 struct Bell : Component {
-  ADV_COMPONENT(Bell)
+  ADV_COMPONENT(Bell, "Bell")
  public:
   std::vector<std::pair<int, float>> rung;
   void ring(int times, float loudness) { rung.emplace_back(times, loudness); }
@@ -274,7 +274,7 @@ struct Bell : Component {
 };
 
 struct BadBell : Component {
-  ADV_COMPONENT(BadBell)
+  ADV_COMPONENT(BadBell, "BadBell")
  public:
   void ring(int, float) {}
   static void reflect(TypeBuilder<BadBell>& type) {

@@ -137,7 +137,7 @@ TEST_F(ImageScene, AlphaThresholdLetsOnlyOpaqueEnoughPixelsCatchThePointer) {
 
 // Moves every vertex right by `shift` pixels and paints the left ones red.
 class ShiftMesh : public Component, public MeshModifier {
-  ADV_COMPONENT(ShiftMesh)
+  ADV_COMPONENT(ShiftMesh, "ShiftMesh")
  public:
   float shift = 100;
   void modifyMesh(UiMesh& mesh) override {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "apps/gameplay_types.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/render/frame_renderer.h"
 #include "tests/platform/graphics/picture_kit.h"

@@ -8,10 +8,10 @@ namespace adv {
 namespace {
 
 struct Base : Component {
-  ADV_COMPONENT(Base)
+  ADV_COMPONENT(Base, "Base")
 };
 struct Derived : Base {
-  ADV_COMPONENT(Derived)
+  ADV_COMPONENT(Derived, "Derived")
 };
 
 TEST(ComponentLookup, FollowsComponentsAddedAndRemoved) {

@@ -104,7 +104,7 @@ TEST_F(Destruction, DestroyedFromInsideDestructionCallbacksInTheSameFrame) {
 
 // Destroys its object in its update of frame 1.
 struct Self : Component {
-  ADV_COMPONENT(Self)
+  ADV_COMPONENT(Self, "Self")
   void onUpdate() override {
     if (scene().time().frameCount() == 1) sceneObject().destroy();
   }
@@ -112,7 +112,7 @@ struct Self : Component {
 
 // Destroys its object from a routine, 0.05 s after its first run.
 struct Timed : Component {
-  ADV_COMPONENT(Timed)
+  ADV_COMPONENT(Timed, "Timed")
   void onStart() override { startRoutine(run()); }
   Routine run() {
     co_await WaitSeconds{0.05f};

@@ -13,12 +13,12 @@ namespace {
 std::string calls;
 
 struct Updates : Component {
-  ADV_COMPONENT(Updates)
+  ADV_COMPONENT(Updates, "Updates")
   void onUpdate() override { calls += "U"; }
 };
 // Inherits Updates's onUpdate and adds its own after-update hook.
 struct AlsoAfter : Updates {
-  ADV_COMPONENT(AlsoAfter)
+  ADV_COMPONENT(AlsoAfter, "AlsoAfter")
   void onAfterUpdate() override { calls += "A"; }
 };
 // No type name of its own: it keeps AlsoAfter's, but declares a physics step.
@@ -26,7 +26,7 @@ struct Unnamed : AlsoAfter {
   void onPhysicsStep() override { calls += "P"; }
 };
 struct Nothing : Component {
-  ADV_COMPONENT(Nothing)
+  ADV_COMPONENT(Nothing, "Nothing")
 };
 
 TEST(FrameHooks, CalledForWhatTheClassDeclaresOrInherits) {
@@ -49,7 +49,7 @@ TEST(FrameHooks, CalledForWhatTheClassDeclaresOrInherits) {
 
 // Updates twice, then asks for no more updates.
 struct UpdatesTwice : Component {
-  ADV_COMPONENT(UpdatesTwice)
+  ADV_COMPONENT(UpdatesTwice, "UpdatesTwice")
   void onUpdate() override {
     calls += "T";
     if (++count == 2) stopUpdates();

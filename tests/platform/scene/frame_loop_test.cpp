@@ -16,7 +16,7 @@ using testkit::runFrames;
 
 // Throws from the hook named in `throwIn` (every frame it is called).
 struct Thrower : Component {
-  ADV_COMPONENT(Thrower)
+  ADV_COMPONENT(Thrower, "Thrower")
   explicit Thrower(std::string hook) : throwIn(std::move(hook)) {}
   std::string throwIn;
   void fail(std::string_view hook) {

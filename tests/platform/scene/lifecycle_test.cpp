@@ -132,7 +132,7 @@ TEST(Lifecycle, ComponentsAddedWhileLoadingAreCreatedWhenLoadingFinishes) {
 
 // Clears `ok` when a physics step sees anything but the fixed delta.
 struct StepCheck : Component {
-  ADV_COMPONENT(StepCheck)
+  ADV_COMPONENT(StepCheck, "StepCheck")
   bool* ok = nullptr;
   void onPhysicsStep() override {
     const Time& t = scene().time();

@@ -15,7 +15,7 @@ namespace adv::testkit {
 using Journal = std::vector<std::string>;
 
 class Probe : public Component {
-  ADV_COMPONENT(Probe)
+  ADV_COMPONENT(Probe, "Probe")
 
  public:
   Probe(Journal& journal, std::string label) : journal_(&journal), label_(std::move(label)) {}

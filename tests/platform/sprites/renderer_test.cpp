@@ -1,7 +1,7 @@
 // Renderer bounds, sorting layers and the sprites a scene file declares.
 #include <gtest/gtest.h>
 
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/geometry/mesh_filter.h"
 #include "platform/physics/box_collider.h"
 #include "platform/graphics/texture_store.h"

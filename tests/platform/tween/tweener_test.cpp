@@ -18,7 +18,7 @@ namespace {
 
 // Records the tween callbacks it gets, with their parameter.
 class CallbackLog : public Component {
-  ADV_COMPONENT(CallbackLog)
+  ADV_COMPONENT(CallbackLog, "CallbackLog")
  public:
   std::vector<std::string> calls;
   void Started(int p) { calls.push_back("start " + std::to_string(p)); }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/register_types.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
@@ -178,7 +178,7 @@ TEST(Slider, PressingAndDraggingSetTheValueAlongItsDirection) {
 }
 
 class Sink : public Component {
-  ADV_COMPONENT(Sink)
+  ADV_COMPONENT(Sink, "Sink")
  public:
   std::vector<std::string> heard;
   void onBool(bool v) { heard.push_back(v ? "on" : "off"); }

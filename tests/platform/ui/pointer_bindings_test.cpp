@@ -3,9 +3,9 @@
 // a call whose target has gone.
 #include <gtest/gtest.h>
 
-#include "platform/content/call_list.h"
-#include "platform/content/content_context.h"
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/call_list.h"
+#include "platform/scene_files/content_context.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
@@ -15,7 +15,7 @@ namespace adv {
 namespace {
 
 class Tally : public Component {
-  ADV_COMPONENT(Tally)
+  ADV_COMPONENT(Tally, "Tally")
  public:
   int total = 0;
   float weight = 0;

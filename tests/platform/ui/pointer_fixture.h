@@ -32,7 +32,7 @@ class PointerRecorder : public Component,
                         public DropHandler,
                         public ScrollHandler,
                         public PointerEventFilter {
-  ADV_COMPONENT(PointerRecorder)
+  ADV_COMPONENT(PointerRecorder, "PointerRecorder")
  public:
   // Records only these kinds (all when empty); the others are not taken at all.
   PointerRecorder(EventJournal& journal, std::vector<PointerEventKind> kinds = {})

@@ -2,7 +2,7 @@
 // load, with the reason.
 #include <gtest/gtest.h>
 
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
 #include "tests/platform/ui/pointer_fixture.h"

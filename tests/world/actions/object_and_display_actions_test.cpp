@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_events.h"
 #include "platform/physics2d/rigidbody2d.h"
@@ -86,7 +86,7 @@ TEST(SwapSceneObject, ExchangesTheTwoVariables) {
   }
 }
 
-TEST(SceneObjectIsActived, ActiveInTheHierarchyDecides) {
+TEST(SceneObjectIsActive, ActiveInTheHierarchyDecides) {
   struct Case {
     const char* object;
     const char* state;
@@ -118,7 +118,7 @@ TEST(EnableSprite, ActsOnTheRendererFoundLastWhenTheTargetIsGone) {
   EXPECT_TRUE(sprite->enabled());
 }
 
-TEST(Rigibody2DSetSimulate, SwitchesTheBody) {
+TEST(Rigidbody2DSetSimulated, SwitchesTheBody) {
   ActionScene s(R"({"type": "Rigibody2DSetSimulate", "sceneObject": "/Lamp", "on": false})");
   ASSERT_TRUE(s.scene);
   s.go();

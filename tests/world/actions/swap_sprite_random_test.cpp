@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "platform/content/scene_loader.h"
+#include "platform/scene_files/scene_loader.h"
 #include "platform/core/random.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_events.h"
