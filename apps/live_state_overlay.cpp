@@ -8,8 +8,8 @@
 #include "platform/fsm/fsm_scene.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/scene_raycast.h"
+#include "platform/events/event_system.h"
+#include "platform/events/scene_raycast.h"
 
 namespace adv {
 

@@ -8,11 +8,11 @@
 #include <cstdint>
 
 #include "bench/measure.h"
+#include "platform/controls/input_field.h"
+#include "platform/events/event_system.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
-#include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 
 namespace adv {

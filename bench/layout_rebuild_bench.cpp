@@ -12,7 +12,7 @@
 #include "platform/ui/layout/layout_rebuilder.h"
 #include "platform/ui/layout/linear_layout_group.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/scroll_rect.h"
+#include "platform/controls/scroll_rect.h"
 #include "platform/ui/text.h"
 
 namespace adv {

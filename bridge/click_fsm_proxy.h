@@ -1,7 +1,7 @@
 #pragma once
 // Every click on its object sends `onClickEvent` ("Click") to `eventTarget`.
 #include "bridge/pointer_event_proxy.h"
-#include "platform/ui/pointer_handlers.h"
+#include "platform/events/pointer_handlers.h"
 
 namespace adv {
 

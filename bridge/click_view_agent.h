@@ -3,7 +3,7 @@
 // When created it writes its own object into `eventTarget.targetObject`, whatever the mode
 // and whatever the scene stored there (in BroadcastAll the object is kept but not used).
 #include "bridge/pointer_event_proxy.h"
-#include "platform/ui/pointer_handlers.h"
+#include "platform/events/pointer_handlers.h"
 
 namespace adv {
 

@@ -1,8 +1,8 @@
 #include "bridge/double_click_fsm_proxy.h"
 
+#include "platform/events/pointer_event_data.h"
 #include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
-#include "platform/ui/pointer_event_data.h"
 
 namespace adv {
 

@@ -9,7 +9,7 @@
 // than the click (a value set by content) cannot make a pair: the click starts a new one.
 // The pending click survives disabling and enabling.
 #include "bridge/pointer_event_proxy.h"
-#include "platform/ui/pointer_handlers.h"
+#include "platform/events/pointer_handlers.h"
 
 namespace adv {
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "platform/events/event_system.h"
+#include "platform/events/pointer_event_data.h"
 #include "platform/fsm/fsm_runtime.h"
 #include "platform/log/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/pointer_event_data.h"
 
 namespace adv {
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "bridge/pointer_event_proxy.h"
-#include "platform/ui/pointer_handlers.h"
+#include "platform/events/pointer_handlers.h"
 
 namespace adv {
 

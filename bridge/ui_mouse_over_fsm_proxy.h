@@ -3,7 +3,7 @@
 // ("Point Enter"), `onPointExitEvent` ("Point Exit") and `onPointDowntEvent` ("Point Down")
 // to `eventTarget`. A release sends nothing.
 #include "bridge/pointer_event_proxy.h"
-#include "platform/ui/pointer_handlers.h"
+#include "platform/events/pointer_handlers.h"
 
 namespace adv {
 

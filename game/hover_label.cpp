@@ -5,7 +5,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/event_system.h"
+#include "platform/events/event_system.h"
 #include "world/screen_point_correction.h"
 
 namespace adv {

@@ -2,12 +2,12 @@
 
 #include "game/item_target.h"
 #include "platform/camera/main_camera.h"
+#include "platform/events/pointer_event_data.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
-#include "platform/ui/pointer_event_data.h"
 #include "world/screen_point_correction.h"
 
 namespace adv {

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "platform/camera/camera.h"
+#include "platform/events/pointer_handlers.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/image.h"
-#include "platform/ui/pointer_handlers.h"
 
 namespace adv {
 

@@ -10,7 +10,7 @@
 #include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/pointer_event_data.h"
+#include "platform/events/pointer_event_data.h"
 
 namespace adv {
 namespace {

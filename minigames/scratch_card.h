@@ -23,11 +23,11 @@
 // rectangle without area, a brush larger than the cover).
 #include <optional>
 
+#include "platform/events/pointer_handlers.h"
 #include "platform/graphics/pixel_rect.h"
 #include "platform/graphics/texture2d.h"
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
-#include "platform/ui/pointer_handlers.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 

@@ -2,11 +2,11 @@
 // A tool or colour toggle's component: click() (bound to the toggle's value change; its
 // argument is not used) does nothing while the toggle is off; while it is on it logs "ok"
 // and selects, through `eventer`, the tool on its object and then the tool content on it.
+#include "platform/controls/toggle.h"
 #include "platform/drawing/drawing_events.h"
 #include "platform/drawing/drawing_tool.h"
 #include "platform/drawing/tool_content.h"
 #include "platform/scene/component.h"
-#include "platform/ui/toggle.h"
 
 namespace adv {
 

@@ -3,8 +3,10 @@
 #include "platform/animator/register_animator_types.h"
 #include "platform/audio/register_audio_types.h"
 #include "platform/camera/camera.h"
+#include "platform/controls/register_control_types.h"
 #include "platform/debug/register_debug_types.h"
 #include "platform/drawing/register_drawing_types.h"
+#include "platform/events/register_event_types.h"
 #include "platform/fsm/register_fsm_types.h"
 #include "platform/localization/register_localization_types.h"
 #include "platform/navigation/register_navigation_types.h"
@@ -22,6 +24,8 @@ namespace adv {
 void registerPlatformTypes(TypeRegistry& registry) {
   registerFsmTypes(registry);
   registerUiTypes(registry);
+  registerEventTypes(registry);
+  registerControlTypes(registry);
   registerCameraTypes(registry);
   registerPhysicsTypes(registry);
   registerPhysics2dTypes(registry);

@@ -10,8 +10,8 @@
 //                display's full-screen flag (it does not read the toggle) and logs
 //                "change value". Bringing the toggle in step on enable notifies too, but
 //                comes before canChange is set, so it never flips the display.
+#include "platform/controls/toggle.h"
 #include "platform/scene/component.h"
-#include "platform/ui/toggle.h"
 
 namespace adv {
 

@@ -11,8 +11,8 @@
 // second onChange, which finds nothing left to mask. A list whose words turn up again in
 // their own mask (a word of asterisks) would grow the text without end that way: a call
 // made from within a call made from within onChange is refused with a warning.
+#include "platform/controls/input_field.h"
 #include "platform/scene/component.h"
-#include "platform/ui/input_field.h"
 
 namespace adv {
 

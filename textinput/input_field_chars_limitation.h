@@ -9,8 +9,8 @@
 //                    A surrogate pair is dropped whole, never split into a lone surrogate.
 #include <string>
 
+#include "platform/controls/input_field.h"
 #include "platform/scene/component.h"
-#include "platform/ui/input_field.h"
 
 namespace adv {
 

@@ -3,9 +3,9 @@
 #include "platform/input/key_codes.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/input_field.h"
-#include "platform/ui/pointer_event_data.h"
+#include "platform/events/event_system.h"
+#include "platform/controls/input_field.h"
+#include "platform/events/pointer_event_data.h"
 
 namespace adv {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/audio/audio_clip_codec.h"
+#include "platform/controls/selectable.h"
+#include "platform/controls/toggle.h"
 #include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/selectable.h"
-#include "platform/ui/toggle.h"
 
 namespace adv {
 namespace {

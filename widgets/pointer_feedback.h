@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
+#include "platform/events/pointer_handlers.h"
 #include "platform/scene/component.h"
-#include "platform/ui/pointer_handlers.h"
 
 namespace adv {
 

@@ -8,8 +8,8 @@
 #include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/pointer_event_data.h"
-#include "platform/ui/scroll_rect.h"
+#include "platform/events/pointer_event_data.h"
+#include "platform/controls/scroll_rect.h"
 
 namespace adv {
 

@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/events/pointer_handlers.h"
 #include "platform/scene/component.h"
-#include "platform/ui/pointer_handlers.h"
 
 namespace adv {
 

@@ -2,6 +2,7 @@
 
 #include "platform/camera/main_camera.h"
 #include "platform/debug/debug_lines.h"
+#include "platform/events/pointer_event_data.h"
 #include "platform/fsm/fsm_events.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_world.h"
@@ -9,7 +10,6 @@
 #include "platform/reflect/type_registry.h"
 #include "platform/reflect/value.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/pointer_event_data.h"
 
 namespace adv {
 

@@ -1,8 +1,8 @@
 #include "bridge/actions/get_pointer_event_info.h"
 
+#include "platform/events/pointer_event_data.h"
 #include "platform/fsm/action_builder.h"
 #include "platform/fsm/fsm_runtime.h"
-#include "platform/ui/pointer_event_data.h"
 
 namespace adv {
 

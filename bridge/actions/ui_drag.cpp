@@ -4,7 +4,7 @@
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
 #include "platform/text/utf.h"
-#include "platform/ui/event_system.h"
+#include "platform/events/event_system.h"
 
 namespace adv {
 namespace {

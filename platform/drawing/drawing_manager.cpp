@@ -12,7 +12,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "platform/sprites/sprite_renderer.h"
-#include "platform/ui/pointer_event_data.h"
+#include "platform/events/pointer_event_data.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 

@@ -27,7 +27,7 @@
 #include "platform/graphics/texture2d.h"
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
-#include "platform/ui/pointer_handlers.h"
+#include "platform/events/pointer_handlers.h"
 
 namespace adv {
 

@@ -5,17 +5,17 @@
 
 #include "platform/camera/camera.h"
 #include "platform/camera/main_camera.h"
+#include "platform/controls/input_field.h"
+#include "platform/controls/scroll_rect.h"
 #include "platform/core/random.h"
+#include "platform/events/event_system.h"
+#include "platform/events/scene_raycast.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/scene_raycast.h"
-#include "platform/ui/scroll_rect.h"
 
 namespace adv {
 namespace {

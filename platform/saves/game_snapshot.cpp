@@ -21,7 +21,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene_loads/scene_loads.h"
 #include "platform/tween/tweener.h"
-#include "platform/ui/event_system.h"
+#include "platform/events/event_system.h"
 
 namespace adv {
 namespace {

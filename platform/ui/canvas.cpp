@@ -4,7 +4,7 @@
 
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/event_system.h"
+#include "platform/ui/canvas_hook.h"
 #include "platform/ui/rect_transform.h"
 
 namespace adv {
@@ -46,11 +46,11 @@ void Canvas::placeElements() {
 }
 
 void Canvas::onEnable() {
-  EventSystem::of(scene()).addCanvas(*this);
+  if (auto enabled = canvasHook().enabled) enabled(*this);
 }
 
 void Canvas::onDisable() {
-  if (auto* events = scene().findService<EventSystem>()) events->removeCanvas(*this);
+  if (auto disabled = canvasHook().disabled) disabled(*this);
 }
 
 Canvas* rootCanvasOf(const SceneObject& object) {

@@ -1,24 +1,15 @@
 #include "platform/ui/register_ui_types.h"
 
 #include "platform/reflect/type_registry.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/input_field.h"
-#include "platform/ui/selection_defaults.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/toggle.h"
-#include "platform/ui/toggle_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout/content_size_fitter.h"
 #include "platform/ui/layout/grid_layout_group.h"
 #include "platform/ui/layout/layout_element.h"
 #include "platform/ui/layout/linear_layout_group.h"
-#include "platform/ui/pointer_event_bindings.h"
-#include "platform/ui/pointer_reach_check.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 
 namespace adv {
@@ -29,22 +20,12 @@ void registerUiTypes(TypeRegistry& registry) {
   registry.add<RawImage>();
   registry.add<RectTransform>();
   registry.add<Canvas>();
-  registry.add<PointerEventBindings>();
-  registry.add<Selectable>();
-  registry.add<Button>();
-  registry.add<Toggle>();
-  registry.add<ToggleGroup>();
-  registry.add<Slider>();
-  registry.add<InputField>();
-  registry.add<SelectionDefaults>();
-  registry.add<ScrollRect>();
   registry.add<RectMask2D>();
   registry.add<LayoutElement>();
   registry.add<HorizontalLayoutGroup>();
   registry.add<VerticalLayoutGroup>();
   registry.add<GridLayoutGroup>();
   registry.add<ContentSizeFitter>();
-  addPointerReachCheck(registry);
 }
 
 }  // namespace adv

@@ -9,7 +9,7 @@
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_runtime.h"
 #include "platform/log/log.h"
-#include "platform/ui/pointer_event_data.h"
+#include "platform/events/pointer_event_data.h"
 #include "tests/bridge/bridge_test_kit.h"
 
 namespace adv {

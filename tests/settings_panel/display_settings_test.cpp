@@ -1,8 +1,8 @@
 #include "settings_panel/scale_by_screen_ratio.h"
 #include "settings_panel/switch_windowed.h"
 
+#include "platform/controls/toggle.h"
 #include "platform/log/log.h"
-#include "platform/ui/toggle.h"
 
 #include "platform/scene/transform.h"
 #include "tests/settings_panel/settings_scene_kit.h"

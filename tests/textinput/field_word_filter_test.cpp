@@ -9,7 +9,7 @@
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
-#include "platform/ui/input_field.h"
+#include "platform/controls/input_field.h"
 #include "textinput/filter_help.h"
 
 namespace adv {

@@ -2,10 +2,10 @@
 // navigation key that moves the selection down and starts typing in the field it reaches.
 #include <gtest/gtest.h>
 
+#include "platform/controls/button.h"
+#include "platform/controls/input_field.h"
 #include "platform/text/utf.h"
-#include "platform/ui/button.h"
-#include "platform/ui/input_field.h"
-#include "tests/platform/ui/pointer_fixture.h"
+#include "tests/platform/events/pointer_fixture.h"
 #include "textinput/input_field_chars_limitation.h"
 #include "textinput/input_navigator.h"
 

@@ -5,7 +5,7 @@
 #include "platform/ui/layout/content_size_fitter.h"
 #include "platform/ui/layout/layout_element.h"
 #include "platform/ui/layout/linear_layout_group.h"
-#include "tests/platform/ui/pointer_fixture.h"
+#include "tests/platform/events/pointer_fixture.h"
 #include "widgets/layout_adjusters.h"
 
 namespace adv {

@@ -2,9 +2,9 @@
 // (one source restarted, or a new copy per sound), and a toggle keeping its element large.
 #include <gtest/gtest.h>
 
-#include "platform/ui/button.h"
-#include "platform/ui/toggle.h"
-#include "tests/platform/ui/pointer_fixture.h"
+#include "platform/controls/button.h"
+#include "platform/controls/toggle.h"
+#include "tests/platform/events/pointer_fixture.h"
 #include "widgets/pointer_feedback.h"
 
 namespace adv {

@@ -5,8 +5,8 @@
 
 #include "bridge/ui_drag_event_fsm_proxy.h"
 #include "platform/log/log.h"
-#include "platform/ui/pointer_event_data.h"
-#include "platform/ui/scroll_rect.h"
+#include "platform/events/pointer_event_data.h"
+#include "platform/controls/scroll_rect.h"
 #include "tests/widgets/scroll_list_scene.h"
 #include "widgets/scroll_watcher.h"
 

@@ -1,9 +1,9 @@
 // Clicks on the small map in the top-right corner of the screen.
 #include <gtest/gtest.h>
 
+#include "platform/events/pointer_event_data.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_mesh_agent.h"
-#include "platform/ui/pointer_event_data.h"
 #include "tests/world/world_scene_kit.h"
 #include "world/map_clicker.h"
 

@@ -1,9 +1,9 @@
 #include "world/actions/toggle_group_actions.h"
 
+#include "platform/controls/toggle.h"
+#include "platform/controls/toggle_group.h"
 #include "platform/fsm/action_builder.h"
 #include "platform/scene/scene_object.h"
-#include "platform/ui/toggle.h"
-#include "platform/ui/toggle_group.h"
 
 namespace adv {
 

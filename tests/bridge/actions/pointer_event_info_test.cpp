@@ -7,7 +7,7 @@
 
 #include "platform/fsm/fsm_runtime.h"
 #include "platform/log/log.h"
-#include "platform/ui/pointer_event_data.h"
+#include "platform/events/pointer_event_data.h"
 #include "tests/bridge/actions/bridge_action_kit.h"
 
 namespace adv {

@@ -3,9 +3,9 @@
 // modifier whose edited mesh is what gets drawn.
 #include <gtest/gtest.h>
 
+#include "platform/events/event_system.h"
 #include "platform/graphics/texture_store.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"

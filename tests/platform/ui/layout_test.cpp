@@ -9,7 +9,7 @@
 #include "platform/ui/layout/layout_rebuilder.h"
 #include "platform/ui/layout/linear_layout_group.h"
 #include "platform/ui/text.h"
-#include "tests/platform/ui/pointer_fixture.h"
+#include "tests/platform/events/pointer_fixture.h"
 
 namespace adv {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/scene_files/scene_loader.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
-#include "tests/platform/ui/pointer_fixture.h"
+#include "tests/platform/events/pointer_fixture.h"
 
 namespace adv {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_events.h"
 #include "platform/log/log.h"
-#include "platform/ui/toggle.h"
+#include "platform/controls/toggle.h"
 #include "tests/support/loaded_scene.h"
 
 namespace adv {

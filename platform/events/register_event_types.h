@@ -1,0 +1,8 @@
+#pragma once
+
+namespace adv {
+
+class TypeRegistry;
+void registerEventTypes(TypeRegistry& registry);
+
+}  // namespace adv

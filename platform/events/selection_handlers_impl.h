@@ -1,0 +1,34 @@
+#pragma once
+// The template part of selection_handlers.h.
+#include <exception>
+#include <string>
+
+#include "platform/log/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/events/event_dispatch.h"
+#include "platform/events/handler_snapshot.h"
+
+namespace adv {
+
+template <class H, class F>
+bool sendSelectionEvent(SceneObject& object, const char* eventName, F&& call) {
+  if (!object.activeInHierarchy() || beingDestroyed(object)) return false;
+  HandlerSnapshot handlers(object, [](Component& c) {
+    return c.isActiveAndEnabled() && dynamic_cast<H*>(&c);
+  });
+  bool sent = false;
+  for (size_t i = 0; i < handlers.size(); ++i) {
+    Component* c = handlers[i];
+    if (!c || !c->isActiveAndEnabled() || c->destroyPending()) continue;
+    sent = true;
+    try {
+      call(*dynamic_cast<H*>(c));
+    } catch (const std::exception& e) {
+      engineLog().errorf("EventSystem: the {} handler {} on {} failed: {}", eventName,
+                         c->typeName(), object.path(), e.what());
+    }
+  }
+  return sent;
+}
+
+}  // namespace adv
