@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/animator/animator_controller_json.h"
+#include "platform/animator/internal/animator_controller_json.h"
 #include "platform/scene_files/content_context.h"
 #include "platform/log/guard.h"
 #include "platform/log/log.h"

@@ -1,4 +1,4 @@
-#include "platform/animator/animator_controller_json.h"
+#include "platform/animator/internal/animator_controller_json.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/audio/audio_sections.h"
+#include "platform/audio/internal/audio_sections.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #include "platform/audio/register_audio_types.h"
 
-#include "platform/audio/audio_sections.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/internal/audio_sections.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {

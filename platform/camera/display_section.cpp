@@ -1,4 +1,4 @@
-#include "platform/camera/display_section.h"
+#include "platform/camera/internal/display_section.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,5 @@
 #include "platform/camera/camera.h"
-#include "platform/camera/display_section.h"
+#include "platform/camera/internal/display_section.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {

@@ -1,8 +1,8 @@
-#include "platform/events/event_dispatch.h"
+#include "platform/events/internal/event_dispatch.h"
 
 #include <string_view>
 
-#include "platform/events/handler_snapshot.h"
+#include "platform/events/internal/handler_snapshot.h"
 #include "platform/events/pointer_event_data.h"
 #include "platform/events/pointer_event_kinds.h"
 #include "platform/log/guard.h"

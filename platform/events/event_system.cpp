@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/events/event_dispatch.h"
 #include "platform/events/interface_raycast.h"
+#include "platform/events/internal/event_dispatch.h"
 #include "platform/events/scene_raycast.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_hook.h"

@@ -2,7 +2,7 @@
 // submit and cancel.
 #include "platform/scene/scene.h"
 #include "platform/events/event_system.h"
-#include "platform/events/selection_handlers.h"
+#include "platform/events/internal/selection_dispatch.h"
 
 namespace adv {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "platform/events/event_dispatch.h"
+#include "platform/events/internal/event_dispatch.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"

@@ -1,10 +1,10 @@
-#include "platform/events/pointer_reach_check.h"
+#include "platform/events/internal/pointer_reach_check.h"
 
 #include <functional>
 #include <string>
 
 #include "platform/camera/main_camera.h"
-#include "platform/events/event_dispatch.h"
+#include "platform/events/internal/event_dispatch.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/reflect/type_registry.h"

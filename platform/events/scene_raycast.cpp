@@ -4,7 +4,7 @@
 
 #include "platform/camera/camera.h"
 #include "platform/camera/main_camera.h"
-#include "platform/events/event_dispatch.h"
+#include "platform/events/internal/event_dispatch.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/scene.h"
 

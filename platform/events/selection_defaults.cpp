@@ -1,4 +1,4 @@
-#include "platform/events/selection_defaults.h"
+#include "platform/events/internal/selection_defaults.h"
 
 #include "platform/events/event_system.h"
 #include "platform/reflect/type_registry.h"

@@ -12,8 +12,6 @@
 
 namespace adv {
 
-class SceneObject;
-
 enum class MoveDirection { Left, Up, Right, Down };
 
 struct SelectionEventData {
@@ -58,11 +56,4 @@ class CancelHandler {
   virtual void onCancel(SelectionEventData& event) = 0;
 };
 
-// Calls `call(handler)` for every live component of the object implementing H; a failing
-// handler is logged and the others still run. True when there was one.
-template <class H, class F>
-bool sendSelectionEvent(SceneObject& object, const char* eventName, F&& call);
-
 }  // namespace adv
-
-#include "platform/events/selection_handlers_impl.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/fsm/action_log.h"
+#include "platform/fsm/internal/action_log.h"
 #include "platform/fsm/fsm.h"
 #include "platform/scene/scene_object.h"
 

@@ -1,4 +1,4 @@
-#include "platform/fsm/action_log.h"
+#include "platform/fsm/internal/action_log.h"
 
 #include <fmt/format.h>
 

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "platform/fsm/action_log.h"
 #include "platform/fsm/fsm_coverage.h"
 #include "platform/fsm/fsm_runtime.h"
 #include "platform/fsm/fsm_scene.h"
+#include "platform/fsm/internal/action_log.h"
 #include "platform/log/guard.h"
 #include "platform/scene/scene.h"
 

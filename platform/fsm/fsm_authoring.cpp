@@ -1,4 +1,4 @@
-#include "platform/fsm/fsm_authoring.h"
+#include "platform/fsm/internal/fsm_authoring.h"
 
 #include <nlohmann/json.hpp>
 

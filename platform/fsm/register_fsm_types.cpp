@@ -1,8 +1,8 @@
 #include "platform/fsm/register_fsm_types.h"
 
-#include "platform/fsm/actions/standard_actions.h"
 #include "platform/fsm/fsm.h"
-#include "platform/fsm/fsm_authoring.h"
+#include "platform/fsm/internal/actions/standard_actions.h"
+#include "platform/fsm/internal/fsm_authoring.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {

@@ -11,7 +11,7 @@
 
 #include "platform/core/files_read.h"
 #include "platform/graphics/picture_header.h"
-#include "platform/graphics/png_decode.h"
+#include "platform/graphics/internal/png_decode.h"
 #include "platform/graphics/png_encoder.h"
 
 namespace adv {

@@ -1,4 +1,4 @@
-#include "platform/graphics/png_decode.h"
+#include "platform/graphics/internal/png_decode.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "platform/localization/game_languages.h"
+#include "platform/localization/internal/game_languages.h"
 
 namespace adv {
 

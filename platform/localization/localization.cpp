@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/localization/game_languages.h"
+#include "platform/localization/internal/game_languages.h"
 #include "platform/log/log.h"
 #include "platform/settings_store/player_prefs.h"
 #include "platform/sprites/sprite_library.h"

@@ -1,4 +1,4 @@
-#include "platform/localization/localization_section.h"
+#include "platform/localization/internal/localization_section.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "platform/localization/register_localization_types.h"
 
-#include "platform/localization/localization_section.h"
+#include "platform/localization/internal/localization_section.h"
 #include "platform/localization/localize.h"
 #include "platform/reflect/type_registry.h"
 

@@ -12,8 +12,8 @@
 
 #include "platform/log/log.h"
 #include "platform/math/portable_math.h"
+#include "platform/navigation/internal/nav_mesh_builder.h"
 #include "platform/navigation/nav_mesh_agent.h"
-#include "platform/navigation/nav_mesh_builder.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {

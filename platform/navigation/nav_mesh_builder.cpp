@@ -1,4 +1,4 @@
-#include "platform/navigation/nav_mesh_builder.h"
+#include "platform/navigation/internal/nav_mesh_builder.h"
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>

@@ -1,4 +1,4 @@
-#include "platform/physics/collider_shape.h"
+#include "platform/physics/internal/collider_shape.h"
 
 #include <cmath>
 

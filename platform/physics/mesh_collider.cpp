@@ -7,7 +7,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/log/log.h"
-#include "platform/physics/collider_shape.h"
+#include "platform/physics/internal/collider_shape.h"
 #include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/scene_object.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/collider.h"
-#include "platform/physics/collider_shape.h"
+#include "platform/physics/internal/collider_shape.h"
 #include "platform/scene/scene_object.h"
 
 namespace adv {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics/collider_shape.h"
+#include "platform/physics/internal/collider_shape.h"
 #include "platform/reflect/field_checks.h"
 #include "platform/reflect/type_registry.h"
 

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/render/draw_target.h"
+#include "platform/render/internal/draw_target.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

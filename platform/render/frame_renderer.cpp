@@ -7,7 +7,7 @@
 #include "platform/camera/main_camera.h"
 #include "platform/graphics/cursor.h"
 #include "platform/log/log.h"
-#include "platform/render/draw_target.h"
+#include "platform/render/internal/draw_target.h"
 
 namespace adv {
 

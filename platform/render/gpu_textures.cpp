@@ -1,4 +1,4 @@
-#include "platform/render/gpu_textures.h"
+#include "platform/render/internal/gpu_textures.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/log/guard.h"
-#include "platform/render/draw_target.h"
+#include "platform/render/internal/draw_target.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/overlay_gui.h"
 

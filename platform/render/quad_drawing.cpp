@@ -1,4 +1,4 @@
-#include "platform/render/quad_drawing.h"
+#include "platform/render/internal/quad_drawing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/render/text_pictures.h"
+#include "platform/render/internal/text_pictures.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 
 #include "platform/camera/camera.h"
 #include "platform/camera/main_camera.h"
-#include "platform/render/draw_target.h"
+#include "platform/render/internal/draw_target.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 #include "platform/geometry/mesh_filter.h"

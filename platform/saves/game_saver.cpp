@@ -1,4 +1,4 @@
-#include "platform/saves/game_saver.h"
+#include "platform/saves/internal/game_saver.h"
 
 #include "platform/reflect/type_registry.h"
 #include "platform/saves/saved_games.h"

@@ -1,8 +1,8 @@
 #include "platform/saves/register_saves_types.h"
 
 #include "platform/reflect/type_registry.h"
-#include "platform/saves/game_saver.h"
-#include "platform/saves/save_slot_view.h"
+#include "platform/saves/internal/game_saver.h"
+#include "platform/saves/internal/save_slot_view.h"
 
 namespace adv {
 

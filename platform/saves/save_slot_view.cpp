@@ -1,4 +1,4 @@
-#include "platform/saves/save_slot_view.h"
+#include "platform/saves/internal/save_slot_view.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 
 #include "platform/log/log.h"
 #include "platform/render/frame_renderer.h"
-#include "platform/saves/game_saver.h"
+#include "platform/saves/internal/game_saver.h"
 #include "platform/scene_loads/scene_loads.h"
 
 namespace adv {

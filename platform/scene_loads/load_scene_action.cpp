@@ -1,4 +1,4 @@
-#include "platform/scene_loads/load_scene_action.h"
+#include "platform/scene_loads/internal/load_scene_action.h"
 
 #include "platform/fsm/action_builder.h"
 #include "platform/scene_loads/scene_loads.h"

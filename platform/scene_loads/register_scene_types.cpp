@@ -2,7 +2,7 @@
 
 #include "platform/fsm/action_builder.h"
 #include "platform/reflect/type_registry.h"
-#include "platform/scene_loads/load_scene_action.h"
+#include "platform/scene_loads/internal/load_scene_action.h"
 #include "platform/scene_loads/scene_loader_component.h"
 
 namespace adv {

@@ -9,7 +9,7 @@
 #include "platform/fsm/fsm_scene.h"
 #include "platform/fsm/fsm_state.h"
 #include "platform/log/log.h"
-#include "platform/scene_loads/load_scene_action.h"
+#include "platform/scene_loads/internal/load_scene_action.h"
 #include "platform/scene_loads/scene_loader_component.h"
 
 namespace adv {

@@ -1,4 +1,4 @@
-#include "platform/fsm/actions/event_property_actions.h"
+#include "platform/fsm/internal/actions/event_property_actions.h"
 
 #include "platform/fsm/action_builder.h"
 #include <fmt/format.h>

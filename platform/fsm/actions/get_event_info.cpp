@@ -1,4 +1,4 @@
-#include "platform/fsm/actions/get_event_info.h"
+#include "platform/fsm/internal/actions/get_event_info.h"
 
 #include <fmt/format.h>
 

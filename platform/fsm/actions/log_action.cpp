@@ -1,4 +1,4 @@
-#include "platform/fsm/actions/log_action.h"
+#include "platform/fsm/internal/actions/log_action.h"
 
 #include "platform/fsm/action_builder.h"
 #include "platform/log/log.h"

@@ -1,4 +1,4 @@
-#include "platform/fsm/actions/logic_actions.h"
+#include "platform/fsm/internal/actions/logic_actions.h"
 
 #include "platform/fsm/action_builder.h"
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/fsm/actions/object_actions.h"
+#include "platform/fsm/internal/actions/object_actions.h"
 
 #include "platform/fsm/action_builder.h"
 #include "platform/scene/scene_object.h"

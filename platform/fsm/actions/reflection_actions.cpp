@@ -1,4 +1,4 @@
-#include "platform/fsm/actions/reflection_actions.h"
+#include "platform/fsm/internal/actions/reflection_actions.h"
 
 #include "platform/fsm/action_builder.h"
 #include <fmt/format.h>

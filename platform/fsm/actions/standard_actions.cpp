@@ -1,15 +1,15 @@
-#include "platform/fsm/actions/standard_actions.h"
+#include "platform/fsm/internal/actions/standard_actions.h"
 
 #include "platform/fsm/action_builder.h"
-#include "platform/fsm/actions/event_actions.h"
-#include "platform/fsm/actions/event_property_actions.h"
-#include "platform/fsm/actions/get_event_info.h"
-#include "platform/fsm/actions/log_action.h"
-#include "platform/fsm/actions/logic_actions.h"
-#include "platform/fsm/actions/object_actions.h"
-#include "platform/fsm/actions/reflection_actions.h"
 #include "platform/fsm/actions/variable_actions.h"
-#include "platform/fsm/actions/wait_action.h"
+#include "platform/fsm/internal/actions/event_actions.h"
+#include "platform/fsm/internal/actions/event_property_actions.h"
+#include "platform/fsm/internal/actions/get_event_info.h"
+#include "platform/fsm/internal/actions/log_action.h"
+#include "platform/fsm/internal/actions/logic_actions.h"
+#include "platform/fsm/internal/actions/object_actions.h"
+#include "platform/fsm/internal/actions/reflection_actions.h"
+#include "platform/fsm/internal/actions/wait_action.h"
 
 namespace adv::actions {
 

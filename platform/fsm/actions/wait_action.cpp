@@ -1,4 +1,4 @@
-#include "platform/fsm/actions/wait_action.h"
+#include "platform/fsm/internal/actions/wait_action.h"
 
 #include <nlohmann/json.hpp>
 

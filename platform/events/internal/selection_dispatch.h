@@ -1,15 +1,19 @@
 #pragma once
-// The template part of selection_handlers.h.
+// Delivery of selection events to the handler components of an object (the event system's
+// own part of selection_handlers.h).
 #include <exception>
 #include <string>
 
 #include "platform/log/log.h"
 #include "platform/scene/scene_object.h"
-#include "platform/events/event_dispatch.h"
-#include "platform/events/handler_snapshot.h"
+#include "platform/events/internal/event_dispatch.h"
+#include "platform/events/internal/handler_snapshot.h"
+#include "platform/events/selection_handlers.h"
 
 namespace adv {
 
+// Calls `call(handler)` for every live component of the object implementing H; a failing
+// handler is logged and the others still run. True when there was one.
 template <class H, class F>
 bool sendSelectionEvent(SceneObject& object, const char* eventName, F&& call) {
   if (!object.activeInHierarchy() || beingDestroyed(object)) return false;

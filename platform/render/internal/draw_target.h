@@ -3,9 +3,9 @@
 // bottom-up screen positions into SDL's top-down ones) and the drawn pictures of textures
 // and texts.
 #include "platform/graphics/material.h"
-#include "platform/render/gpu_textures.h"
-#include "platform/render/quad_drawing.h"
-#include "platform/render/text_pictures.h"
+#include "platform/render/internal/gpu_textures.h"
+#include "platform/render/internal/quad_drawing.h"
+#include "platform/render/internal/text_pictures.h"
 
 namespace adv {
 
