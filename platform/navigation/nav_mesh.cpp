@@ -25,6 +25,12 @@ constexpr int kMaxPathPolys = 256;
 constexpr int kMaxCorners = 256;
 constexpr int kQueryNodes = 2048;
 constexpr int kFirstCrowdCapacity = 64;
+// The crowd's neighbour grid hashes into the power of two at or above four buckets per crowd
+// slot. A crowd of just over twice the slots it is sized for gets four times the buckets
+// (for the sizes in powers of two that its growth gives), and the chains its every-frame
+// neighbour queries walk stay short. Agents take the lowest free slots and the crowd still grows once `capacity` agents
+// are placed, so the spare slots (about 1.7 KB each) change nothing of the walks.
+int crowdSlots(int capacity) { return 2 * capacity + 1; }
 // An agent with no stopping distance has arrived this close to the end; it is then put on
 // the end point itself.
 constexpr float kArriveTolerance = 0.02f;
@@ -221,7 +227,7 @@ struct NavMesh::Impl {
     float maxRadius = std::max(settings.agentRadius, 0.1f);
     for (auto* a : agents) maxRadius = std::max(maxRadius, nonNegative(a->radius));
     std::unique_ptr<dtCrowd, CrowdDeleter> fresh(dtAllocCrowd());
-    if (!fresh || !fresh->init(size, maxRadius, mesh.get())) {
+    if (!fresh || !fresh->init(crowdSlots(size), maxRadius, mesh.get())) {
       engineLog().error("navigation: out of memory for the agents");
       return;
     }
