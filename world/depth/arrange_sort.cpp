@@ -1,6 +1,7 @@
 #include "world/depth/arrange_sort.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -42,7 +43,12 @@ void ArrangeSort::applyOrder() {
   if (!sprite) return;
   float z = transform().position().z;
   if (std::isnan(z)) return;
-  sprite->sortingOrder = orderForDepth(z, originOrder_);
+  const auto zBits = std::bit_cast<uint32_t>(z);
+  if (zBits != orderZ_) {
+    order_ = orderForDepth(z, originOrder_);
+    orderZ_ = zBits;
+  }
+  sprite->sortingOrder = order_;
 }
 
 }  // namespace adv

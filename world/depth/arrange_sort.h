@@ -1,6 +1,8 @@
 #pragma once
 // Sets its sprite's sorting order from the object's depth coordinate: each 0.1 world units
 // nearer (lower z) draws one step further in front, on top of the order set in the editor.
+#include <cstdint>
+
 #include "platform/scene/component.h"
 #include "platform/sprites/sprite_renderer.h"
 
@@ -29,6 +31,12 @@ class ArrangeSort : public Component {
 
   Ref<SpriteRenderer> spr_;
   int originOrder_ = 0;
+  // The order last worked out and the bits of the depth it was worked out for (a NaN's,
+  // which no worked-out depth has, before the first): most sprites stand still from one
+  // frame to the next.
+  static constexpr uint32_t kNoDepth = 0x7fc00000;
+  int order_ = 0;
+  uint32_t orderZ_ = kNoDepth;
 };
 
 }  // namespace adv
