@@ -64,6 +64,7 @@ void SortLayerMarker::getSprites() {
   sortObjects_ = std::move(found);
   sortObjectsChanged_ = true;
   layers_.assign(sortObjects_.size(), std::string());
+  readOutPending_ = false;
   ++edits_;
 }
 
@@ -75,20 +76,39 @@ void SortLayerMarker::setSortObjects(std::vector<Ref<SceneObject>> objects) {
 
 void SortLayerMarker::setLayers(std::vector<std::string> layers) {
   layers_ = std::move(layers);
+  readOutPending_ = false;
   ++edits_;
 }
 
 void SortLayerMarker::setSortedLayer(std::string layer) { moveToLayer(layer); }
 
 void SortLayerMarker::moveToLayer(const std::string& layer) {
-  size_t i = 0;
+  size_t count = 0;
   for (const Found& found : renderers()) {
     for (Renderer* renderer : {found.sprite, found.particles}) {
       if (!renderer) continue;
       assignLayer(*renderer, layer);
-      recordLayer(layers_, i++, renderer->sortingLayerName());
+      ++count;
     }
   }
+  if (count == 0) return;
+  // Every renderer now reads `layer` back: the read-out's first `count` entries become that
+  // name, written out when the read-out is next read. A shorter move would leave entries of
+  // the one held standing, so that one is written out first.
+  if (readOutPending_ && pendingCount_ > count) writeReadOut();
+  if (!readOutPending_ || !sameName(pendingLayer_, layer)) pendingLayer_ = layer;
+  pendingCount_ = count;
+  readOutPending_ = true;
+}
+
+const std::vector<std::string>& SortLayerMarker::layers() const {
+  if (readOutPending_) writeReadOut();
+  return layers_;
+}
+
+void SortLayerMarker::writeReadOut() const {
+  for (size_t i = 0; i < pendingCount_; ++i) recordLayer(layers_, i, pendingLayer_);
+  readOutPending_ = false;
 }
 
 const std::vector<SortLayerMarker::Found>& SortLayerMarker::renderers() {
@@ -100,10 +120,7 @@ bool SortLayerMarker::rendererListCurrent() const {
   return !sortObjectsChanged_ && foundAt_ == SceneObject::structureStamp();
 }
 
-void SortLayerMarker::prefetchBuffers() const {
-  __builtin_prefetch(found_.data());
-  __builtin_prefetch(layers_.data());
-}
+void SortLayerMarker::prefetchBuffers() const { __builtin_prefetch(found_.data()); }
 
 void SortLayerMarker::prefetchRenderers() const {
   // Up to a few dozen lines in flight at once; the renderers of a larger group after these
@@ -111,9 +128,6 @@ void SortLayerMarker::prefetchRenderers() const {
   constexpr size_t kMost = 16;
   for (size_t k = 0; k < found_.size() && k < kMost; ++k)
     if (const Renderer* sprite = found_[k].sprite) __builtin_prefetch(&sprite->sortingLayerName());
-  const char* readOut = reinterpret_cast<const char*>(layers_.data());
-  const size_t bytes = std::min(layers_.size(), kMost) * sizeof(std::string);
-  for (size_t at = 64; at < bytes; at += 64) __builtin_prefetch(readOut + at);
 }
 
 void SortLayerMarker::findRenderers() {

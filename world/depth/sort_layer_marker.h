@@ -26,7 +26,7 @@ class SortLayerMarker : public Component {
   // The sorting-layer names read back from the renderers after the last setSortedLayer, in
   // visiting order: one per collected object, plus one more for each object that carries both
   // a sprite renderer and a particle system.
-  const std::vector<std::string>& layers() const { return layers_; }
+  const std::vector<std::string>& layers() const;
   void setLayers(std::vector<std::string> layers);
   // Counts every change to any marker's lists made otherwise than by moving the group to a
   // layer (main thread only): with Renderer::layerNameEdits(), what tells a caller that moved
@@ -52,8 +52,8 @@ class SortLayerMarker : public Component {
   // components changed since they were found).
   const std::vector<Found>& renderers();
   // Ask the processor to fetch ahead what moveToLayer reads, for a caller that moves many
-  // groups: the group's buffers (once the marker itself is at hand), then its first
-  // renderers (once the buffers are).
+  // groups: the group's list of renderers (once the marker itself is at hand), then its
+  // first renderers (once the list is).
   void prefetchBuffers() const;
   void prefetchRenderers() const;
   // Counts every time any marker found its renderers anew.
@@ -69,13 +69,21 @@ class SortLayerMarker : public Component {
  private:
   bool rendererListCurrent() const;
   void findRenderers();
+  // Writes the name of the last move into the read-out.
+  void writeReadOut() const;
 
+  // What a move reads and writes comes first, within the marker's first lines.
   bool added_ = false;
-  std::vector<Ref<SceneObject>> sortObjects_;
-  std::vector<std::string> layers_;
+  bool sortObjectsChanged_ = true;  // since found_ was filled
+  mutable bool readOutPending_ = false;
   std::vector<Found> found_;
   uint64_t foundAt_ = 0;  // the structure stamp when found_ was filled
-  bool sortObjectsChanged_ = true;  // since found_ was filled
+  // The read-out as last written out: while `readOutPending_`, its first `pendingCount_`
+  // entries are to read `pendingLayer_` (a move writes one name, not one per renderer).
+  size_t pendingCount_ = 0;
+  std::string pendingLayer_;
+  mutable std::vector<std::string> layers_;
+  std::vector<Ref<SceneObject>> sortObjects_;
   static inline uint64_t renderersFound_ = 0;
   static inline uint64_t edits_ = 0;
 };

@@ -190,6 +190,30 @@ TEST(SortLayerGroups, RecollectingPicksUpLaterSpritesAndSkipsDestroyedOnes) {
   EXPECT_EQ(marker.layers(), (std::vector<std::string>{"g3", "g0"}));
 }
 
+TEST(SortLayerGroups, TheReadOutShowsTheMovesSinceItWasLastSetWhenItIsRead) {
+  // Nothing reads the read-out between the moves: what each move wrote still shows.
+  LoadedScene w(R"({"objects": [{"name": "G", "components": [{"type": "SortLayerMarker"}],
+    "children": [{"name": "A", "tag": "layer", "components": [{"type": "SpriteRenderer"}]},
+                 {"name": "B", "tag": "layer", "components": [{"type": "SpriteRenderer"}]}]}]})");
+  w.step();
+  auto& marker = w.component<SortLayerMarker>("/G");
+  marker.setSortedLayer("g1");
+  w.object("/G/A").destroy();
+  w.step();
+  // One renderer left: the second entry keeps the longer move's name.
+  marker.setSortedLayer("g2");
+  EXPECT_EQ(marker.layers(), (std::vector<std::string>{"g2", "g1"}));
+
+  // Setting the read-out or recollecting the group replaces what the moves wrote.
+  marker.setSortedLayer("g3");
+  marker.setLayers({"x", "y", "z"});
+  EXPECT_EQ(marker.layers(), (std::vector<std::string>{"x", "y", "z"}));
+  marker.setSortedLayer("g3");
+  marker.getSprites();
+  EXPECT_EQ(marker.layers(), std::vector<std::string>{""});
+  EXPECT_EQ(w.component<SpriteRenderer>("/G/B").sortingLayerName(), "g3");
+}
+
 TEST(SortLayerGroups, AMarkerWaitsForAnArrangementAndAGoneGroupKeepsItsLastLayer) {
   // No arrangement yet: the markers run but register nowhere.
   LoadedScene w(R"({"objects": [
