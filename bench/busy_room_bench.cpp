@@ -110,6 +110,7 @@ struct BusyRoom {
         agents.push_back(agent);
       }
     }
+    builtBytes = heapBytes();
     step();
     for (auto* agent : agents) agent->setDestination(groundPoint(random));
   }
@@ -133,6 +134,7 @@ struct BusyRoom {
 
   Random random;
   double meshBytes = 0;
+  double builtBytes = 0;  // the heap in use once every object and component is made
   Scene scene;
   std::vector<NavMeshAgent*> agents;
   int64_t frame = 0;
@@ -156,19 +158,22 @@ void BM_BusyRoomFrame(benchmark::State& state) {
 BENCHMARK(BM_BusyRoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The heap the room holds once settled, per scene object, with navigation (range 1) and
-// without; the navigation mesh's share; the growth of the process's peak resident size
-// while the room is built and run (the mesh build's scratch memory shows there); and the
-// sizes of the parts of a sprite. Run alone in a process to read the first room's figures:
-// freed pool blocks are reused by the next, and the peak only grows.
+// without; the navigation mesh's share (with the agents' first crowd, which the build makes);
+// of the rest, what the objects and components take as made and what running the room adds;
+// the growth of the process's peak resident size while the room is built and run (the mesh
+// build's scratch memory shows there); and the sizes of the parts of a sprite. Run alone in
+// a process to read the first room's figures: freed pool blocks are reused by the next, and
+// the peak only grows.
 void BM_BusyRoomMemory(benchmark::State& state) {
   const bool navigation = state.range(0) != 0;
-  double held = 0, mesh = 0, peak = 0;
+  double held = 0, mesh = 0, peak = 0, built = 0;
   size_t objects = 0;
   for (auto _ : state) {
     const double before = heapBytes(), peakBefore = peakResidentBytes();
     BusyRoom room(navigation);
     for (int i = 0; i < 120; ++i) room.frameOfPlay();
     held = heapBytes() - before;
+    built = room.builtBytes - before - room.meshBytes;
     peak = peakResidentBytes() - peakBefore;
     mesh = room.meshBytes;
     objects = room.scene.objectCount();
@@ -178,6 +183,11 @@ void BM_BusyRoomMemory(benchmark::State& state) {
   state.counters["mesh_MiB"] = mesh / (1 << 20);
   state.counters["peak_KiB/object"] = peak / 1024 / static_cast<double>(objects);
   state.counters["rest_KiB/object"] = (held - mesh) / 1024 / static_cast<double>(objects);
+  // Of the rest: the objects and components as made, and what running adds (the groups'
+  // lists, the arrangement's entries, the agents' crowd once it grows).
+  state.counters["made_KiB/object"] = built / 1024 / static_cast<double>(objects);
+  state.counters["running_KiB/object"] =
+      (held - mesh - built) / 1024 / static_cast<double>(objects);
   state.counters["sizeof_SceneObject"] = sizeof(SceneObject);
   state.counters["sizeof_SpriteRenderer"] = sizeof(SpriteRenderer);
   state.counters["sizeof_ArrangeSort"] = sizeof(ArrangeSort);
