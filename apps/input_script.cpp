@@ -10,6 +10,7 @@
 #include "platform/binding/binder.h"
 #include "platform/camera/screen_resolution.h"
 #include "platform/core/nearest_name.h"
+#include "platform/scene_files/json_keys.h"
 #include "platform/scene_files/json_text.h"
 #include "platform/scene_files/scene_content_context.h"
 #include "platform/core/wording.h"
@@ -45,15 +46,13 @@ using Step = InputScript::Step;
 // Reads the limit of an "until" step.
 Result<int64_t> readWithin(const json& j) {
   auto within = j.find("within");
-  if (within == j.end()) return fail("until: \"within\" is missing (the most frames to wait)");
+  if (within == j.end())
+    return fail("until: " + inQuotes("within") + " is missing (the most frames to wait)");
   if (!within->is_number_integer() || within->get<int64_t>() < 1 ||
       within->get<int64_t>() >= kMaxFrames)
-    return fail("until: \"within\" must be a whole number of frames from 1 to " +
+    return fail("until: " + inQuotes("within") + " must be a whole number of frames from 1 to " +
                 std::to_string(kMaxFrames - 1) + ", got " + within->dump());
-  for (auto& [key, value] : j.items())
-    if (key != "until" && key != "within")
-      return fail("until: a step that waits has only \"until\" and \"within\", not " +
-                  inQuotes(key));
+  if (auto r = checkKeys(j, {.known = {"until", "within"}}); !r) return fail("until: " + r.error());
   return within->get<int64_t>();
 }
 
@@ -63,11 +62,9 @@ Result<void> checkKeys(const json& j, std::string_view action,
                        std::initializer_list<std::string_view> optional = {}) {
   if (!j.is_object())
     return fail(std::string(action) + ": expected an object, got " + std::string(jsonKindName(j)));
-  for (auto& [key, value] : j.items()) {
-    bool known = std::find(required.begin(), required.end(), key) != required.end() ||
-                 std::find(optional.begin(), optional.end(), key) != optional.end();
-    if (!known) return fail(std::string(action) + ": unknown key " + inQuotes(key));
-  }
+  KeyCheck keys{.known = {required.begin(), required.end()}};
+  keys.known.insert(keys.known.end(), optional.begin(), optional.end());
+  if (auto r = checkKeys(j, keys); !r) return fail(std::string(action) + ": " + r.error());
   for (auto key : required)
     if (!j.contains(key)) return fail(std::string(action) + ": " + inQuotes(key) + " is missing");
   return {};
@@ -478,13 +475,14 @@ Result<void> StepReader::read(const json& j, Step& step) {
                 std::to_string(kMaxFrames) + " frames)");
   step.frame = frame->get<int64_t>();
 
+  KeyCheck actions{.noun = "action", .besides = "frame"};
+  for (auto& k : kFileKinds) actions.known.emplace_back(k.key);
+  if (auto r = checkKeys(j, actions); !r) return r;
   const StepKind* found = nullptr;
   for (auto& [key, value] : j.items()) {
     if (key == "frame") continue;
     auto it = std::find_if(kFileKinds.begin(), kFileKinds.end(),
                            [&key = key](const StepKind& k) { return k.key == key; });
-    if (it == kFileKinds.end())
-      return fail("unknown key " + inQuotes(key) + " (actions: " + kindList() + ")");
     if (found)
       return fail("a step has one action, this one has " + inQuotes(found->key) + " and " +
                   inQuotes(key));

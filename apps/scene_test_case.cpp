@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/scene_files/json_keys.h"
 #include "platform/scene_files/json_text.h"
 #include "platform/core/wording.h"
 
@@ -44,15 +45,11 @@ class CaseKeys {
     }
     return {};
   }
-  // Keys nobody asked for, as one error naming them all.
+  // A key nobody asked for is an error.
   Result<void> rest() const {
-    std::string unknown;
-    for (auto& [key, value] : object_.items())
-      if (!known_.count(key)) unknown += (unknown.empty() ? "" : ", ") + inQuotes(key);
-    if (unknown.empty()) return {};
-    std::string allowed;
-    for (auto& k : known_) allowed += (allowed.empty() ? "" : ", ") + k;
-    return fail(where_ + "unknown key " + readableText(unknown) + " (keys: " + allowed + ")");
+    if (auto r = checkKeys(object_, {.known = {known_.begin(), known_.end()}}); !r)
+      return fail(where_ + readableText(r.error()));
+    return {};
   }
 
  private:

@@ -3,6 +3,7 @@
 #include "platform/binding/binder.h"
 #include "platform/binding/reference_path.h"
 #include "platform/scene_files/content_context.h"
+#include "platform/scene_files/json_keys.h"
 #include "platform/scene_files/scene_content_context.h"
 #include "platform/core/nearest_name.h"
 #include "platform/core/wording.h"
@@ -65,9 +66,8 @@ Result<StepCondition> StepCondition::read(const json& j, Scene& scene, const Typ
     return fail("until: expected an object, got " + j.dump() +
                 " (one of \"state\", \"log\", \"variable\", \"global\", \"active\")");
   auto keysAre = [&](std::initializer_list<std::string_view> keys) -> Result<void> {
-    for (auto& [key, v] : j.items())
-      if (std::find(keys.begin(), keys.end(), key) == keys.end())
-        return fail("until: unknown key " + inQuotes(key));
+    if (auto r = checkKeys(j, {.known = {keys.begin(), keys.end()}}); !r)
+      return fail("until: " + r.error());
     for (auto key : keys)
       if (key != "is" && !j.contains(key)) return fail("until: " + inQuotes(key) + " is missing");
     return {};

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/core/wording.h"
+
 namespace adv {
 namespace {
 
@@ -60,6 +62,12 @@ std::string nameHint(std::string_view name, std::span<const std::string> known,
         (note.empty() ? "" : " ") + std::string(listLabel) + ": " + (list.empty() ? "none" : list);
   }
   return note.empty() ? note : " (" + note + ")";
+}
+
+std::string unknownName(std::string_view noun, std::string_view name,
+                        std::span<const std::string> known) {
+  return "unknown " + std::string(noun) + " " + inQuotes(name) +
+         nameHint(name, known, std::string(noun) + "s");
 }
 
 }  // namespace adv

@@ -23,4 +23,9 @@ std::optional<std::string> nearestName(std::string_view name, std::span<const st
 std::string nameHint(std::string_view name, std::span<const std::string> known,
                      std::string_view listLabel = {});
 
+// The one message about a key or field content wrote that is none of `known`, listing them
+// under the plural of `noun`: unknown field "colr" (did you mean color? fields: enabled, color).
+std::string unknownName(std::string_view noun, std::string_view name,
+                        std::span<const std::string> known);
+
 }  // namespace adv

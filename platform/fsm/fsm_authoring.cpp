@@ -4,6 +4,7 @@
 
 #include "platform/scene_files/content_context.h"
 #include "platform/scene_files/field_json.h"
+#include "platform/scene_files/json_keys.h"
 #include "platform/scene_files/json_positions.h"
 #include "platform/scene_files/json_text.h"
 #include "platform/core/wording.h"
@@ -69,12 +70,15 @@ Result<void> loadAction(FsmState& state, const json& j, size_t index, ActionLoad
   Action& action = state.addAction(std::unique_ptr<Action>(raw));
   where += " (" + typeName + ")";
 
+  if (auto r = checkKeys(j, {.known = type->fieldNames(),
+                            .noun = "parameter",
+                            .besides = "type",
+                            .marked = true});
+      !r)
+    return fail(where + ": " + r.error());
   for (auto& [key, value] : j.items()) {
     if (key == "type") continue;
     const FieldInfo* field = type->field(key);
-    if (!field)
-      return fail(where + ": " + markJsonKey(value) + "unknown parameter " + inQuotes(key) +
-                  nameHint(key, type->fieldNames(), "parameters"));
     if (auto r = setFieldFromJson(action, *field, value, context); !r)
       return fail(where + ", parameter " + inQuotes(key) + ": " + markJson(value) + r.error());
   }
@@ -84,10 +88,8 @@ Result<void> loadAction(FsmState& state, const json& j, size_t index, ActionLoad
 Result<void> loadState(FsmState& state, const json& j, ActionLoadContext& context) {
   if (!j.is_object())
     return fail("expected {\"actions\": [...], \"transitions\": {...}}, got " + j.dump());
-  for (auto& [key, value] : j.items())
-    if (key != "actions" && key != "transitions" && key != "ending")
-      return fail(markJsonKey(value) + "unknown key " + inQuotes(key) +
-                  " (a state has \"actions\", \"transitions\" and \"ending\")");
+  if (auto r = checkKeys(j, {.known = {"actions", "transitions", "ending"}, .marked = true}); !r)
+    return r;
   if (auto it = j.find("ending"); it != j.end()) {
     if (!it->is_boolean())
       return fail(markJsonKey(*it) + "\"ending\" must be true or false, got " + it->dump());

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene_files/content_context.h"
+#include "platform/scene_files/json_keys.h"
 #include "platform/scene_files/json_text.h"
 #include "platform/files/data_folder.h"
 #include "platform/localization/localization.h"
@@ -43,9 +44,8 @@ Result<void> loadContent(const json& content, Localization& localization) {
   if (!content.is_object())
     return fail(
         "expected an object with \"languages\", \"disabled\" and \"terms\", or a file name");
-  for (auto& [key, value] : content.items())
-    if (key != "languages" && key != "disabled" && key != "terms")
-      return fail("unknown key \"" + key + "\" (languages, disabled, terms)");
+  if (auto r = checkKeys(content, {.known = {"languages", "disabled", "terms"}, .marked = true}); !r)
+    return r;
   if (content.contains("languages") || content.contains("disabled")) {
     std::vector<std::string> offered = localization.languages();
     if (auto it = content.find("languages"); it != content.end()) {

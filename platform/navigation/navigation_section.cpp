@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene_files/content_context.h"
+#include "platform/scene_files/json_keys.h"
 #include "platform/geometry/mesh_filter.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_mesh.h"
@@ -82,6 +83,12 @@ Result<void> loadNavigationSection(const nlohmann::json& json, ContentContext& c
   Vector4 box;
   bool hasBox = false;
   float y = 0;
+  if (auto r = checkKeys(json, {.known = {"agentRadius", "agentHeight", "agentClimb", "agentSlope",
+                                          "cellSize", "cellHeight", "ground", "vertices",
+                                          "triangles", "box", "y"},
+                                .marked = true});
+      !r)
+    return r;
   for (auto& [key, value] : json.items()) {
     auto at = [&key = key](const std::string& why) { return fail(key + ": " + why); };
     auto number = std::find(std::begin(numberKeys), std::end(numberKeys), key);
@@ -113,8 +120,6 @@ Result<void> loadNavigationSection(const nlohmann::json& json, ContentContext& c
       auto v = read<float>(value, ctx);
       if (!v) return at(v.error());
       y = *v;
-    } else {
-      return fail("unknown key \"" + key + "\"");
     }
   }
   if (std::string why = settings.problem(); !why.empty()) return fail(why);

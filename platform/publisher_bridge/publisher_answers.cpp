@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 
+#include "platform/scene_files/json_keys.h"
 #include "platform/scene_files/json_text.h"
 #include "platform/core/nearest_name.h"
 
@@ -17,6 +18,8 @@ const std::string kMethods[] = {"initSDK", "loginByType", "setLanguage"};
 
 Result<PublisherAnswer> readAnswer(const nlohmann::json& j, const std::string& where) {
   if (!j.is_object()) return fail(where + ": expected an object, got " + std::string(jsonKindName(j)));
+  if (auto r = checkKeys(j, {.known = {"code", "message", "content", "frames"}}); !r)
+    return fail(where + ": " + r.error());
   PublisherAnswer a;
   for (auto& [key, v] : j.items()) {
     const std::string at = where + "." + key;
@@ -37,8 +40,6 @@ Result<PublisherAnswer> readAnswer(const nlohmann::json& j, const std::string& w
         return fail(at + ": expected a whole number of frames from 1 to " +
                     std::to_string(kMaxAnswerFrames));
       a.frames = v.get<int>();
-    } else {
-      return fail(at + ": unknown key (expected code, message, content, frames)");
     }
   }
   return a;

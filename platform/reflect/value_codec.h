@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/nearest_name.h"
 #include "platform/core/result.h"
 #include "platform/reflect/binding_context.h"
 #include "platform/reflect/field_type.h"
@@ -328,7 +329,9 @@ struct ValueCodec<R> {
     for (auto& [name, value] : rec->fields) {
       auto it = std::find_if(fields.begin(), fields.end(),
                              [&name = name](auto& f) { return f.name == name; });
-      if (it == fields.end()) return fail("record " + std::string(R::kRecordName) + " has no field " + name);
+      if (it == fields.end())
+        return fail("record " + std::string(R::kRecordName) + ": " +
+                    unknownName("field", name, RecordBinding<R>::get().info().fieldNames()));
       auto r = it->set(tmp, value);
       if (!r) return fail(name + ": " + r.error());
     }

@@ -1,10 +1,13 @@
 #include "platform/scene_files/call_list.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/binding/binder.h"
 #include "platform/binding/reference_path.h"
 #include "platform/scene_files/content_context.h"
+#include "platform/core/nearest_name.h"
 #include "platform/core/wording.h"
 #include "platform/log/guard.h"
 #include "platform/log/log.h"
@@ -49,19 +52,21 @@ Result<BoundCall> callFromValue(const Value& v, const BindingContext& context,
   if (!r)
     return fail(where + "expected a record {target, method, args}, got " +
                 std::string(kindName(v.kind())));
+  static const std::vector<std::string> kKeys = {"target", "method", "args"};
   for (auto& [key, value] : r->fields)
-    if (key != "target" && key != "method" && key != "args")
-      return fail(where + "unknown key " + inQuotes(key) + " (target, method, args)");
+    if (std::find(kKeys.begin(), kKeys.end(), key) == kKeys.end())
+      return fail(where + unknownName("key", key, kKeys));
   const Value* target = recordField(*r, "target");
   const Value* method = recordField(*r, "method");
   const Value* args = recordField(*r, "args");
   BoundCall call;
   if (method) ValueCodec<std::string>::from(*method, call.method);
-  if (call.method.empty()) return fail(where + "\"method\" must be an operation name");
+  if (call.method.empty()) return fail(where + inQuotes("method") + " must be an operation name");
   const ValueArray noArgs;
   const ValueArray* argList = args ? args->get<ValueArray>() : &noArgs;
   if (!argList)
-    return fail(where + "\"args\" must be an array, got " + std::string(kindName(args->kind())));
+    return fail(where + inQuotes("args") + " must be an array, got " +
+                std::string(kindName(args->kind())));
   if (!context.types) return fail(where + "no registered types to bind to");
   const TypeRegistry& types = *context.types;
   Result<BoundOperation> bound = fail("");
@@ -74,7 +79,7 @@ Result<BoundCall> callFromValue(const Value& v, const BindingContext& context,
     call.targetPath = o->path();
     bound = bindOperation(*o, types, call.targetPath, call.method);
   } else {
-    return fail(where + "\"target\" must name a component or an object");
+    return fail(where + inQuotes("target") + " must name a component or an object");
   }
   if (!bound) return fail(where + bound.error());
   if (argList->items.empty() && takesValue(*bound)) {

@@ -1,7 +1,6 @@
 #include "platform/scene_files/scene_loader.h"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -9,6 +8,7 @@
 
 #include "platform/core/nearest_name.h"
 #include "platform/scene_files/field_json.h"
+#include "platform/scene_files/json_keys.h"
 #include "platform/scene_files/json_positions.h"
 #include "platform/scene_files/json_text.h"
 #include "platform/scene_files/scene_content_context.h"
@@ -23,11 +23,10 @@ namespace {
 using nlohmann::json;
 
 // Other keys ("globals", ...) belong to the modules that register them.
-constexpr std::array<std::string_view, 4> kBuiltInKeys = {"screen", "layers", "sortingLayers",
-                                                          "objects"};
-constexpr std::array<std::string_view, 10> kObjectKeys = {
-    "name",     "tag",   "layer", "active",     "position",
-    "rotation", "scale", "rect",  "components", "children"};
+const std::vector<std::string> kBuiltInKeys = {"screen", "layers", "sortingLayers", "objects"};
+const std::vector<std::string> kObjectKeys = {"name",     "tag",   "layer", "active",
+                                              "position", "rotation", "scale", "rect",
+                                              "components", "children"};
 
 class SceneLoader {
  public:
@@ -39,11 +38,10 @@ class SceneLoader {
 
   Result<void> load(const json& root) {
     if (!root.is_object()) return fail(file_ + ": " + markJson(root) + "a scene file holds a JSON object");
-    for (auto& [key, value] : root.items()) {
-      bool known = std::find(kBuiltInKeys.begin(), kBuiltInKeys.end(), key) != kBuiltInKeys.end();
-      for (auto& s : types_.sceneSections()) known = known || (s.key == key && s.load);
-      if (!known) return fail(file_ + ": " + markJsonKey(value) + "unknown top-level key " + inQuotes(key));
-    }
+    KeyCheck topLevel{.known = kBuiltInKeys, .marked = true};
+    for (auto& s : types_.sceneSections())
+      if (s.load) topLevel.known.push_back(s.key);
+    if (auto r = checkKeys(root, topLevel); !r) return fail(file_ + ": " + r.error());
     if (auto it = root.find("screen"); it != root.end())
       if (auto r = readScreen(*it); !r) return r;
     if (auto it = root.find("layers"); it != root.end())
@@ -97,13 +95,14 @@ class SceneLoader {
   Error error(const json& node, std::string_view where, std::string_view what) const {
     return error(where, markJson(node) + std::string(what));
   }
-  Error keyError(const json& memberValue, std::string_view where, std::string_view what) const {
-    return error(where, markJsonKey(memberValue) + std::string(what));
-  }
 
   Result<void> readScreen(const json& j) {
     if (!j.is_object())
       return error(j, "screen", "expected an object, got " + std::string(jsonKindName(j)));
+    if (auto r = checkKeys(j, {.known = {"width", "height", "fullScreen", "targetFrameRate"},
+                               .marked = true});
+        !r)
+      return error("screen", r.error());
     Screen& s = scene_.screen();
     for (auto& [key, value] : j.items()) {
       auto whole = [&, &key = key, &value = value](int lo, int hi, int& out) -> Result<void> {
@@ -126,9 +125,6 @@ class SceneLoader {
           return error(value, "screen",
                        "\"fullScreen\": expected bool, got " + std::string(jsonKindName(value)));
         s.fullScreen = value.get<bool>();
-      } else {
-        return keyError(value, "screen", "unknown key " + inQuotes(key) +
-                                   " (width, height, fullScreen, targetFrameRate)");
       }
       if (!r) return r;
     }
@@ -193,9 +189,8 @@ class SceneLoader {
     siblings.names.insert(name);
     ++siblings.counted;
     const std::string path = o->path();
-    for (auto& [key, value] : j.items())
-      if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
-        return keyError(value, path, "unknown key " + inQuotes(key));
+    if (auto r = checkKeys(j, {.known = kObjectKeys, .marked = true}); !r)
+      return error(path, r.error());
 
     if (auto it = j.find("tag"); it != j.end()) {
       if (!it->is_string())
@@ -321,10 +316,12 @@ class SceneLoader {
   Result<void> setFields(const Pending& p) {
     ctx_.setCurrentObject(&p.component->sceneObject());
     if (p.fields) {
-      for (auto& [key, value] : p.fields->items())
-        if (key != "type" && !p.type->field(key))
-          return keyError(value, p.where, "unknown field " + inQuotes(key) +
-                                    nameHint(key, p.type->fieldNames(), "fields"));
+      if (auto r = checkKeys(*p.fields, {.known = p.type->fieldNames(),
+                                         .noun = "field",
+                                         .besides = "type",
+                                         .marked = true});
+          !r)
+        return error(p.where, r.error());
       // Fields in the order the type declares them, so a type controls what comes first.
       for (auto& f : p.type->fields) {
         auto it = p.fields->find(f.name);

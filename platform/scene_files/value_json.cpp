@@ -7,6 +7,8 @@
 #include "platform/binding/binder.h"
 #include "platform/binding/reference_path.h"
 #include "platform/core/nearest_name.h"
+#include "platform/core/wording.h"
+#include "platform/scene_files/json_keys.h"
 #include "platform/scene_files/json_text.h"
 #include "platform/scene/layer_bits.h"
 #include "platform/scene/layer_table.h"
@@ -106,14 +108,11 @@ Result<Value> readRect(const json& j, const FieldType& type) {
   Rect r;
   std::pair<const char*, float*> parts[] = {
       {"x", &r.x}, {"y", &r.y}, {"width", &r.width}, {"height", &r.height}};
-  for (auto& [key, value] : j.items()) {
-    bool known = false;
-    for (auto& [name, slot] : parts) known = known || key == name;
-    if (!known) return fail("rect has no field \"" + key + "\" (x, y, width, height)");
-  }
+  if (auto r = checkKeys(j, {.known = {"x", "y", "width", "height"}, .noun = "field"}); !r)
+    return fail("rect: " + r.error());
   for (auto& [name, slot] : parts) {
     auto it = j.find(name);
-    if (it == j.end()) return fail("rect is missing \"" + std::string(name) + "\"");
+    if (it == j.end()) return fail("rect is missing " + inQuotes(name));
     auto f = readFloat(*it, FieldType{ValueKind::Float});
     if (!f) return fail(std::string(name) + ": " + f.error());
     *slot = *f;
@@ -191,10 +190,8 @@ Result<Value> readArray(const json& j, const FieldType& type, ContentContext& re
 Result<Value> readRecord(const json& j, const FieldType& type, ContentContext& refs) {
   if (!j.is_object()) return expected(type, "", j);
   if (!type.record) return fail("a record field without a record type cannot be read");
-  for (auto& [key, value] : j.items())
-    if (!type.record->find(key))
-      return fail("record " + type.record->name + " has no field \"" + key + "\"" +
-                  nameHint(key, type.record->fieldNames(), "fields"));
+  if (auto r = checkKeys(j, {.known = type.record->fieldNames(), .noun = "field"}); !r)
+    return fail("record " + type.record->name + ": " + r.error());
   ValueRecord r;
   for (auto& f : type.record->fields) {
     auto it = j.find(f.name);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene_files/content_context.h"
+#include "platform/scene_files/json_keys.h"
 #include "platform/graphics/texture_store.h"
 #include "platform/reflect/value_codec.h"
 
@@ -65,6 +66,11 @@ Result<void> SpriteLibrary::loadSection(const nlohmann::json& json, ContentConte
     if (!entry.is_object()) return fail(where + ": expected an object");
     if (!entry.contains("texture")) return fail(where + ": texture is missing");
     if (!entry.contains("rect")) return fail(where + ": rect is missing");
+    if (auto r = checkKeys(entry, {.known = {"texture", "rect", "pivot", "pixelsPerUnit", "border"},
+                                   .noun = "field",
+                                   .marked = true});
+        !r)
+      return fail(where + ": " + r.error());
     Sprite sprite;
     sprite.name = name;
     for (auto& [key, value] : entry.items()) {
@@ -90,8 +96,6 @@ Result<void> SpriteLibrary::loadSection(const nlohmann::json& json, ContentConte
         auto v = ctx.valueFromJson(value, ValueCodec<Vector4>::type());
         if (!v) return fail(field + ": " + v.error());
         sprite.border = *v->get<Vector4>();
-      } else {
-        return fail(where + ": unknown field " + key);
       }
     }
     // A scene file loaded after another may name the sprites that one named.

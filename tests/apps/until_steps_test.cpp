@@ -101,7 +101,8 @@ TEST(UntilSteps, BadConditionsAreRefusedBeforeTheRun) {
   for (auto& [step, message] : std::vector<std::pair<std::string, std::string>>{
            {R"({"until": {"log": "x"}})", "\"within\" is missing"},
            {R"({"until": {"log": "x"}, "within": 0})", "\"within\" must be a whole number"},
-           {R"({"until": {"log": "x"}, "within": 5, "frame": 1})", "not \"frame\""}}) {
+           {R"({"until": {"log": "x"}, "within": 5, "frame": 1})",
+            "until: unknown key \"frame\" (keys: until, within)"}}) {
     auto run = runSteps("[" + step + "]");
     EXPECT_EQ(run.outcome.code, 2) << step;
     EXPECT_NE(run.outcome.err.find(message), std::string::npos) << run.outcome.err;

@@ -131,7 +131,7 @@ TEST(PointerBindings, BadBindingsAreLoadErrors) {
       {R"("target": "/Bonus")", R"("target": "/Nowhere")",
        "element 1: target: reference \"/Nowhere\": no such object"},
       {R"("args": [3]})", R"("args": [3], "when": 1})",
-       "element 2: record Call has no field \"when\""},
+       "element 2: record Call: unknown field \"when\" (fields: args, method, target)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);

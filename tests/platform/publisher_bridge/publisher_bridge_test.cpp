@@ -97,7 +97,7 @@ TEST(PublisherAnswers, MalformedScriptsNameWhatIsWrong) {
        "a.json: initSDK[0].frames: expected a whole number of frames from 1 to 1000000"},
       {R"({"initSDK": [{"message": 1}]})", "a.json: initSDK[0].message: expected a string"},
       {R"({"initSDK": [{"answer": 1}]})",
-       "a.json: initSDK[0].answer: unknown key (expected code, message, content, frames)"},
+       "a.json: initSDK[0]: unknown key \"answer\" (keys: code, message, content, frames)"},
       // A script for a method the services do not have would never be used.
       {R"({"initSDk": [{"code": -1, "message": "typo"}]})",
        "a.json: \"initSDk\": not a method of the account services (did you mean initSDK? "

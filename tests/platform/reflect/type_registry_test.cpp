@@ -98,7 +98,7 @@ TEST_F(Registry, BadAccessIsAnErrorAndChangesNothing) {
          return setError("hint",
                          Value(ValueRecord{{{"delay", Value(2.0f)}, {"colour", Value(1)}}}));
        },
-       "Dial.hint: record Hint has no field colour"},
+       "Dial.hint: record Hint: unknown field \"colour\" (fields: text, delay, facing)"},
       {"component type",
        [&] {
          auto* s = dial->sceneObject().addComponent<testkit::Stranger>();

@@ -176,7 +176,7 @@ TEST_F(SpriteContent, BadSpritesFailTheLoad) {
       {R"({"a": {"rect": {"x": 0, "y": 0, "width": 4, "height": 4}}})", "null",
        "texture is missing"},
       {R"({"a": {"texture": "t.png", "rect": {"x": 0, "y": 0, "width": 4, "height": 4}, "tint": 1}})",
-       "null", "unknown field tint"},
+       "null", "sprites.a: unknown field \"tint\" (fields: texture, rect, pivot, pixelsPerUnit, border)"},
       {R"({"a": {"texture": "t.png", "rect": {"x": 0, "y": 0, "width": 4, "height": 4}}})",
        R"("b")", "no sprite named \"b\""},
       // The picture file must exist, be a picture, and hold the sprite's rectangle.
