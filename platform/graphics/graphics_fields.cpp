@@ -1,7 +1,12 @@
 #include "platform/graphics/graphics_fields.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
+#include "platform/core/nearest_name.h"
+#include "platform/core/wording.h"
 #include "platform/graphics/texture_store.h"
 #include "platform/scene/scene.h"
 #include "platform/text/utf.h"
@@ -42,8 +47,10 @@ Result<MaterialPtr> materialFromJson(Scene& scene, const nlohmann::json& j) {
   if (j.is_string()) {
     shaderName = j.get<std::string>();
   } else if (j.is_object()) {
+    static const std::vector<std::string> kFields = {"shader", "textures"};
     for (auto& [key, value] : j.items())
-      if (key != "shader" && key != "textures") return fail("unknown material field " + key);
+      if (std::find(kFields.begin(), kFields.end(), key) == kFields.end())
+        return fail("material: " + unknownName("field", key, kFields));
     if (!j.contains("shader") || !j["shader"].is_string())
       return fail("a material needs a shader name");
     shaderName = j["shader"].get<std::string>();
@@ -61,7 +68,7 @@ Result<MaterialPtr> materialFromJson(Scene& scene, const nlohmann::json& j) {
   else if (shaderName == "Masked")
     shader = MaterialShader::Masked;
   else
-    return fail("no shader named \"" + shaderName + "\" (Default, Masked)");
+    return fail("no shader named " + inQuotes(shaderName) + " (Default, Masked)");
   auto material = std::make_shared<Material>(shader);
   if (textures)
     for (auto& [property, file] : textures->items()) {
@@ -75,9 +82,5 @@ Result<MaterialPtr> materialFromJson(Scene& scene, const nlohmann::json& j) {
 }
 
 Value materialValue(const MaterialPtr& m) { return m ? Value::text(shaderName(m)) : Value(); }
-
-void materialJson(const MaterialPtr& m, nlohmann::json& out) {
-  out = m ? nlohmann::json(shaderName(m)) : nlohmann::json(nullptr);
-}
 
 }  // namespace adv

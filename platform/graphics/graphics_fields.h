@@ -10,6 +10,7 @@
 
 #include "platform/graphics/material.h"
 #include "platform/reflect/binding_context.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/reflect/value_codec.h"
 
 namespace adv {
@@ -23,9 +24,30 @@ struct ValueCodec<Ref<Texture2D>> {
   static Result<void> from(const Value& v, Ref<Texture2D>& out, const BindingContext& context);
 };
 
-// The material field's content form, for TypeBuilder::jsonField.
+// The material's content form, read into a new instance, and the shader name it reads back as.
 Result<MaterialPtr> materialFromJson(Scene& scene, const nlohmann::json& json);
 Value materialValue(const MaterialPtr& material);
-void materialJson(const MaterialPtr& material, nlohmann::json& out);
+
+// A material member is a field of its own content form (`.field("material", &Image::material)`
+// on a component). Only the scene file sets it: a saved game does not carry it, as the
+// shader's name it reads back as would lose the textures.
+template <>
+struct FieldBinding<MaterialPtr> {
+  template <class T, class B>
+  static FieldInfo make(std::string name, MaterialPtr B::*member, bool /*output*/) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.type = ValueCodec<std::string>::type();
+    f.get = [member](const Object& o) { return materialValue(static_cast<const T&>(o).*member); };
+    f.loadJson = [member](Object& o, const nlohmann::json& j, ContentContext&) -> Result<void> {
+      T& component = static_cast<T&>(o);
+      auto material = materialFromJson(component.scene(), j);
+      if (!material) return fail(material.error());
+      component.*member = std::move(*material);
+      return {};
+    };
+    return f;
+  }
+};
 
 }  // namespace adv

@@ -1,7 +1,5 @@
 #include "platform/sprites/renderer.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/graphics/graphics_fields.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/layer_table.h"
@@ -19,16 +17,7 @@ void Renderer::reflect(TypeBuilder<Renderer>& type) {
   type.property("sortingLayerName", &Renderer::sortingLayerName, &Renderer::setSortingLayerName)
       .role(FieldRole::SortingLayer)
       .field("sortingOrder", &Renderer::sortingOrder)
-      .jsonField(
-          "material", ValueCodec<std::string>::type(),
-          [](Renderer& r, const nlohmann::json& j, ContentContext& c) -> Result<void> {
-            auto m = materialFromJson(r.scene(), j);
-            if (!m) return fail(m.error());
-            r.material = std::move(*m);
-            return {};
-          },
-          [](const Renderer& r) { return materialValue(r.material); },
-          [](const Renderer& r, nlohmann::json& out) { materialJson(r.material, out); });
+      .field("material", &Renderer::material);
 }
 
 }  // namespace adv

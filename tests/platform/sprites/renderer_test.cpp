@@ -1,6 +1,8 @@
 // Renderer bounds, sorting layers and the sprites a scene file declares.
 #include <gtest/gtest.h>
 
+#include "platform/scene_files/content_context.h"
+#include "platform/scene_files/json_text.h"
 #include "platform/scene_files/scene_loader.h"
 #include "platform/geometry/mesh_filter.h"
 #include "platform/physics/box_collider.h"
@@ -196,6 +198,39 @@ TEST_F(SpriteContent, BadSpritesFailTheLoad) {
                       c.renderer + "}]}]}");
     ASSERT_FALSE(scene) << c.sprites;
     EXPECT_NE(scene.error().find(c.reason), std::string::npos) << scene.error();
+  }
+}
+
+// The material field of renderers and interface graphics: its content forms, what it reads
+// back as, and that only the scene file sets it (a shader name would lose the textures).
+TEST_F(SpriteContent, MaterialsAreReadFromTheirContentForms) {
+  struct Case {
+    const char* material;
+    const char* readsBack;  // the dump's value, or the error when the load fails
+  };
+  const Case cases[] = {
+      {"null", "null"},
+      {R"("Masked")", R"("Masked")"},
+      {R"({"shader": "Masked", "textures": {"_RendTex": "t.png"}})", R"("Masked")"},
+      {R"({"shader": "Masked", "texture": {}})",
+       R"(material: unknown field "texture" (did you mean textures? fields: shader, textures))"},
+      {R"("Glow")", R"(no shader named "Glow" (Default, Masked))"},
+      {R"({"textures": {}})", "a material needs a shader name"},
+      {"3", "expected a material"},
+  };
+  for (const char* type : {"SpriteRenderer", "Image"}) {
+    for (const Case& c : cases) {
+      auto scene = load(std::string(R"({"objects": [{"name": "S", "components": [{"type": ")") +
+                        type + R"(", "material": )" + c.material + "}]}]}");
+      if (!scene) {
+        EXPECT_NE(scene.error().find(c.readsBack), std::string::npos) << scene.error();
+        continue;
+      }
+      Component* drawn = (*scene)->find("S")->components().back().get();
+      EXPECT_EQ(writeJson(valueToJson(*types.getField(*drawn, "material")), -1), c.readsBack)
+          << type << " " << c.material;
+      EXPECT_FALSE(types.setField(*drawn, "material", Value::text("Default"))) << type;
+    }
   }
 }
 
