@@ -58,7 +58,8 @@ void explainKinds(const TypeInfo& t, std::ostream& out) {
       notes.push_back(std::move(text));
   };
   std::function<void(const FieldType&)> visit = [&](const FieldType& k) {
-    if (k.kind == ValueKind::Array && k.element) return visit(*k.element);
+    if ((k.kind == ValueKind::Array || (k.kind == ValueKind::Record && !k.record)) && k.element)
+      return visit(*k.element);
     if (k.kind == ValueKind::None)
       note("none      any kind: a number, text, bool, object path, or a value with its kind "
            "written out ({\"vector3\": [1, 2, 3]})");
@@ -79,6 +80,7 @@ void explainKinds(const TypeInfo& t, std::ostream& out) {
         fields += (fields.empty() ? "" : ", ") + f.name + ": " + f.type.describe() + " = " +
                   writeJson(valueToJson(f.defaultValue, &f.type), -1);
       note("record " + k.record->name + "  an object of fields, each optional: " + fields);
+      for (auto& f : k.record->fields) visit(f.type);
     }
   };
   for (auto& f : t.fields) visit(f.type);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/animator/internal/animator_controller_form.h"
 #include "platform/animator/internal/animator_controller_json.h"
 #include "platform/scene_files/content_context.h"
 #include "platform/log/guard.h"
@@ -369,7 +370,7 @@ void Animator::reflect(TypeBuilder<Animator>& type) {
       .field("speed", &Animator::speed, checks::finite)
       // The graph, read from content; a dump shows its state names.
       .jsonField(
-          "controller", FieldType{ValueKind::Record},
+          "controller", ValueCodec<AnimatorControllerForm>::type(),
           [](Animator& a, const nlohmann::json& j, ContentContext& context) -> Result<void> {
             auto controller = readAnimatorController(j, context);
             if (!controller) return fail(controller.error());

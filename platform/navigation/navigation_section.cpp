@@ -37,15 +37,6 @@ void collect(const SceneObject& o, Mesh& out) {
   for (const SceneObject* child : o.children()) collect(*child, out);
 }
 
-template <class T>
-Result<T> read(const nlohmann::json& json, ContentContext& ctx) {
-  auto v = ctx.valueFromJson(json, ValueCodec<T>::type());
-  if (!v) return fail(v.error());
-  T out{};
-  if (auto r = ValueCodec<T>::from(*v, out); !r) return fail(r.error());
-  return out;
-}
-
 // The mesh keeps agents agentRadius from its edges; an agent of another radius overlaps
 // the walls or stops short of them, and the crowd spaces agents by their own radius.
 void warnOfOtherRadii(const Scene& scene, float agentRadius) {
@@ -93,7 +84,7 @@ Result<void> loadNavigationSection(const nlohmann::json& json, ContentContext& c
     auto at = [&key = key](const std::string& why) { return fail(key + ": " + why); };
     auto number = std::find(std::begin(numberKeys), std::end(numberKeys), key);
     if (number != std::end(numberKeys)) {
-      auto v = read<float>(value, ctx);
+      auto v = readFromJson<float>(value, ctx);
       if (!v) return at(v.error());
       *numbers[number - std::begin(numberKeys)] = *v;
     } else if (key == "ground") {
@@ -102,22 +93,22 @@ Result<void> loadNavigationSection(const nlohmann::json& json, ContentContext& c
       if (!o) return at(o.error());
       ground = *o;
     } else if (key == "vertices") {
-      auto v = read<std::vector<Vector3>>(value, ctx);
+      auto v = readFromJson<std::vector<Vector3>>(value, ctx);
       if (!v) return at(v.error());
       given.vertices = std::move(*v);
       hasVertices = true;
     } else if (key == "triangles") {
-      auto v = read<std::vector<int>>(value, ctx);
+      auto v = readFromJson<std::vector<int>>(value, ctx);
       if (!v) return at(v.error());
       given.triangles = std::move(*v);
       hasTriangles = true;
     } else if (key == "box") {
-      auto v = read<Vector4>(value, ctx);
+      auto v = readFromJson<Vector4>(value, ctx);
       if (!v) return at(v.error());
       box = *v;
       hasBox = true;
     } else if (key == "y") {
-      auto v = read<float>(value, ctx);
+      auto v = readFromJson<float>(value, ctx);
       if (!v) return at(v.error());
       y = *v;
     }

@@ -38,6 +38,7 @@ std::string FieldType::describe() const {
   if (record) return "record " + record->name;
   if (kind == ValueKind::Component && !componentType.empty()) return "component " + componentType;
   if (kind == ValueKind::Array && element) return "array of " + element->describe();
+  if (kind == ValueKind::Record && element) return "map of " + element->describe();
   return std::string(kindName(kind));
 }
 

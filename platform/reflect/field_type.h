@@ -43,10 +43,11 @@ struct FieldType {
   const EnumInfo* enumInfo = nullptr;        // an Int that content writes by member name
   bool layerMask = false;  // an Int of layer bits that content may write as layer names
   std::string componentType;                 // for Component: the type name ("" any)
-  std::shared_ptr<FieldType> element;        // for Array: the element type
+  std::shared_ptr<FieldType> element;        // for Array: the element type; for Record
+                                             // without `record`: the type of every value by name
   const RecordInfo* record = nullptr;        // for Record
   FieldRole role = FieldRole::Plain;
-  // A type name for listings: "float", "enum EventTarget", "array of vector3", ...
+  // A type name for listings: "float", "enum EventTarget", "array of vector3", "map of int"...
   std::string describe() const;
 };
 

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -28,6 +30,7 @@
 
 #include "platform/core/nearest_name.h"
 #include "platform/core/result.h"
+#include "platform/core/wording.h"
 #include "platform/reflect/binding_context.h"
 #include "platform/reflect/field_type.h"
 #include "platform/scene/component.h"
@@ -264,6 +267,56 @@ struct ValueCodec<std::vector<T>> {
       if (!r) return fail("element " + std::to_string(i) + ": " + r.error());
       tmp.push_back(std::move(item));
     }
+    out = std::move(tmp);
+    return {};
+  }
+};
+
+// A value of any kind, as content gives it; what takes it converts it further.
+template <>
+struct ValueCodec<Value> {
+  static FieldType type() { return detail::typeOfKind(ValueKind::None); }
+  static Value to(const Value& v) { return v; }
+  static Result<void> from(const Value& v, Value& out) {
+    out = v;
+    return {};
+  }
+};
+
+// A value content may leave out or write as null: none while it has no value.
+template <class T>
+struct ValueCodec<std::optional<T>> {
+  static FieldType type() { return ValueCodec<T>::type(); }
+  static Value to(const std::optional<T>& v) { return v ? ValueCodec<T>::to(*v) : Value(); }
+  static Result<void> from(const Value& v, std::optional<T>& out) {
+    if (v.isNone()) return out.reset(), Result<void>{};
+    T value{};
+    if (auto r = ValueCodec<T>::from(v, value); !r) return r;
+    out = std::move(value);
+    return {};
+  }
+};
+
+// Values by name: content writes an object of name: value (a record of any names).
+template <class T>
+struct ValueCodec<std::map<std::string, T>> {
+  static FieldType type() {
+    FieldType t = detail::typeOfKind(ValueKind::Record);
+    t.element = std::make_shared<FieldType>(ValueCodec<T>::type());
+    return t;
+  }
+  static Value to(const std::map<std::string, T>& v) {
+    ValueRecord out;
+    for (auto& [name, item] : v) out.fields.emplace_back(name, ValueCodec<T>::to(item));
+    return Value(std::move(out));
+  }
+  static Result<void> from(const Value& v, std::map<std::string, T>& out) {
+    auto* rec = v.get<ValueRecord>();
+    if (!rec) return detail::wrongKind(type(), v);
+    std::map<std::string, T> tmp;
+    for (auto& [name, item] : rec->fields)
+      if (auto r = ValueCodec<T>::from(item, tmp[name]); !r)
+        return fail(inQuotes(name) + ": " + r.error());
     out = std::move(tmp);
     return {};
   }

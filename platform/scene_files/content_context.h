@@ -12,6 +12,7 @@
 #include "platform/binding/binder.h"
 #include "platform/core/result.h"
 #include "platform/reflect/field_type.h"
+#include "platform/reflect/value_codec.h"
 
 namespace adv {
 
@@ -41,6 +42,16 @@ class ContentContext : public ReferenceResolver {
   // onCreate); an error fails the load.
   virtual void defer(std::function<Result<void>()> work) = 0;
 };
+
+// Reads JSON as a value of T through T's codec (a record, a list, a number...).
+template <class T>
+Result<T> readFromJson(const nlohmann::json& json, ContentContext& context) {
+  auto v = context.valueFromJson(json, ValueCodec<T>::type());
+  if (!v) return fail(v.error());
+  T out{};
+  if (auto r = ValueCodec<T>::from(*v, out); !r) return fail(r.error());
+  return out;
+}
 
 // Writes a value as scene files write it (references as paths, none as null, enumeration
 // members by name when the type says so). Floats take their shortest single-precision

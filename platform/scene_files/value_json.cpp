@@ -187,7 +187,20 @@ Result<Value> readArray(const json& j, const FieldType& type, ContentContext& re
   return Value(std::move(a));
 }
 
+// Values by name, each of the element type.
+Result<Value> readMap(const json& j, const FieldType& type, ContentContext& refs) {
+  if (!j.is_object()) return expected(type, "(an object of name: value)", j);
+  ValueRecord r;
+  for (auto& [name, item] : j.items()) {
+    auto v = readValue(item, *type.element, refs);
+    if (!v) return fail(inQuotes(name) + ": " + v.error());
+    r.fields.emplace_back(name, std::move(*v));
+  }
+  return Value(std::move(r));
+}
+
 Result<Value> readRecord(const json& j, const FieldType& type, ContentContext& refs) {
+  if (!type.record && type.element) return readMap(j, type, refs);
   if (!j.is_object()) return expected(type, "", j);
   if (!type.record) return fail("a record field without a record type cannot be read");
   if (auto r = checkKeys(j, {.known = type.record->fieldNames(), .noun = "field"}); !r)
@@ -196,6 +209,11 @@ Result<Value> readRecord(const json& j, const FieldType& type, ContentContext& r
   for (auto& f : type.record->fields) {
     auto it = j.find(f.name);
     if (it == j.end()) continue;
+    // A field that is none by default (one content may leave out) may also be written null.
+    if (it->is_null() && f.defaultValue.isNone()) {
+      r.fields.emplace_back(f.name, Value());
+      continue;
+    }
     auto v = readValue(*it, f.type, refs);
     if (!v) return fail(f.name + ": " + v.error());
     r.fields.emplace_back(f.name, std::move(*v));

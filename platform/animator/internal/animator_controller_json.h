@@ -29,7 +29,9 @@
 //   state; "duration" is accepted and ignored (transitions are instant);
 //   "canTransitionToSelf" (default true) for any-state transitions. A transition needs a
 //   condition or an exit time.
-// Any other key, a missing name or a name that is not declared is an error.
+// The keys, their kinds and defaults are declared by the records of
+// animator_controller_form.h; any other key, a missing name or a name that is not declared
+// is an error.
 #include <memory>
 
 #include <nlohmann/json.hpp>

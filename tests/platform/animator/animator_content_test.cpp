@@ -32,15 +32,25 @@ TEST(AnimatorContent, BadGraphsAreRefused) {
     const char* error;
   };
   const Row rows[] = {
-      {"not an object", "[]", "controller: expected an object"},
-      {"unknown key", R"({"layers": []})", "unknown key \"layers\""},
-      {"parameter kind", R"({"parameters": {"x": {"double": 1}}})", "unknown kind \"double\""},
-      {"parameter value", R"({"parameters": {"x": {"int": 1.5}}})", "expected an int"},
+      {"not an object", "[]", "expected record AnimatorController, got array"},
+      {"unknown key", R"({"layers": []})",
+       "unknown field \"layers\" (fields: parameters, clips, states, defaultState, transitions)"},
+      {"misspelt key", R"({"states": [{"name": "A", "clp": "C"}]})",
+       "states: element 0: record AnimatorState: unknown field \"clp\" (did you mean clip?"},
+      {"parameter kind", R"({"parameters": {"x": {"double": 1}}})",
+       "parameters: \"x\": record AnimatorParameter: unknown field \"double\" (fields: float, int, "
+       "bool, trigger)"},
+      {"parameter of two kinds", R"({"parameters": {"x": {"float": 1, "int": 1}}})",
+       "parameters: \"x\": expected {\"float\": v}, {\"int\": v}"},
+      {"parameter value", R"({"parameters": {"x": {"int": 1.5}}})",
+       "parameters: \"x\": int: expected int, got float 1.5"},
       {"clip without length", R"({"clips": {"C": {}}})", "\"C\": \"length\" is missing"},
       {"clip of no length", R"({"clips": {"C": {"length": 0}}})", "more than 0 seconds"},
       {"event outside its clip",
        R"({"clips": {"C": {"length": 1, "events": [{"time": 2, "function": "f"}]}}})",
        "events[0]: time must lie within the clip"},
+      {"event without time", R"({"clips": {"C": {"length": 1, "events": [{"function": "f"}]}}})",
+       "clips: \"C\": events[0]: \"time\" is missing"},
       {"event without function", R"({"clips": {"C": {"length": 1, "events": [{"time": 0}]}}})",
        "function: expected a non-empty name"},
       {"state without name", R"({"states": [{}]})", "states[0]: name"},
@@ -58,7 +68,10 @@ TEST(AnimatorContent, BadGraphsAreRefused) {
        "EventProbe is not an animator state hook"},
       {"unknown hook field",
        R"({"states": [{"name": "A", "hooks": [{"type": "HookProbe", "lable": "x"}]}]})",
-       "unknown field \"lable\""},
+       "unknown field \"lable\" (did you mean label? fields: label)"},
+      {"hook enabled by its state",
+       R"({"states": [{"name": "A", "hooks": [{"type": "HookProbe", "enabled": false}]}]})",
+       "unknown field \"enabled\" (fields: label)"},
       {"hook field of the wrong kind",
        R"({"states": [{"name": "A", "hooks": [{"type": "HookProbe", "label": 3}]}]})",
        "field \"label\""},
@@ -79,7 +92,11 @@ TEST(AnimatorContent, BadGraphsAreRefused) {
       {"unknown mode",
        R"({"parameters": {"x": {"bool": false}}, "states": [{"name": "A"}], "transitions": [{"from": "A",
            "to": "A", "conditions": [{"parameter": "x", "mode": "isTrue"}]}]})",
-       "unknown mode \"isTrue\""},
+       "mode: \"isTrue\" is not a member of enum AnimatorConditionMode"},
+      {"condition without mode",
+       R"({"parameters": {"x": {"bool": false}}, "states": [{"name": "A"}], "transitions": [{"from": "A",
+           "to": "A", "conditions": [{"parameter": "x"}]}]})",
+       "transitions[0]: conditions[0]: \"mode\" is missing"},
   };
   for (const Row& row : rows) {
     auto scene = loadHero(row.controller);
@@ -90,6 +107,25 @@ TEST(AnimatorContent, BadGraphsAreRefused) {
               std::string::npos)
         << row.name << ": " << scene.error();
   }
+}
+
+// Null is how content says "not given" for the state's clip, the exit time and the default
+// state; the other keys take their defaults when left out.
+TEST(AnimatorContent, NullsAndMissingKeysTakeTheDefaults) {
+  auto scene = loadHero(R"({
+    "parameters": {"go": {"bool": false}},
+    "states": [{"name": "A", "clip": null}, {"name": "B"}],
+    "defaultState": null,
+    "transitions": [{"from": "A", "to": "B", "exitTime": null,
+                     "conditions": [{"parameter": "go", "mode": "if"}]}]})");
+  ASSERT_TRUE(scene) << scene.error();
+  const AnimatorController& c = *animatorOf(**scene).controller();
+  EXPECT_EQ(c.defaultState, 0);
+  EXPECT_EQ(c.states[0].clip, -1);
+  EXPECT_EQ(c.states[0].speed, 1);
+  EXPECT_FALSE(c.transitions[0].exitTime);
+  EXPECT_TRUE(c.transitions[0].canTransitionToSelf);
+  EXPECT_EQ(c.transitions[0].conditions[0].threshold, 0);
 }
 
 TEST(AnimatorContent, AnAnimatorWithoutAGraphDoesNothing) {
