@@ -34,7 +34,8 @@ Result<CheckSilence> readSilence(const json& j) {
     for (auto& k : warningKinds()) names.emplace_back(k.name);
     return fail("unknown warning " + inQuotes(s.warning) + nameHint(s.warning, names, "warnings"));
   }
-  if (s.at.empty()) return fail(inQuotes("at") + " must name the object path or section of the warning");
+  if (s.at.empty())
+    return fail(inQuotes("at") + " must name the object path or section of the warning");
   return s;
 }
 

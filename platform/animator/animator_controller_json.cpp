@@ -41,7 +41,8 @@ class ControllerReader {
     for (auto& [key, def] : form->clips)
       if (auto r = readClip(key, def, *c); !r) return fail("clips: " + r.error());
     for (size_t i = 0; i < form->states.size(); ++i)
-      if (auto r = readState(i, form->states[i], j.at("states").at(i), *c); !r) return fail(r.error());
+      if (auto r = readState(i, form->states[i], j.at("states").at(i), *c); !r)
+        return fail(r.error());
     if (form->defaultState) {
       auto n = name(*form->defaultState, "defaultState");
       if (!n) return fail(n.error());

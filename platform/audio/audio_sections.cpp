@@ -25,7 +25,8 @@ Result<void> loadAudioClipsSection(const json& section, ContentContext& context)
       return fail(where + "expected {\"length\": seconds} or {\"file\": \"path.wav\" or \"path.ogg\"}");
     Result<AudioClip*> clip = fail("");
     if (auto it = entry.find("length"); it != entry.end()) {
-      if (!it->is_number()) return fail(where + inQuotes("length") + " must be a number of seconds");
+      if (!it->is_number())
+        return fail(where + inQuotes("length") + " must be a number of seconds");
       clip = library.add(name, it->get<double>());
     } else {
       auto& file = entry["file"];
@@ -35,8 +36,8 @@ Result<void> loadAudioClipsSection(const json& section, ContentContext& context)
       if (!dataFolder().empty()) folders.push_back(dataFolder());
       FileSearch search = searchFolders(file.get<std::string>(), folders);
       if (search.found.empty())
-        return fail(where + file.get<std::string>() +
-                    ": no such file (looked for " + search.triedText() + ")");
+        return fail(where + file.get<std::string>() + ": no such file (looked for " +
+                    search.triedText() + ")");
       clip = library.addFile(name, search.found);
     }
     if (!clip) return fail(clip.error());

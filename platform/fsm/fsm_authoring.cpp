@@ -70,10 +70,8 @@ Result<void> loadAction(FsmState& state, const json& j, size_t index, ActionLoad
   Action& action = state.addAction(std::unique_ptr<Action>(raw));
   where += " (" + typeName + ")";
 
-  if (auto r = checkKeys(j, {.known = type->fieldNames(),
-                            .noun = "parameter",
-                            .besides = "type",
-                            .marked = true});
+  if (auto r = checkKeys(
+          j, {.known = type->fieldNames(), .noun = "parameter", .besides = "type", .marked = true});
       !r)
     return fail(where + ": " + r.error());
   for (auto& [key, value] : j.items()) {

@@ -1,5 +1,6 @@
 #include "platform/fsm/fsm_params.h"
 
+#include "platform/core/wording.h"
 #include "platform/fsm/value_conversion.h"
 #include "platform/text/utf.h"
 
@@ -8,11 +9,11 @@ namespace adv {
 Result<void> FsmParam::bindChecked(FsmVariable& v, VariableScope scope, const FieldType& expected) {
   const bool anyKind = expected.kind == ValueKind::None;
   if (!anyKind && v.kind() != expected.kind)
-    return fail("variable \"" + v.name() + "\" is " + v.type().describe() + ", expected " +
+    return fail("variable " + inQuotes(v.name()) + " is " + v.type().describe() + ", expected " +
                 expected.describe());
   if (expected.kind == ValueKind::Array && expected.element &&
       (!v.type().element || v.type().element->kind != expected.element->kind))
-    return fail("variable \"" + v.name() + "\" is " + v.type().describe() + ", expected " +
+    return fail("variable " + inQuotes(v.name()) + " is " + v.type().describe() + ", expected " +
                 expected.describe());
   variable_ = &v;
   source_ = Source::Variable;

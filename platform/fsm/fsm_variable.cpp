@@ -1,5 +1,6 @@
 #include "platform/fsm/fsm_variable.h"
 
+#include "platform/core/wording.h"
 #include "platform/fsm/value_conversion.h"
 
 namespace adv {
@@ -70,14 +71,14 @@ Result<FsmVariable*> FsmVariables::declare(std::string name, const FieldType& ty
 Result<FsmVariable*> FsmVariables::declare(std::string name, const FieldType& type,
                                            const Value& initial) {
   if (name.empty()) return fail("a variable needs a name");
-  if (find(name)) return fail("variable \"" + name + "\" is declared twice");
+  if (find(name)) return fail("variable " + inQuotes(name) + " is declared twice");
   if (!isVariableKind(type.kind))
-    return fail("variable \"" + name + "\": " + type.describe() + " is not a variable kind");
+    return fail("variable " + inQuotes(name) + ": " + type.describe() + " is not a variable kind");
   if (type.kind == ValueKind::Array && (!type.element || !isVariableKind(type.element->kind) ||
                                         type.element->kind == ValueKind::Array))
-    return fail("variable \"" + name + "\": an array needs an element kind other than array");
+    return fail("variable " + inQuotes(name) + ": an array needs an element kind other than array");
   auto converted = convertValue(initial, type);
-  if (!converted) return fail("variable \"" + name + "\": " + converted.error());
+  if (!converted) return fail("variable " + inQuotes(name) + ": " + converted.error());
   variables_.push_back(
       std::make_unique<FsmVariable>(std::move(name), type, std::move(converted.value())));
   return variables_.back().get();
@@ -85,7 +86,7 @@ Result<FsmVariable*> FsmVariables::declare(std::string name, const FieldType& ty
 
 Result<FsmVariable*> FsmVariables::declare(std::string name, const Value& initial) {
   if (initial.kind() == ValueKind::Array || initial.isNone())
-    return fail("variable \"" + name + "\": give the type of an array or none value");
+    return fail("variable " + inQuotes(name) + ": give the type of an array or none value");
   return declare(std::move(name), FieldType{initial.kind()}, initial);
 }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/wording.h"
 #include "platform/core/nearest_name.h"
 #include "platform/fsm/fsm.h"
 #include "platform/fsm/fsm_scene.h"
@@ -32,7 +33,7 @@ Result<FsmVariable*> variableFromJson(const nlohmann::json& json, ActionLoadCont
   const std::string& key = json.begin().key();
   if (key != "var" && key != "global") return static_cast<FsmVariable*>(nullptr);
   const auto& name = json.begin().value();
-  if (!name.is_string()) return fail("\"" + key + "\" takes a variable name, got " + name.dump());
+  if (!name.is_string()) return fail(inQuotes(key) + " takes a variable name, got " + name.dump());
   const std::string n = name.get<std::string>();
   const FsmVariables& own = context.fsm().variables();
   const FsmVariables& globals = context.scene().service<FsmGlobals>().variables();
@@ -40,17 +41,18 @@ Result<FsmVariable*> variableFromJson(const nlohmann::json& json, ActionLoadCont
     scope = VariableScope::Own;
     if (FsmVariable* v = own.find(n)) return v;
     if (globals.find(n))
-      return fail("no variable \"" + n + "\" in this state machine; the scene has a global \"" + n +
-                  "\": write {\"global\": \"" + n + "\"}");
-    return fail("no variable \"" + n + "\" in this state machine" +
+      return fail("no variable " + inQuotes(n) + " in this state machine; the scene has a global " +
+                  inQuotes(n) + ": write {\"global\": " + inQuotes(n) + "}");
+    return fail("no variable " + inQuotes(n) + " in this state machine" +
                 nameHint(n, own.names(), "variables"));
   }
   scope = VariableScope::Global;
   if (FsmVariable* v = globals.find(n)) return v;
   if (own.find(n))
-    return fail("global variable \"" + n + "\" is not declared; this state machine has its own \"" +
-                n + "\": write {\"var\": \"" + n + "\"}");
-  return fail("global variable \"" + n + "\" is not declared (declare it under \"globals\")" +
+    return fail("global variable " + inQuotes(n) +
+                " is not declared; this state machine has its own " + inQuotes(n) +
+                ": write {\"var\": " + inQuotes(n) + "}");
+  return fail("global variable " + inQuotes(n) + " is not declared (declare it under \"globals\")" +
               nameHint(n, globals.names()));
 }
 
@@ -130,7 +132,7 @@ Result<void> loadParam(FsmTarget& p, const nlohmann::json& json, ActionLoadConte
 namespace adv::detail {
 
 Error notInStateMachine(const std::string& name) {
-  return fail("parameter \"" + name + "\" can only be read as part of a state machine");
+  return fail("parameter " + inQuotes(name) + " can only be read as part of a state machine");
 }
 
 }  // namespace adv::detail

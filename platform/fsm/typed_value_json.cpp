@@ -1,5 +1,6 @@
 #include "platform/fsm/typed_value_json.h"
 
+#include "platform/core/wording.h"
 #include "platform/binding/binder.h"
 #include "platform/fsm/fsm_variable.h"
 
@@ -28,13 +29,13 @@ Result<TypedValue> typedValueFromJson(const nlohmann::json& json, ContentContext
   const std::string key = json.begin().key();
   ValueKind kind;
   if (!kindFromName(key, kind) || !isVariableKind(kind))
-    return fail("unknown kind \"" + key + "\" (kinds: " + kKinds + ")");
+    return fail("unknown kind " + inQuotes(key) + " (kinds: " + kKinds + ")");
 
   if (kind == ValueKind::Array) {
     for (auto it = json.begin(); it != json.end(); ++it)
       if (it.key() != "array" && it.key() != "values")
-        return fail("an array takes \"array\" (the element kind) and \"values\", not \"" +
-                    it.key() + "\"");
+        return fail("an array takes \"array\" (the element kind) and \"values\", not " +
+                    inQuotes(it.key()));
     const auto& elementName = json.at("array");
     ValueKind element;
     if (!elementName.is_string() || !kindFromName(elementName.get<std::string>(), element) ||

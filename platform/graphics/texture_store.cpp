@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/wording.h"
 #include "platform/graphics/picture_file.h"
 
 namespace adv {
@@ -26,7 +27,7 @@ Result<Texture2D*> TextureStore::load(std::string_view name) {
   for (auto& part : relative)
     if (part == "..") escapes = true;
   if (escapes)
-    return fail("picture \"" + std::string(name) + "\" must name a file inside the content folder");
+    return fail("picture " + inQuotes(name) + " must name a file inside the content folder");
   std::string path = (std::filesystem::path(folder_.empty() ? "." : folder_) / relative).string();
   auto texture = loadPictureFile(path, std::string(name));
   if (!texture) return fail(texture.error());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/wording.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/localization/internal/game_languages.h"
 #include "platform/log/log.h"
@@ -28,13 +29,13 @@ Result<void> Localization::setLanguages(std::vector<std::string> names,
                                         std::set<std::string> disabled) {
   if (names.empty()) return fail("a game offers at least one language");
   for (size_t i = 0; i < names.size(); ++i) {
-    if (!findGameLanguage(names[i])) return fail("\"" + names[i] + "\" is not a game language");
+    if (!findGameLanguage(names[i])) return fail(inQuotes(names[i]) + " is not a game language");
     if (std::find(names.begin(), names.begin() + i, names[i]) != names.begin() + i)
-      return fail("\"" + names[i] + "\" is listed twice");
+      return fail(inQuotes(names[i]) + " is listed twice");
   }
   for (auto& name : disabled)
     if (std::find(names.begin(), names.end(), name) == names.end())
-      return fail("disabled language \"" + name + "\" is not offered");
+      return fail("disabled language " + inQuotes(name) + " is not offered");
   languages_ = std::move(names);
   disabled_ = {disabled.begin(), disabled.end()};
   current_.reset();
@@ -51,7 +52,8 @@ Result<void> Localization::addTerm(const std::string& key,
   if (key.empty()) return fail("a term needs a name");
   for (auto& [language, text] : texts)
     if (std::find(languages_.begin(), languages_.end(), language) == languages_.end())
-      return fail("term \"" + key + "\": \"" + language + "\" is not a language of the game");
+      return fail("term " + inQuotes(key) + ": " + inQuotes(language) +
+                  " is not a language of the game");
   // A scene loaded later brings its own texts of a term the scenes before it defined.
   terms_.insert_or_assign(key, std::move(texts));
   return {};
@@ -91,14 +93,13 @@ std::string_view Localization::currentLanguageCode() {
 std::u16string Localization::translate(std::string_view key) {
   auto term = terms_.find(key);
   if (term == terms_.end()) {
-    warnOnce("Localization: there is no term \"" + std::string(key) + "\"");
+    warnOnce("Localization: there is no term " + inQuotes(key));
     return u"";
   }
   const std::string& language = currentLanguage();
   if (auto it = term->second.find(language); it != term->second.end()) return it->second;
   const std::string& first = languages_.front();
-  warnOnce("Localization: term \"" + std::string(key) + "\" has no " + language + " text; using " +
-           first);
+  warnOnce("Localization: term " + inQuotes(key) + " has no " + language + " text; using " + first);
   auto fallback = term->second.find(first);
   return fallback == term->second.end() ? u"" : fallback->second;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/wording.h"
 #include "platform/scene_files/content_context.h"
 #include "platform/scene_files/json_keys.h"
 #include "platform/scene_files/json_text.h"
@@ -14,12 +15,10 @@ namespace {
 using nlohmann::json;
 
 Result<std::vector<std::string>> names(const json& list, std::string_view key) {
-  if (!list.is_array())
-    return fail("\"" + std::string(key) + "\" must be a list of language names");
+  if (!list.is_array()) return fail(inQuotes(key) + " must be a list of language names");
   std::vector<std::string> out;
   for (auto& item : list) {
-    if (!item.is_string())
-      return fail("\"" + std::string(key) + "\" must be a list of language names");
+    if (!item.is_string()) return fail(inQuotes(key) + " must be a list of language names");
     out.push_back(item.get<std::string>());
   }
   return out;
@@ -28,11 +27,12 @@ Result<std::vector<std::string>> names(const json& list, std::string_view key) {
 Result<void> loadTerms(const json& terms, Localization& localization) {
   if (!terms.is_object()) return fail("\"terms\" must be an object of term: {language: text}");
   for (auto& [key, texts] : terms.items()) {
-    if (!texts.is_object()) return fail("term \"" + key + "\" must be an object of language: text");
+    if (!texts.is_object())
+      return fail("term " + inQuotes(key) + " must be an object of language: text");
     std::map<std::string, std::u16string> byLanguage;
     for (auto& [language, text] : texts.items()) {
       if (!text.is_string())
-        return fail("term \"" + key + "\": the " + language + " text must be a string");
+        return fail("term " + inQuotes(key) + ": the " + language + " text must be a string");
       byLanguage.emplace(language, textFromJson(text.get<std::string>()));
     }
     if (auto r = localization.addTerm(key, std::move(byLanguage)); !r) return r;
@@ -44,7 +44,8 @@ Result<void> loadContent(const json& content, Localization& localization) {
   if (!content.is_object())
     return fail(
         "expected an object with \"languages\", \"disabled\" and \"terms\", or a file name");
-  if (auto r = checkKeys(content, {.known = {"languages", "disabled", "terms"}, .marked = true}); !r)
+  if (auto r = checkKeys(content, {.known = {"languages", "disabled", "terms"}, .marked = true});
+      !r)
     return r;
   if (content.contains("languages") || content.contains("disabled")) {
     std::vector<std::string> offered = localization.languages();

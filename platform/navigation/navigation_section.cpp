@@ -74,10 +74,10 @@ Result<void> loadNavigationSection(const nlohmann::json& json, ContentContext& c
   Vector4 box;
   bool hasBox = false;
   float y = 0;
-  if (auto r = checkKeys(json, {.known = {"agentRadius", "agentHeight", "agentClimb", "agentSlope",
-                                          "cellSize", "cellHeight", "ground", "vertices",
-                                          "triangles", "box", "y"},
-                                .marked = true});
+  if (auto r = checkKeys(
+          json, {.known = {"agentRadius", "agentHeight", "agentClimb", "agentSlope", "cellSize",
+                           "cellHeight", "ground", "vertices", "triangles", "box", "y"},
+                 .marked = true});
       !r)
     return r;
   for (auto& [key, value] : json.items()) {

@@ -13,9 +13,9 @@
 namespace adv {
 
 struct KeyCheck {
-  std::vector<std::string> known;   // the keys taken, in the order the hint lists them
-  std::string_view noun = "key";    // what the message calls one: "field", "parameter"
-  std::string_view besides = {};    // one more key taken but not listed ("type" of a component)
+  std::vector<std::string> known;  // the keys taken, in the order the hint lists them
+  std::string_view noun = "key";   // what the message calls one: "field", "parameter"
+  std::string_view besides = {};   // one more key taken but not listed ("type" of a component)
   bool marked = false;  // the error marks the key's place (a scene file the loader reads)
 };
 

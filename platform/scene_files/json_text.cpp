@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/wording.h"
 #include "platform/log/outside_text.h"
 #include "platform/scene_files/json_positions.h"
 #include "platform/core/files_read.h"
@@ -213,7 +214,7 @@ class DomBuilder {
   bool key(std::string& k) {
     Level& top = stack_.back();
     if (top.node->contains(k)) {
-      error = "key \"" + k + "\" is given twice in " + pointer();
+      error = "key " + inQuotes(k) + " is given twice in " + pointer();
       return false;
     }
     top.key = k;

@@ -24,8 +24,8 @@ using nlohmann::json;
 
 // Other keys ("globals", ...) belong to the modules that register them.
 const std::vector<std::string> kBuiltInKeys = {"screen", "layers", "sortingLayers", "objects"};
-const std::vector<std::string> kObjectKeys = {"name",     "tag",   "layer", "active",
-                                              "position", "rotation", "scale", "rect",
+const std::vector<std::string> kObjectKeys = {"name",       "tag",      "layer", "active",
+                                              "position",   "rotation", "scale", "rect",
                                               "components", "children"};
 
 class SceneLoader {
@@ -99,8 +99,8 @@ class SceneLoader {
   Result<void> readScreen(const json& j) {
     if (!j.is_object())
       return error(j, "screen", "expected an object, got " + std::string(jsonKindName(j)));
-    if (auto r = checkKeys(j, {.known = {"width", "height", "fullScreen", "targetFrameRate"},
-                               .marked = true});
+    if (auto r = checkKeys(
+            j, {.known = {"width", "height", "fullScreen", "targetFrameRate"}, .marked = true});
         !r)
       return error("screen", r.error());
     Screen& s = scene_.screen();
@@ -316,10 +316,9 @@ class SceneLoader {
   Result<void> setFields(const Pending& p) {
     ctx_.setCurrentObject(&p.component->sceneObject());
     if (p.fields) {
-      if (auto r = checkKeys(*p.fields, {.known = p.type->fieldNames(),
-                                         .noun = "field",
-                                         .besides = "type",
-                                         .marked = true});
+      if (auto r = checkKeys(
+              *p.fields,
+              {.known = p.type->fieldNames(), .noun = "field", .besides = "type", .marked = true});
           !r)
         return error(p.where, r.error());
       // Fields in the order the type declares them, so a type controls what comes first.

@@ -1,5 +1,6 @@
 #include "platform/sprites/sprite_codec.h"
 
+#include "platform/core/wording.h"
 #include "platform/scene/scene.h"
 #include "platform/sprites/sprite_library.h"
 
@@ -15,7 +16,7 @@ Result<void> ValueCodec<SpritePtr>::from(const Value& v, SpritePtr& out,
   std::string name;
   if (auto r = ValueCodec<std::string>::from(v, name); !r) return r;
   SpritePtr found = context.scene.service<SpriteLibrary>().find(name);
-  if (!found) return fail("no sprite named \"" + name + "\"");
+  if (!found) return fail("no sprite named " + inQuotes(name));
   out = std::move(found);
   return {};
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/wording.h"
 #include "platform/scene_files/content_context.h"
 #include "platform/scene_files/json_keys.h"
 #include "platform/graphics/texture_store.h"
@@ -40,14 +41,15 @@ std::string spriteProblem(const Sprite& s) {
 }  // namespace
 
 Result<SpritePtr> SpriteLibrary::add(Sprite sprite) {
-  if (sprites_.count(sprite.name)) return fail("sprite \"" + sprite.name + "\" already exists");
+  if (sprites_.count(sprite.name))
+    return fail("sprite " + inQuotes(sprite.name) + " already exists");
   return put(std::move(sprite));
 }
 
 Result<SpritePtr> SpriteLibrary::put(Sprite sprite) {
   if (sprite.name.empty()) return fail("a sprite needs a name");
   if (std::string why = spriteProblem(sprite); !why.empty())
-    return fail("sprite \"" + sprite.name + "\": " + why);
+    return fail("sprite " + inQuotes(sprite.name) + ": " + why);
   auto ptr = std::make_shared<const Sprite>(std::move(sprite));
   sprites_.insert_or_assign(ptr->name, ptr);
   return SpritePtr(ptr);

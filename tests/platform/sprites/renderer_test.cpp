@@ -178,7 +178,8 @@ TEST_F(SpriteContent, BadSpritesFailTheLoad) {
       {R"({"a": {"rect": {"x": 0, "y": 0, "width": 4, "height": 4}}})", "null",
        "texture is missing"},
       {R"({"a": {"texture": "t.png", "rect": {"x": 0, "y": 0, "width": 4, "height": 4}, "tint": 1}})",
-       "null", "sprites.a: unknown field \"tint\" (fields: texture, rect, pivot, pixelsPerUnit, border)"},
+       "null",
+       "sprites.a: unknown field \"tint\" (fields: texture, rect, pivot, pixelsPerUnit, border)"},
       {R"({"a": {"texture": "t.png", "rect": {"x": 0, "y": 0, "width": 4, "height": 4}}})",
        R"("b")", "no sprite named \"b\""},
       // The picture file must exist, be a picture, and hold the sprite's rectangle.
@@ -188,8 +189,8 @@ TEST_F(SpriteContent, BadSpritesFailTheLoad) {
        "null", "cannot read"},
       {R"({"a": {"texture": "../t.png", "rect": {"x": 0, "y": 0, "width": 4, "height": 4}}})",
        "null", "inside the content folder"},
-      {R"({"a": {"texture": "t.png", "rect": {"x": 2, "y": 0, "width": 4, "height": 4}}})",
-       "null", "outside its 4x4 texture"},
+      {R"({"a": {"texture": "t.png", "rect": {"x": 2, "y": 0, "width": 4, "height": 4}}})", "null",
+       "outside its 4x4 texture"},
   };
   for (const Case& c : cases) {
     auto scene = load(std::string(R"({"sprites": )") + c.sprites +

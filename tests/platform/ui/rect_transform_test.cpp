@@ -154,7 +154,8 @@ TEST(RectTransform, BadRectsAreLoadErrors) {
   auto scene = loadSceneText(bad, "bar.json", types);
   ASSERT_FALSE(scene);
   EXPECT_NE(scene.error().find("/Canvas/Bar"), std::string::npos) << scene.error();
-  EXPECT_NE(scene.error().find("record RectLayout: unknown field \"size\""), std::string::npos) << scene.error();
+  EXPECT_NE(scene.error().find("record RectLayout: unknown field \"size\""), std::string::npos)
+      << scene.error();
 }
 
 }  // namespace
