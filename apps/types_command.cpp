@@ -76,10 +76,15 @@ void explainKinds(const TypeInfo& t, std::ostream& out) {
       note("record    an object of its own content form (see docs/scene-format.md)");
     if (k.record) {
       std::string fields;
-      for (auto& f : k.record->fields)
-        fields += (fields.empty() ? "" : ", ") + f.name + ": " + f.type.describe() + " = " +
-                  writeJson(valueToJson(f.defaultValue, &f.type), -1);
-      note("record " + k.record->name + "  an object of fields, each optional: " + fields);
+      bool required = false;
+      for (auto& f : k.record->fields) {
+        fields += (fields.empty() ? "" : ", ") + f.name + ": " + f.type.describe() +
+                  (f.required ? " (required)"
+                              : " = " + writeJson(valueToJson(f.defaultValue, &f.type), -1));
+        required = required || f.required;
+      }
+      note("record " + k.record->name + "  an object of fields" +
+           (required ? "" : ", each optional") + ": " + fields);
       for (auto& f : k.record->fields) visit(f.type);
     }
   };

@@ -82,21 +82,19 @@ class ControllerReader {
   Result<void> readClip(const std::string& key, const AnimationClipForm& def,
                         AnimatorController& c) {
     std::string where = inQuotes(key);
-    if (!def.length) return fail(where + ": " + inQuotes("length") + " is missing");
-    if (*def.length <= 0) return fail(where + ": length must be more than 0 seconds");
+    if (def.length <= 0) return fail(where + ": length must be more than 0 seconds");
     AnimationClip clip;
     clip.name = key;
-    clip.length = *def.length;
+    clip.length = def.length;
     clip.loop = def.loop;
     for (size_t i = 0; i < def.events.size(); ++i) {
       const AnimationEventForm& e = def.events[i];
       std::string at = where + ": events[" + std::to_string(i) + "]";
-      if (!e.time) return fail(at + ": " + inQuotes("time") + " is missing");
-      if (*e.time < 0 || *e.time > clip.length)
+      if (e.time < 0 || e.time > clip.length)
         return fail(at + ": time must lie within the clip (0 to its length)");
       auto fn = name(e.function, at + ": function");
       if (!fn) return fail(fn.error());
-      clip.events.push_back({*e.time, *fn, e.string, e.floatArgument, e.intArgument});
+      clip.events.push_back({e.time, *fn, e.string, e.floatArgument, e.intArgument});
     }
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](auto& a, auto& b) { return a.time < b.time; });
@@ -199,8 +197,7 @@ class ControllerReader {
     condition.parameter = c.findParameter(*parameter);
     if (condition.parameter < 0)
       return fail(where + ": no parameter named " + inQuotes(*parameter));
-    if (!k.mode) return fail(where + ": " + inQuotes("mode") + " is missing");
-    condition.mode = *k.mode;
+    condition.mode = k.mode;
     using M = AnimatorConditionMode;
     using P = AnimatorParameterType;
     AnimatorParameterType type = c.parameters[condition.parameter].type;

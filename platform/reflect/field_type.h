@@ -55,6 +55,7 @@ struct RecordField {
   std::string name;
   FieldType type;
   Value defaultValue;
+  bool required = false;  // content must give it
 };
 
 struct RecordInfo {

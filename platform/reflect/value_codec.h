@@ -344,6 +344,11 @@ class RecordBinding {
     info_.fields.back().type.role = r;
     return *this;
   }
+  // The field declared last is one content must give.
+  RecordBinding& required() {
+    info_.fields.back().required = true;
+    return *this;
+  }
   static const RecordBinding& get() {
     static const RecordBinding b = [] {
       RecordBinding b;

@@ -208,6 +208,8 @@ Result<Value> readRecord(const json& j, const FieldType& type, ContentContext& r
   ValueRecord r;
   for (auto& f : type.record->fields) {
     auto it = j.find(f.name);
+    if (it == j.end() && f.required)
+      return fail("record " + type.record->name + ": " + inQuotes(f.name) + " is missing");
     if (it == j.end()) continue;
     // A field that is none by default (one content may leave out) may also be written null.
     if (it->is_null() && f.defaultValue.isNone()) {

@@ -2,7 +2,6 @@
 // The content form of an animator's graph, as records: the scene file's "controller" object
 // is read into these (keys, kinds and defaults checked by their declarations), then
 // readAnimatorController (animator_controller_json.h) resolves their names into the graph.
-// A member content must give is optional here, so that its absence can be told.
 #include <map>
 #include <optional>
 #include <string>
@@ -34,8 +33,8 @@ struct AnimatorParameterForm {
 
 struct AnimationEventForm {
   static constexpr std::string_view kRecordName = "AnimationEvent";
-  std::optional<float> time;  // required
-  std::string function;       // required
+  float time = 0;
+  std::string function;
   std::u16string string;
   float floatArgument = 0;
   int intArgument = 0;
@@ -43,7 +42,9 @@ struct AnimationEventForm {
   template <class B>
   static void reflect(B& b) {
     b.field("time", &AnimationEventForm::time)
+        .required()
         .field("function", &AnimationEventForm::function)
+        .required()
         .field("string", &AnimationEventForm::string)
         .field("float", &AnimationEventForm::floatArgument)
         .field("int", &AnimationEventForm::intArgument);
@@ -52,13 +53,14 @@ struct AnimationEventForm {
 
 struct AnimationClipForm {
   static constexpr std::string_view kRecordName = "AnimationClip";
-  std::optional<float> length;  // required
+  float length = 1;
   bool loop = false;
   std::vector<AnimationEventForm> events;
 
   template <class B>
   static void reflect(B& b) {
     b.field("length", &AnimationClipForm::length)
+        .required()
         .field("loop", &AnimationClipForm::loop)
         .field("events", &AnimationClipForm::events);
   }
@@ -66,7 +68,7 @@ struct AnimationClipForm {
 
 struct AnimatorStateForm {
   static constexpr std::string_view kRecordName = "AnimatorState";
-  std::string name;  // required
+  std::string name;
   std::optional<std::string> clip;
   float speed = 1;
   // Registered hook types with their fields, read from their JSON as components are.
@@ -75,6 +77,7 @@ struct AnimatorStateForm {
   template <class B>
   static void reflect(B& b) {
     b.field("name", &AnimatorStateForm::name)
+        .required()
         .field("clip", &AnimatorStateForm::clip)
         .field("speed", &AnimatorStateForm::speed)
         .field("hooks", &AnimatorStateForm::hooks);
@@ -83,22 +86,24 @@ struct AnimatorStateForm {
 
 struct AnimatorConditionForm {
   static constexpr std::string_view kRecordName = "AnimatorCondition";
-  std::string parameter;                      // required
-  std::optional<AnimatorConditionMode> mode;  // required
+  std::string parameter;
+  AnimatorConditionMode mode = AnimatorConditionMode::If;
   float threshold = 0;
 
   template <class B>
   static void reflect(B& b) {
     b.field("parameter", &AnimatorConditionForm::parameter)
+        .required()
         .field("mode", &AnimatorConditionForm::mode)
+        .required()
         .field("threshold", &AnimatorConditionForm::threshold);
   }
 };
 
 struct AnimatorTransitionForm {
   static constexpr std::string_view kRecordName = "AnimatorTransition";
-  std::string from;  // required: a state or "any state"
-  std::string to;    // required
+  std::string from;  // a state or "any state"
+  std::string to;
   std::vector<AnimatorConditionForm> conditions;
   std::optional<float> exitTime;
   float duration = 0;  // accepted and ignored: transitions are instant
@@ -107,7 +112,9 @@ struct AnimatorTransitionForm {
   template <class B>
   static void reflect(B& b) {
     b.field("from", &AnimatorTransitionForm::from)
+        .required()
         .field("to", &AnimatorTransitionForm::to)
+        .required()
         .field("conditions", &AnimatorTransitionForm::conditions)
         .field("exitTime", &AnimatorTransitionForm::exitTime)
         .field("duration", &AnimatorTransitionForm::duration)
