@@ -134,7 +134,7 @@ TEST_F(SceneTestCommand, BadCasesAndFailedRunsAreFailedCasesWithAReason) {
       {"syntax", R"({"scene": "lamp.json")", "bad case file: "},
       {"no-scene", R"({"expect": {}})", R"("scene": required)"},
       {"unknown-key", R"({"scene": "lamp.json", "expect": {"valeus": {}}})",
-       R"(unknown key "valeus")"},
+       R"(unknown key "valeus" (did you mean values? keys: dump, exactLog, ignore, ignoreFields, log, values))"},
       {"frames", R"({"scene": "lamp.json", "frames": -1})",
        R"("frames": expected a whole number above 0, got int)"},
       {"missing-scene", R"({"scene": "attic.json"})", R"("scene": no such file )"},

@@ -40,6 +40,9 @@ TEST(NearestName, TheHintEndsAMessage) {
   EXPECT_EQ(nameHint("speed", fields, "fields"), " (fields: enabled, color, raycastTarget)");
   EXPECT_EQ(nameHint("speed", fields), "");
   EXPECT_EQ(nameHint("speed", {}, "parameters"), " (parameters: none)");
+  // The one shape of a message about an unknown key or field.
+  EXPECT_EQ(unknownName("field", "colr", fields),
+            R"(unknown field "colr" (did you mean color? fields: enabled, color, raycastTarget))");
 }
 
 }  // namespace

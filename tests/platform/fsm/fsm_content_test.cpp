@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"two states and no start", R"("states": {"A": {}, "B": {}})", kNoGlobals,
                 R"("start" must name the start state (states: A, B))"},
         BadCase{"unknown key in a state", R"("states": {"A": {"transition": {}}})", kNoGlobals,
-                R"(state "A": unknown key "transition")"},
+                R"(state "A": unknown key "transition" (did you mean transitions? keys: actions, transitions, ending))"},
         BadCase{"variable of the wrong kind", R"("variables": {"spd": {"float": "fast"}})",
                 kNoGlobals, R"(variable "spd": float: expected float, got string)"},
         BadCase{"variable of an unknown kind", R"("variables": {"spd": {"double": 1}})", kNoGlobals,

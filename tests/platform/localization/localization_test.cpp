@@ -103,7 +103,7 @@ TEST(Localization, BadContentIsAClearError) {
       {R"({"terms": {"Door": {"Klingon": "lojmIt"}}})",
        "\"Klingon\" is not a language of the game"},
       {R"({"terms": {"Door": {"English": 3}}})", "the English text must be a string"},
-      {R"({"term": {}})", "unknown key \"term\""},
+      {R"({"term": {}})", "unknown key \"term\" (did you mean terms? keys: languages, disabled, terms)"},
       {R"("missing.json")", "missing.json"},
   };
   for (const Case& c : cases) {
