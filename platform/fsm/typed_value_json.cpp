@@ -1,12 +1,19 @@
 #include "platform/fsm/typed_value_json.h"
 
+#include <vector>
+
+#include "platform/core/nearest_name.h"
 #include "platform/core/wording.h"
+#include "platform/scene_files/json_keys.h"
 #include "platform/binding/binder.h"
 #include "platform/fsm/fsm_variable.h"
 
 namespace adv {
 namespace {
 
+// The kinds a variable may have, as content names them.
+const std::vector<std::string> kKindNames = {"bool",    "int",     "float",      "string", "color",
+                                             "vector2", "vector3", "quaternion", "object", "array"};
 constexpr const char* kKinds =
     "bool, int, float, string, color, vector2, vector3, quaternion, object or array";
 constexpr const char* kElementKinds =
@@ -29,13 +36,11 @@ Result<TypedValue> typedValueFromJson(const nlohmann::json& json, ContentContext
   const std::string key = json.begin().key();
   ValueKind kind;
   if (!kindFromName(key, kind) || !isVariableKind(kind))
-    return fail("unknown kind " + inQuotes(key) + " (kinds: " + kKinds + ")");
+    return fail(unknownName("kind", key, kKindNames));
 
   if (kind == ValueKind::Array) {
-    for (auto it = json.begin(); it != json.end(); ++it)
-      if (it.key() != "array" && it.key() != "values")
-        return fail("an array takes \"array\" (the element kind) and \"values\", not " +
-                    inQuotes(it.key()));
+    if (auto r = checkKeys(json, {.known = {"array", "values"}}); !r)
+      return fail("an array: " + r.error());
     const auto& elementName = json.at("array");
     ValueKind element;
     if (!elementName.is_string() || !kindFromName(elementName.get<std::string>(), element) ||

@@ -196,11 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"a component named as an action",
                 R"("states": {"A": {"actions": [{"type": "Recorder"}]}})", kNoGlobals,
                 "action 0: Recorder is a component, not an action"},
-        BadCase{"unknown parameter",
-                R"("states": {"A": {"actions": [{"type": "Wait", "time": 1, "tiem": 2}]}})",
-                kNoGlobals,
-                R"(state "A": action 0 (Wait): unknown parameter "tiem" (did you mean time? parameters: time, )"
-                R"(finishEvent, realTime))"},
+        BadCase{
+            "unknown parameter",
+            R"("states": {"A": {"actions": [{"type": "Wait", "time": 1, "tiem": 2}]}})", kNoGlobals,
+            R"(state "A": action 0 (Wait): unknown parameter "tiem" (did you mean time? parameters: time, )"
+            R"(finishEvent, realTime))"},
         BadCase{"parameter of the wrong kind",
                 R"("states": {"A": {"actions": [{"type": "Wait", "time": "long"}]}})", kNoGlobals,
                 R"(action 0 (Wait), parameter "time": expected float, got string)"},
@@ -216,12 +216,20 @@ INSTANTIATE_TEST_SUITE_P(
                 kNoGlobals, R"(field "maxTransitionsPerFrame": must be a number above 0)"},
         BadCase{"two states and no start", R"("states": {"A": {}, "B": {}})", kNoGlobals,
                 R"("start" must name the start state (states: A, B))"},
-        BadCase{"unknown key in a state", R"("states": {"A": {"transition": {}}})", kNoGlobals,
-                R"(state "A": unknown key "transition" (did you mean transitions? keys: actions, transitions, ending))"},
+        BadCase{
+            "unknown key in a state", R"("states": {"A": {"transition": {}}})", kNoGlobals,
+            R"(state "A": unknown key "transition" (did you mean transitions? keys: actions, transitions, ending))"},
         BadCase{"variable of the wrong kind", R"("variables": {"spd": {"float": "fast"}})",
                 kNoGlobals, R"(variable "spd": float: expected float, got string)"},
-        BadCase{"variable of an unknown kind", R"("variables": {"spd": {"double": 1}})", kNoGlobals,
-                R"(variable "spd": unknown kind "double")"},
+        BadCase{
+            "variable of an unknown kind", R"("variables": {"spd": {"double": 1}})", kNoGlobals,
+            R"(variable "spd": unknown kind "double" (kinds: bool, int, float, string, color, vector2, vector3, quaternion, object, array))"},
+        BadCase{
+            "variable of a misspelt kind", R"("variables": {"spd": {"flaot": 1}})", kNoGlobals,
+            R"(variable "spd": unknown kind "flaot" (did you mean float? kinds: bool, int, float,)"},
+        BadCase{"array of an unknown key",
+                R"("variables": {"all": {"array": "int", "values": [], "size": 2}})", kNoGlobals,
+                R"(variable "all": an array: unknown key "size" (keys: array, values))"},
         BadCase{"array without an element kind", R"("variables": {"l": {"array": "list"}})",
                 kNoGlobals, R"(variable "l": "array" names the element kind)"},
         BadCase{"global that is not declared",
