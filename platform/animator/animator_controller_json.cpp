@@ -131,7 +131,10 @@ class ControllerReader {
   Result<void> readHook(const json& h, std::string where, AnimatorState& state) {
     if (!h.is_object())
       return fail(where + ": expected an object, got " + std::string(jsonKindName(h)));
-    auto typeName = name(h.value("type", std::string()), where + ": type");
+    auto typeIt = h.find("type");
+    if (typeIt != h.end() && !typeIt->is_string())
+      return fail(where + ": type: expected a type name, got " + typeIt->dump());
+    auto typeName = name(typeIt == h.end() ? "" : typeIt->get<std::string>(), where + ": type");
     if (!typeName) return fail(typeName.error());
     const TypeInfo* type = context_.types().find(*typeName);
     if (!type || !type->create)

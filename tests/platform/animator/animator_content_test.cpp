@@ -68,6 +68,8 @@ TEST(AnimatorContent, BadGraphsAreRefused) {
        "no state named \"B\""},
       {"unknown hook type", R"({"states": [{"name": "A", "hooks": [{"type": "Nope"}]}]})",
        "unknown type \"Nope\""},
+      {"hook type that is no name", R"({"states": [{"name": "A", "hooks": [{"type": 3}]}]})",
+       "state \"A\": hooks[0]: type: expected a type name, got 3"},
       {"a component that is no hook",
        R"({"states": [{"name": "A", "hooks": [{"type": "EventProbe"}]}]})",
        "EventProbe is not an animator state hook"},
