@@ -9,7 +9,6 @@
 #include "platform/scene_files/json_text.h"
 #include "platform/core/nearest_name.h"
 #include "platform/core/wording.h"
-#include "platform/reflect/type_registry.h"
 
 namespace adv {
 namespace {
@@ -39,7 +38,9 @@ Result<CheckSilence> readSilence(const json& j) {
   return s;
 }
 
-Result<void> loadSilences(const json& j, ContentContext& context) {
+}  // namespace
+
+Result<void> loadCheckSilenceSection(const json& j, ContentContext& context) {
   if (!j.is_array()) return fail("expected a list, got " + std::string(jsonKindName(j)));
   auto& silences = context.scene().service<CheckSilences>();
   for (size_t i = 0; i < j.size(); ++i) {
@@ -50,16 +51,10 @@ Result<void> loadSilences(const json& j, ContentContext& context) {
   return {};
 }
 
-}  // namespace
-
 bool CheckSilences::silences(const Finding& f) const {
   return std::any_of(entries.begin(), entries.end(), [&](const CheckSilence& s) {
     return s.warning == f.kind && s.at == f.at && (s.name.empty() || s.name == f.name);
   });
-}
-
-void addCheckSilenceSection(TypeRegistry& registry) {
-  registry.addSceneSection(std::string(kCheckSilenceKey), loadSilences);
 }
 
 }  // namespace adv

@@ -8,15 +8,18 @@
 // "warning" names the kind, "at" the object path (or the scene section) the warning is
 // reported at, and "name", optional, what it is about (the state, event, tag, variable...).
 // The engine loads and keeps the list and otherwise ignores it.
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <vector>
 
 #include "analysis/finding.h"
+#include "platform/core/result.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
 
-class TypeRegistry;
+class ContentContext;
 
 struct CheckSilence {
   std::string warning;
@@ -34,6 +37,6 @@ class CheckSilences : public SceneService {
 
 inline constexpr std::string_view kCheckSilenceKey = "checkSilence";
 
-void addCheckSilenceSection(TypeRegistry& registry);
+Result<void> loadCheckSilenceSection(const nlohmann::json& section, ContentContext& context);
 
 }  // namespace adv

@@ -1,7 +1,6 @@
 #include "apps/gameplay_types.h"
 
-#include "analysis/check_silences.h"
-
+#include "analysis/register_analysis_types.h"
 #include "bridge/register_bridge_types.h"
 #include "diagnostics/register_diagnostics_types.h"
 #include "game/register_game_types.h"
@@ -27,7 +26,7 @@ void registerAllTypes(TypeRegistry& registry) {
   registerPublisherTypes(registry);
   registerDiagnosticsTypes(registry);
   registerGameTypes(registry);
-  addCheckSilenceSection(registry);
+  registerAnalysisTypes(registry);
 }
 
 const TypeRegistry& contentTypes() {

@@ -78,8 +78,4 @@ void warnOfUnreachablePointerHandlers(Scene& scene) {
   for (SceneObject* root : scene.roots()) visit(*root, hasMainCamera);
 }
 
-void addPointerReachCheck(TypeRegistry& registry) {
-  registry.addLoadCheck(warnOfUnreachablePointerHandlers);
-}
-
 }  // namespace adv

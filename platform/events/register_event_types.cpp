@@ -10,7 +10,7 @@ namespace adv {
 void registerEventTypes(TypeRegistry& registry) {
   registry.add<PointerEventBindings>();
   registry.add<SelectionDefaults>();
-  addPointerReachCheck(registry);
+  registry.addLoadCheck(warnOfUnreachablePointerHandlers);
 }
 
 }  // namespace adv

@@ -188,19 +188,16 @@ void Fsm::reflect(TypeBuilder<Fsm>& type) {
           {{"event", FieldRole::EventName}});
 }
 
-void addFsmGlobalsSection(TypeRegistry& registry) {
-  registry.addSceneSection(
-      "globals",
-      [](const json& j, ContentContext& context) {
-        FsmGlobals& globals = context.scene().service<FsmGlobals>();
-        Result<void> declared = declareVariables(globals.variables(), j, context, "global");
-        globals.rememberStartingValues();
-        return declared;
-      },
-      [](const Scene& scene, json& out) {
-        const FsmGlobals* globals = scene.findService<FsmGlobals>();
-        out = globals ? variablesJson(globals->variables()) : json::object();
-      });
+Result<void> loadFsmGlobalsSection(const json& section, ContentContext& context) {
+  FsmGlobals& globals = context.scene().service<FsmGlobals>();
+  Result<void> declared = declareVariables(globals.variables(), section, context, "global");
+  globals.rememberStartingValues();
+  return declared;
+}
+
+void dumpFsmGlobalsSection(const Scene& scene, json& out) {
+  const FsmGlobals* globals = scene.findService<FsmGlobals>();
+  out = globals ? variablesJson(globals->variables()) : json::object();
 }
 
 }  // namespace adv

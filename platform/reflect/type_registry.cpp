@@ -89,24 +89,36 @@ TypeInfo& TypeRegistry::slot(std::string name, TypeCategory category,
 
 BindingContext bindingContextOf(Component& c) { return BindingContext{c.scene(), c.scene().types()}; }
 
-void TypeRegistry::stampFamily(std::string_view name, std::string_view file) {
+namespace {
+// The folder a source file is in ("fsm" for ".../platform/fsm/register_fsm_types.cpp").
+std::string folderOf(std::string_view file) {
   auto slash = file.find_last_of("/\\");
   std::string_view folder = slash == std::string_view::npos ? "" : file.substr(0, slash);
   auto start = folder.find_last_of("/\\");
+  return std::string(start == std::string_view::npos ? folder : folder.substr(start + 1));
+}
+}  // namespace
+
+void TypeRegistry::stampFamily(std::string_view name, std::string_view file) {
   TypeInfo& info = *types_.find(name)->second;
-  if (info.family.empty())
-    info.family = std::string(start == std::string_view::npos ? folder : folder.substr(start + 1));
+  if (info.family.empty()) info.family = folderOf(file);
 }
 
 void TypeRegistry::addSceneSection(std::string key, SceneSectionLoader load,
-                                   SceneSectionDumper dump) {
+                                   SceneSectionDumper dump, const char* file) {
+  std::string module = folderOf(file);
+  auto refuse = [&](const std::string& holder) {
+    throw TypeRegistrationError("scene section \"" + key + "\" is taken by " + holder +
+                                "; refused for the " + module + " module");
+  };
+  auto listed = [&](const auto& keys) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+  };
+  if (listed(kSceneLoaderKeys)) refuse("the scene loader");
+  if (listed(kSceneDumpKeys)) refuse("the state dump");
   for (auto& s : sections_)
-    if (s.key == key) {
-      s.load = std::move(load);
-      s.dump = std::move(dump);
-      return;
-    }
-  sections_.push_back({std::move(key), std::move(load), std::move(dump)});
+    if (s.key == key) refuse("the " + s.module + " module");
+  sections_.push_back({std::move(key), std::move(load), std::move(dump), std::move(module)});
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) const {

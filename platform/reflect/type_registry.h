@@ -22,6 +22,7 @@
 //
 // See docs/adding-a-type.md.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -105,6 +106,13 @@ struct OpParam {
   std::optional<Value> defaultValue;
   FieldRole role = FieldRole::Plain;
 };
+
+// The top-level keys of a scene file that the scene loader reads itself, and those a state
+// dump writes beside the sections' own.
+inline constexpr std::array<std::string_view, 4> kSceneLoaderKeys = {"screen", "layers",
+                                                                     "sortingLayers", "objects"};
+inline constexpr std::array<std::string_view, 5> kSceneDumpKeys = {"scene", "frame", "time",
+                                                                   "objects", "cursor"};
 
 enum class TypeCategory { Component, Action };
 // "component" or "action".
@@ -562,14 +570,18 @@ class TypeRegistry {
 
   // Top-level keys of a scene file beyond the engine's own ("globals" of the state
   // machines, ...): read after the objects exist and before any field is set; and the
-  // matching parts of a state dump.
+  // matching parts of a state dump. A key is taken once: a key another module's section
+  // holds, or one of kSceneLoaderKeys or kSceneDumpKeys, is refused with
+  // TypeRegistrationError.
   using SceneSectionLoader = std::function<Result<void>(const nlohmann::json&, ContentContext&)>;
   using SceneSectionDumper = std::function<void(const Scene&, nlohmann::json& out)>;
-  void addSceneSection(std::string key, SceneSectionLoader load, SceneSectionDumper dump = {});
+  void addSceneSection(std::string key, SceneSectionLoader load, SceneSectionDumper dump = {},
+                       const char* file = __builtin_FILE());
   struct SceneSection {
     std::string key;
     SceneSectionLoader load;
     SceneSectionDumper dump;
+    std::string module;  // the folder of the file that registered it
   };
   const std::vector<SceneSection>& sceneSections() const { return sections_; }
 

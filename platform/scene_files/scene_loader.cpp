@@ -23,7 +23,7 @@ namespace {
 using nlohmann::json;
 
 // Other keys ("globals", ...) belong to the modules that register them.
-const std::vector<std::string> kBuiltInKeys = {"screen", "layers", "sortingLayers", "objects"};
+const std::vector<std::string> kBuiltInKeys(kSceneLoaderKeys.begin(), kSceneLoaderKeys.end());
 const std::vector<std::string> kObjectKeys = {"name",       "tag",      "layer", "active",
                                               "position",   "rotation", "scale", "rect",
                                               "components", "children"};

@@ -13,11 +13,8 @@
 namespace adv {
 
 class Scene;
-class TypeRegistry;
 
+// The load check (TypeRegistry::addLoadCheck).
 void warnOfUnreachablePointerHandlers(Scene& scene);
-
-// Registers the check with the loader.
-void addPointerReachCheck(TypeRegistry& registry);
 
 }  // namespace adv

@@ -14,12 +14,17 @@
 // Errors name the state, the action (its index and type) and the parameter.
 // In a dump, an Fsm shows "name", "state" (the current state, null before it starts) and
 // "variables" (name: value); the "globals" section shows the globals' values.
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/result.h"
+
 namespace adv {
 
-class TypeRegistry;
+class ContentContext;
+class Scene;
 
-// Registers the "globals" scene section (the Fsm component declares itself in
-// Fsm::reflect).
-void addFsmGlobalsSection(TypeRegistry& registry);
+// The "globals" scene section (the Fsm component declares itself in Fsm::reflect).
+Result<void> loadFsmGlobalsSection(const nlohmann::json& section, ContentContext& context);
+void dumpFsmGlobalsSection(const Scene& scene, nlohmann::json& out);
 
 }  // namespace adv

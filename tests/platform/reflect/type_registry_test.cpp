@@ -207,6 +207,41 @@ TEST(Registration, ClashesAreRefusedNamingBothClasses) {
   }
 }
 
+TEST(Registration, ASceneSectionKeyIsTakenOnce) {
+  auto load = [](const nlohmann::json&, ContentContext&) -> Result<void> { return {}; };
+  struct Case {
+    const char* key;
+    const char* file;  // of the second registration
+    const char* message;
+  };
+  const Case cases[] = {
+      {"notes", "platform/fsm/register_fsm_types.cpp",
+       "scene section \"notes\" is taken by the audio module; refused for the fsm module"},
+      {"notes", "platform/audio/register_audio_types.cpp",
+       "scene section \"notes\" is taken by the audio module; refused for the audio module"},
+      {"objects", "platform/fsm/register_fsm_types.cpp",
+       "scene section \"objects\" is taken by the scene loader; refused for the fsm module"},
+      {"sortingLayers", "analysis/register_analysis_types.cpp",
+       "scene section \"sortingLayers\" is taken by the scene loader; refused for the analysis "
+       "module"},
+      {"cursor", "platform/fsm/register_fsm_types.cpp",
+       "scene section \"cursor\" is taken by the state dump; refused for the fsm module"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.key + std::string(" from ") + c.file);
+    TypeRegistry types;
+    types.addSceneSection("notes", load, {}, "platform/audio/register_audio_types.cpp");
+    try {
+      types.addSceneSection(c.key, load, [](const Scene&, nlohmann::json&) {}, c.file);
+      ADD_FAILURE() << "not refused";
+    } catch (const TypeRegistrationError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    ASSERT_EQ(types.sceneSections().size(), 1u);
+    EXPECT_FALSE(types.sceneSections()[0].dump) << "the first registration stays";
+  }
+}
+
 TEST(Registration, BaseFieldsAreDeclaredOnceAndInherited) {
   TypeRegistry types;
   types.add<Knob>();

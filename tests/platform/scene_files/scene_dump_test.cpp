@@ -10,6 +10,16 @@
 namespace adv::testing {
 namespace {
 
+// A section may not take a key the dump writes itself (TypeRegistry refuses them by this list).
+TEST(SceneDump, ItsOwnKeysAreTheOnesSectionsMayNotTake) {
+  TypeRegistry types;
+  Scene scene;
+  auto dump = dumpScene(scene, types);
+  std::vector<std::string> keys;
+  for (auto& [key, value] : dump.items()) keys.push_back(key);
+  EXPECT_EQ(keys, std::vector<std::string>(kSceneDumpKeys.begin(), kSceneDumpKeys.end()));
+}
+
 TEST(SceneDump, WritesObjectsDepthFirstInDeclarationOrderThenSections) {
   TypeRegistry types;
   types.add<TimedLog>();
