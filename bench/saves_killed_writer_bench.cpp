@@ -4,20 +4,12 @@
 // opens it. Counters: damaged stores (put aside, or failing SQLite's integrity check),
 // damaged slots (set aside on reading), saves reported done that no longer load (all three
 // should be 0), and how many writers the kill caught midway.
-#include <benchmark/benchmark.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <map>
-#include <random>
 #include <string>
-#include <thread>
 
+#include "bench/killed_writer_trials.h"
 #include "platform/saves/slot_store.h"
-#include "tests/temp_dir.h"
+#include "tests/platform/sqlite/writer_process.h"
 
 namespace adv {
 namespace {
@@ -42,104 +34,50 @@ int saveIn(const std::string& state) {
   return std::stoi(state.substr(8, state.find(',') - 8));
 }
 
-// Starts a writer that reports each save once its write has returned; returns its pid and
-// the reading end of its reports.
-std::pair<pid_t, int> startWriter(const std::string& path) {
-  int reports[2];
-  if (pipe(reports) != 0) return {-1, -1};
-  pid_t child = fork();
-  if (child == 0) {
-    close(reports[0]);
+testing::WriterRun savesWriter(const std::string& path) {
+  return [path](testing::WriterReports& reports) {
     auto store = SlotStore::openFile(path);
-    if (!store) _exit(3);
-    int ready = -1;
-    if (write(reports[1], &ready, sizeof ready) != sizeof ready) _exit(5);
+    if (!store) return 3;
+    reports.ready();
     for (int i = 0; i < kWrites; ++i) {
-      if (!(*store)->write(saveNumber(i))) _exit(4);
-      if (write(reports[1], &i, sizeof i) != sizeof i) _exit(5);
+      if (!(*store)->write(saveNumber(i))) return 4;
+      reports.report(i);
     }
-    _exit(0);
-  }
-  close(reports[1]);
-  int first = 0;
-  if (read(reports[0], &first, sizeof first) != sizeof first) first = 0;
-  return {child, reports[0]};
+    return 0;
+  };
 }
 
-bool integrityOk(const std::string& path) {
-  sqlite3* db = nullptr;
-  bool ok = false;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-      ok = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
-    sqlite3_finalize(stmt);
-  }
-  sqlite3_close(db);
-  return ok;
-}
-
-struct Outcome {
-  bool damagedStore = false, killedMidway = false;
-  int damagedSlots = 0, lostSaves = 0;
-};
-
-Outcome killWriter(const std::string& path, std::chrono::microseconds delay) {
-  Outcome out;
+bench::TrialCounters killWriter(const std::string& path, std::chrono::microseconds delay) {
+  bench::TrialCounters out{
+      {"damagedStores", 0}, {"damagedSlots", 0}, {"reportedSavesLost", 0}, {"killedMidway", 0}};
   (void)SlotStore::openFile(path);
-  auto [child, reports] = startWriter(path);
-  std::this_thread::sleep_for(delay);
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  out.killedMidway = WIFSIGNALED(status);
+  testing::WriterProcess writer = testing::startWriter(savesWriter(path));
+  if (writer.pid < 0) return out["damagedStores"] = 1, out;
+  auto killed = testing::killAfter(writer, delay);
+  out["killedMidway"] = killed.killedMidway;
   std::map<std::string, int> reported;  // the last save reported done for each slot
-  for (int i; read(reports, &i, sizeof i) == sizeof i;) reported[saveNumber(i).slot] = i;
-  close(reports);
+  for (int i : killed.reports) reported[saveNumber(i).slot] = i;
   std::vector<std::string> notices;
   auto store = SlotStore::openFile(path, &notices);
-  out.damagedStore = !store || !notices.empty() || !integrityOk(path);
+  out["damagedStores"] = !store || !notices.empty() || !testing::passesIntegrityCheck(path);
   if (!store) return out;
   for (auto& [slot, i] : reported) {
     auto r = (*store)->read(slot);
-    if (!r) ++out.damagedSlots;
+    if (!r) ++out["damagedSlots"];
     // The slot holds that save or a later one (written, then killed before it could say so).
-    if (!r || !*r || saveIn((**r).state) < i) ++out.lostSaves;
+    if (!r || !*r || saveIn((**r).state) < i) ++out["reportedSavesLost"];
   }
   return out;
 }
 
 void BM_SavesKilledWriter(benchmark::State& state) {
-  const int trials = 100;
-  for (auto _ : state) {
-    testing::TempDir dir;
-    auto start = std::chrono::steady_clock::now();
-    {
-      auto [child, reports] = startWriter(dir.file("timing.db"));
-      int status = 0;
-      waitpid(child, &status, 0);
-      close(reports);
-    }
-    auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - start);
-    std::mt19937 random(2027);
-    std::uniform_int_distribution<long> moment(0, whole.count());
-    int damagedStores = 0, damagedSlots = 0, lost = 0, midway = 0;
-    for (int trial = 0; trial < trials; ++trial) {
-      auto o = killWriter(dir.file("saves" + std::to_string(trial) + ".db"),
-                          std::chrono::microseconds(moment(random)));
-      damagedStores += o.damagedStore;
-      damagedSlots += o.damagedSlots;
-      lost += o.lostSaves;
-      midway += o.killedMidway;
-    }
-    state.counters["damagedStores"] = damagedStores;
-    state.counters["damagedSlots"] = damagedSlots;
-    state.counters["reportedSavesLost"] = lost;
-    state.counters["killedMidway"] = midway;
-    state.counters["writerMicroseconds"] = static_cast<double>(whole.count());
-  }
+  bench::runKilledWriterTrials(
+      state, 2027, 100,
+      [](const std::string& path) {
+        (void)SlotStore::openFile(path);
+        return testing::timeWriter(savesWriter(path));
+      },
+      killWriter);
 }
 BENCHMARK(BM_SavesKilledWriter)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -17,8 +17,9 @@
 // its place; a store damaged below the rows keeps every slot that still reads whole, in a
 // new file, and the old one is renamed aside. Each such event leaves one notice.
 //
-// Every connection is hardened (sqlite_hardening.h); values reach SQLite only as bound
-// parameters.
+// Every connection is a GuardedSqlite (platform/sqlite): SQL kept in a file runs nothing,
+// values are capped at the largest state and picture, and no statement runs unbounded;
+// values reach SQLite only as bound parameters.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,6 +32,8 @@
 struct sqlite3;
 
 namespace adv {
+
+class GuardedSqlite;
 
 struct SlotRecord {
   std::string slot;  // "1", "2", "3" or "auto"
@@ -81,10 +84,11 @@ class SlotStore {
   int setAsideCount() const;
 
  private:
-  SlotStore(sqlite3* db, std::string path);
+  SlotStore(std::unique_ptr<GuardedSqlite> connection, std::string path);
   Result<std::optional<SlotRecord>> readRow(std::string_view slot, bool withState);
   void setAside(std::string_view slot, const std::string& reason);
 
+  std::unique_ptr<GuardedSqlite> connection_;
   sqlite3* db_;
   std::string path_;
 };

@@ -5,8 +5,8 @@
 // in a file. A file store runs in WAL mode and every write is one transaction, so a process
 // killed at any moment leaves each key with its old value or its new one and the file
 // readable. Keys and values always reach SQLite as bound parameters, through a GuardedSqlite
-// connection: SQL kept in a file runs nothing, values are capped at 8 MiB, and no statement
-// runs unbounded.
+// connection (platform/sqlite): SQL kept in a file runs nothing, values are capped at 8 MiB,
+// and no statement runs unbounded.
 //
 // A file that is not a settings store (another program's database, not a database at all,
 // or one whose schema holds more than the settings table) or that is damaged (also cut short
@@ -27,6 +27,7 @@ struct sqlite3;
 namespace adv {
 
 class GuardedSqlite;
+class SqliteStatement;
 
 class PlayerPrefs {
  public:
@@ -72,9 +73,8 @@ class PlayerPrefs {
 
  private:
   PlayerPrefs(std::unique_ptr<GuardedSqlite> connection, std::string path);
-  class Statement;
-  std::unique_ptr<Statement> lookup(std::string_view key) const;
-  Result<void> write(std::string_view key, const std::function<int(Statement&)>& bindValue);
+  std::unique_ptr<SqliteStatement> lookup(std::string_view key) const;
+  Result<void> write(std::string_view key, const std::function<void(SqliteStatement&)>& bindValue);
   Result<void> exec(std::string_view sql);
 
   std::unique_ptr<GuardedSqlite> connection_;

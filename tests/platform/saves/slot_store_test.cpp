@@ -159,6 +159,33 @@ TEST(SlotStore, FilesThatAreNotAStoreArePutAside) {
   }
 }
 
+// A store as earlier builds made it (each table created "IF NOT EXISTS") is this build's store.
+TEST(SlotStore, AStoreMadeByAnEarlierBuildOpensAsItIs) {
+  TempDir dir;
+  std::string path = dir.file("saves.db");
+  execute(path,
+          "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE; "
+          "CREATE TABLE IF NOT EXISTS slots (slot TEXT PRIMARY KEY NOT NULL, game TEXT NOT NULL, "
+          "format INTEGER NOT NULL, content_version INTEGER NOT NULL, sequence INTEGER NOT NULL, "
+          "saved_at TEXT NOT NULL, play_time REAL NOT NULL, scene TEXT NOT NULL, "
+          "picture_width INTEGER NOT NULL, picture_height INTEGER NOT NULL, picture BLOB NOT NULL, "
+          "state TEXT NOT NULL, checksum INTEGER NOT NULL) WITHOUT ROWID; "
+          "CREATE TABLE IF NOT EXISTS set_aside (id INTEGER PRIMARY KEY, slot TEXT, reason TEXT, "
+          "game TEXT, format, content_version, sequence, saved_at, play_time, scene, "
+          "picture_width, picture_height, picture, state, checksum); "
+          "PRAGMA application_id=1094997587; PRAGMA user_version=1; COMMIT");
+  std::vector<std::string> notices;
+  {
+    auto store = open(path, &notices);
+    ASSERT_TRUE(store->write(record("1", "{\"kept\":true}")));
+  }
+  auto store = open(path, &notices);
+  EXPECT_EQ(notices, std::vector<std::string>{});
+  auto back = store->read("1");
+  ASSERT_TRUE(back && *back);
+  EXPECT_EQ((*back)->state, "{\"kept\":true}");
+}
+
 TEST(SlotStore, ValuesAreDataNotSql) {
   auto store = SlotStore::inMemory();
   const std::string hostile = "x'); DROP TABLE slots; --";

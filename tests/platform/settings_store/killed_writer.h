@@ -6,17 +6,11 @@
 // it is damaged if it has to be put aside or SQLite's full integrity check finds a fault, and
 // a key holds a foreign value if its value is
 // neither absent nor one the writer stored under that key.
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <random>
 #include <string>
-#include <thread>
 
 #include "platform/settings_store/player_prefs.h"
+#include "tests/platform/sqlite/writer_process.h"
 
 namespace adv::testing {
 
@@ -26,40 +20,16 @@ struct KilledWriterOutcome {
   bool killedBeforeTheEnd = false;
 };
 
-// Starts a writer process and returns once it has opened the store and is about to write.
-inline pid_t startWriter(const std::string& path, int writes) {
-  int ready[2];
-  if (pipe(ready) != 0) return -1;
-  pid_t child = fork();
-  if (child == 0) {
-    close(ready[0]);
+inline WriterRun prefsWriter(const std::string& path, int writes) {
+  return [path, writes](WriterReports& reports) {
     auto prefs = PlayerPrefs::openFile(path);
-    if (!prefs) _exit(3);
-    if (write(ready[1], "w", 1) != 1) _exit(5);
+    if (!prefs) return 3;
+    reports.ready();
     for (int i = 0; i < writes; ++i)
       if (!(*prefs)->setString("key" + std::to_string(i % 10), "value-" + std::to_string(i)))
-        _exit(4);
-    _exit(0);
-  }
-  close(ready[1]);
-  char c = 0;
-  if (read(ready[0], &c, 1) != 1) c = 0;
-  close(ready[0]);
-  return child;
-}
-
-inline bool passesIntegrityCheck(const std::string& path) {
-  sqlite3* db = nullptr;
-  bool ok = false;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-      ok = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
-    sqlite3_finalize(stmt);
-  }
-  sqlite3_close(db);
-  return ok;
+        return 4;
+    return 0;
+  };
 }
 
 inline bool writtenUnder(int key, const std::string& value, int writes) {
@@ -80,13 +50,9 @@ inline KilledWriterOutcome killWriter(const std::string& path, int writes,
                                       std::chrono::microseconds delay) {
   KilledWriterOutcome outcome;
   if (!PlayerPrefs::openFile(path)) return outcome.damaged = true, outcome;
-  pid_t child = startWriter(path, writes);
-  if (child < 0) return outcome.damaged = true, outcome;
-  std::this_thread::sleep_for(delay);
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  outcome.killedBeforeTheEnd = WIFSIGNALED(status);
+  WriterProcess writer = startWriter(prefsWriter(path, writes));
+  if (writer.pid < 0) return outcome.damaged = true, outcome;
+  outcome.killedBeforeTheEnd = killAfter(writer, delay).killedMidway;
 
   std::string notice;
   auto prefs = PlayerPrefs::openFile(path, &notice);
@@ -102,14 +68,9 @@ inline KilledWriterOutcome killWriter(const std::string& path, int writes,
 }
 
 // How long a writer takes for all its writes, uninterrupted.
-inline std::chrono::microseconds timeWriter(const std::string& path, int writes) {
+inline std::chrono::microseconds timePrefsWriter(const std::string& path, int writes) {
   (void)PlayerPrefs::openFile(path);
-  pid_t child = startWriter(path, writes);
-  auto start = std::chrono::steady_clock::now();
-  int status = 0;
-  waitpid(child, &status, 0);
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                               start);
+  return timeWriter(prefsWriter(path, writes));
 }
 
 }  // namespace adv::testing

@@ -82,13 +82,19 @@ TEST(PlayerPrefs, AnyTextReadsBackAsWritten) {
   }
 }
 
-TEST(PlayerPrefs, NotANumberIsRefusedAndTheOldValueStays) {
+TEST(PlayerPrefs, AValueItCannotHoldIsRefusedAndTheOldValueStays) {
   auto prefs = PlayerPrefs::inMemory();
   ASSERT_TRUE(prefs->setFloat("volume", 0.5f));
   auto r = prefs->setFloat("volume", std::nanf(""));
   EXPECT_FALSE(r);
   EXPECT_NE(r.error().find("not a number"), std::string::npos);
   EXPECT_EQ(prefs->getFloat("volume"), 0.5f);
+  // Text beyond the 8 MiB a value may hold is refused as it is bound.
+  ASSERT_TRUE(prefs->setString("name", "kept"));
+  auto huge = prefs->setString("name", std::string((8 << 20) + 1, 'x'));
+  EXPECT_FALSE(huge);
+  EXPECT_EQ(huge.error(), "Player settings: string or blob too big");
+  EXPECT_EQ(prefs->getString("name"), "kept");
 }
 
 // Makes a database of another program at `path`.
@@ -227,7 +233,7 @@ TEST(PlayerPrefs, AFolderThatCannotHoldAStoreIsAnError) {
 TEST(PlayerPrefs, AKilledWriterLeavesOldOrNewValuesInAReadableStore) {
   TempDir dir;
   const int writes = 300;
-  auto whole = timeWriter(dir.file("timing.db"), writes);
+  auto whole = timePrefsWriter(dir.file("timing.db"), writes);
   std::mt19937 random(7);
   for (int trial = 0; trial < 5; ++trial) {
     SCOPED_TRACE(trial);

@@ -1,6 +1,6 @@
 // The guards of a connection to a database from outside: nothing runs unbounded, values are
 // capped, and the schema cannot be written by a statement.
-#include "platform/settings_store/guarded_sqlite.h"
+#include "platform/sqlite/guarded_sqlite.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -28,14 +28,15 @@ TEST(GuardedSqlite, AStatementBeyondItsBudgetStopsAndTheNextGetsAWholeOne) {
   EXPECT_EQ(run(db, endless), SQLITE_INTERRUPT);
 }
 
-TEST(GuardedSqlite, ValuesAreCappedAndTheSchemaCannotBeWritten) {
+TEST(GuardedSqlite, ValuesAndStatementsAreCappedAndTheSchemaCannotBeWritten) {
   auto guarded = GuardedSqlite::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                     {.maxValueBytes = 1000});
+                                     {.maxValueBytes = 1000, .maxSqlBytes = 200});
   ASSERT_TRUE(guarded) << guarded.error();
   sqlite3* db = (*guarded)->db();
   ASSERT_EQ(run(db, "CREATE TABLE t (v)"), SQLITE_OK);
   EXPECT_EQ(run(db, "INSERT INTO t VALUES (zeroblob(900))"), SQLITE_OK);
   EXPECT_EQ(run(db, "INSERT INTO t VALUES (zeroblob(1001))"), SQLITE_TOOBIG);
+  EXPECT_EQ(run(db, "INSERT INTO t VALUES ('" + std::string(200, 'x') + "')"), SQLITE_TOOBIG);
   EXPECT_NE(run(db, "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = 'x'"), SQLITE_OK);
 }
 
