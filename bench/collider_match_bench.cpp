@@ -20,15 +20,15 @@ struct ColliderPanel {
     canvas->addComponent<Canvas>();
     SceneObject* p = scene.createObject("Panel", canvas);
     panel = p->addComponent<RectTransform>();
-    panel->sizeDelta = {800, 600};
+    panel->setSizeDelta({800, 600});
     for (int i = 0; i < elements; ++i) {
       SceneObject* card = scene.createObject("Card", p);
       auto* rt = card->addComponent<RectTransform>();
       // Cells of a 40 x 25 grid: colliders that do not overlap, as on a real screen.
       float x = static_cast<float>(i % 40) / 40, y = static_cast<float>(i / 40 % 25) / 25;
-      rt->anchorMin = {x, y};
-      rt->anchorMax = {x + 0.02f, y + 0.03f};
-      rt->sizeDelta = {0, 0};
+      rt->setAnchorMin({x, y});
+      rt->setAnchorMax({x + 0.02f, y + 0.03f});
+      rt->setSizeDelta({0, 0});
       if (kind > 0) card->addComponent<BoxCollider2D>();
       if (kind > 1) card->addComponent<BoxCollider2dMatchRectTransform>();
     }
@@ -59,7 +59,7 @@ void BM_ColliderMatchPanelResizedEveryFrame(benchmark::State& state) {
   for (int i = 0; i < 5; ++i) panel.frame();
   bool wide = false;
   measure(state, elements, "allocs/frame", [&] {
-    panel.panel->sizeDelta = {(wide = !wide) ? 900.0f : 800.0f, 600};
+    panel.panel->setSizeDelta({(wide = !wide) ? 900.0f : 800.0f, 600});
     panel.frame();
   });
 }

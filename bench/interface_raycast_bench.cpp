@@ -29,8 +29,10 @@ struct ElementGrid {
     for (int i = 0; i < elements; ++i) {
       SceneObject* o = scene.createObject("Item", canvasObject);
       auto* rt = o->addComponent<RectTransform>();
-      rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-      rt->sizeDelta = {38, 23};
+      rt->setAnchorMin({0, 0});
+      rt->setAnchorMax({0, 0});
+      rt->setPivot({0, 0});
+      rt->setSizeDelta({38, 23});
       rt->setAnchoredPosition({static_cast<float>(i % 40) * 40, static_cast<float>(i / 40) * 25});
       o->addComponent<Image>();
     }

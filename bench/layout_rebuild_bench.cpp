@@ -23,13 +23,13 @@ struct ScrollList {
     SceneObject* canvas = scene.createObject("Canvas");
     canvas->addComponent<Canvas>();
     SceneObject* view = scene.createObject("View", canvas);
-    view->addComponent<RectTransform>()->sizeDelta = {300, 400};
+    view->addComponent<RectTransform>()->setSizeDelta({300, 400});
     SceneObject* c = scene.createObject("Content", view);
     content = c->addComponent<RectTransform>();
-    content->anchorMin = {0, 1};
-    content->anchorMax = {1, 1};
-    content->pivot = {0.5f, 1};
-    content->sizeDelta = {0, 0};
+    content->setAnchorMin({0, 1});
+    content->setAnchorMax({1, 1});
+    content->setPivot({0.5f, 1});
+    content->setSizeDelta({0, 0});
     auto* group = c->addComponent<VerticalLayoutGroup>();
     group->spacing = 4;
     group->childForceExpandHeight = false;
@@ -65,7 +65,7 @@ void BM_LayoutRebuildScrollList(benchmark::State& state) {
   list.frame();
   for (auto _ : state) {
     LayoutRebuilder::forceRebuildLayoutImmediate(*list.content);
-    benchmark::DoNotOptimize(list.content->sizeDelta);
+    benchmark::DoNotOptimize(list.content->sizeDelta());
   }
   perElement(state, rows);
 }

@@ -93,7 +93,7 @@ void ScrollRect::updateBounds() {
   for (int axis = 0; axis < 2; ++axis) {
     float excess = at(view_.size(), axis) - at(content_.size(), axis);
     if (excess <= 0) continue;
-    float pivot = at(content->pivot, axis);
+    float pivot = at(content->pivot(), axis);
     at(content_.min, axis) -= excess * pivot;
     at(content_.max, axis) += excess * (1 - pivot);
   }

@@ -136,18 +136,18 @@ void Slider::updateVisuals() {
   int a = axis();
   auto along = [a](Vector2& v) -> float& { return a == 0 ? v.x : v.y; };
   if (RectTransform* fill = fillRect.get()) {
-    Vector2 lo = fill->anchorMin, hi = fill->anchorMax;
+    Vector2 lo = fill->anchorMin(), hi = fill->anchorMax();
     along(lo) = reversed() ? 1 - n : 0;
     along(hi) = reversed() ? 1 : n;
-    fill->anchorMin = lo;
-    fill->anchorMax = hi;
+    fill->setAnchorMin(lo);
+    fill->setAnchorMax(hi);
     fill->applyPlacement();
   }
   if (RectTransform* handle = handleRect.get()) {
-    Vector2 lo = handle->anchorMin, hi = handle->anchorMax;
+    Vector2 lo = handle->anchorMin(), hi = handle->anchorMax();
     along(lo) = along(hi) = reversed() ? 1 - n : n;
-    handle->anchorMin = lo;
-    handle->anchorMax = hi;
+    handle->setAnchorMin(lo);
+    handle->setAnchorMax(hi);
     handle->applyPlacement();
   }
 }

@@ -23,6 +23,7 @@ Scene& Component::scene() const { return owner_->scene(); }
 void Component::setEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  ++enabledStamp_;
   refreshLive();
 }
 

@@ -61,6 +61,8 @@ class Component : public Object, public RoutineOwner {
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool value);
+  // Counts every change to any component's enabled flag (main thread only).
+  static uint64_t enabledStamp() { return enabledStamp_; }
   // Enabled and its object active in the hierarchy: the state in which it runs.
   bool isActiveAndEnabled() const { return live_; }
   bool started() const { return started_; }
@@ -109,6 +111,8 @@ class Component : public Object, public RoutineOwner {
   // Logs the exception being handled as a failure of this component's hook (call it only
   // from inside a catch block).
   void reportHookFailure(std::string_view hookName) const;
+
+  static inline uint64_t enabledStamp_ = 1;
 
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;

@@ -44,6 +44,11 @@ class Transform {
   // Counts every change to any transform's local values (main thread only). While it and
   // SceneObject::hierarchyStamp() are unchanged, no world placement has changed.
   static uint64_t placementStamp() { return placementStamp_; }
+  // Marks the transform as one whose local values something else is worked out from (an
+  // interface element's placement): from now on its changes also count in watchedStamp(),
+  // which the many transforms nobody watches leave alone.
+  void watch() { watched_ = true; }
+  static uint64_t watchedStamp() { return watchedStamp_; }
 
   Vector3 position() const;
   void setPosition(Vector3 world);
@@ -80,8 +85,10 @@ class Transform {
   void localChanged() {
     localChanged_ = true;
     ++placementStamp_;
+    if (watched_) ++watchedStamp_;
   }
   static inline uint64_t placementStamp_ = 1;
+  static inline uint64_t watchedStamp_ = 1;
 
   SceneObject* owner_;
   Vector3 localPosition_;
@@ -93,6 +100,7 @@ class Transform {
   enum Derived : uint8_t { kInverse = 1, kRotation = 2, kScale = 4 };
   mutable bool localChanged_ = true;
   mutable uint8_t derived_ = 0;
+  bool watched_ = false;
   mutable uint64_t worldStamp_ = 0;
   mutable const Transform* worldParent_ = nullptr;
   mutable Matrix4x4 world_;

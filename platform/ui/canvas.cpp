@@ -42,6 +42,10 @@ void placeTree(SceneObject& o) {
 
 void Canvas::placeElements() {
   applyPlacement();
+  if (placedFrom_.unchanged(scene())) return;
+  // Noted before placing: whatever the placement itself moves or changes (a listener that
+  // resizes an element) counts as a change, and the next call places again.
+  placedFrom_.remember(scene());
   placeTree(sceneObject());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/camera/camera.h"
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
+#include "platform/ui/placement_inputs.h"
 
 namespace adv {
 
@@ -31,13 +32,17 @@ class Canvas : public Component {
   Rect rect() const;
   // Places a root canvas's object over the screen; does nothing for a nested canvas.
   void applyPlacement();
-  // Places the canvas and every element below it, parents first.
+  // Places the canvas and every element below it, parents first. The elements are placed
+  // again only when something they are placed from has changed since the last time.
   void placeElements();
 
   void onEnable() override;
   void onDisable() override;
 
   static void reflect(TypeBuilder<Canvas>& type);
+
+ private:
+  PlacementInputs placedFrom_{PlacementInputs::Reads::ElementPlacement};
 };
 
 // The enabled root canvas an object is drawn on (the object's own or an ancestor's), or

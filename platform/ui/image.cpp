@@ -77,7 +77,7 @@ void Image::setNativeSize() {
   const Sprite* s = sprite_.get();
   auto* rt = getComponent<RectTransform>();
   if (!s || !rt) return;
-  rt->sizeDelta = {s->rect.width, s->rect.height};
+  rt->setSizeDelta({s->rect.width, s->rect.height});
 }
 
 Rect Image::pictureUv() const {

@@ -28,15 +28,20 @@ Rect screenCanvasRect(const SceneObject& anyObject) {
 }
 
 Rect RectTransform::rect() const {
-  if (const Canvas* c = overlayCanvasOn(sceneObject())) return c->rect();
-  return rectIn(parentRect());
+  // Kept while nothing it is worked out from changes: the parent's rectangle, which this
+  // one asks for, is kept likewise, so that asking for every element's costs one pass.
+  if (rectFrom_.unchanged(scene())) return rect_;
+  const Canvas* c = overlayCanvasOn(sceneObject());
+  rect_ = c ? c->rect() : rectIn(parentRect());
+  rectFrom_.remember(scene());
+  return rect_;
 }
 
 Rect RectTransform::rectIn(Rect parentRect) const {
   Vector2 parent = parentRect.size();
-  float w = parent.x * (anchorMax.x - anchorMin.x) + sizeDelta.x;
-  float h = parent.y * (anchorMax.y - anchorMin.y) + sizeDelta.y;
-  return {-pivot.x * w, -pivot.y * h, w, h};
+  float w = parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+  float h = parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+  return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
 Rect RectTransform::parentRect() const {
@@ -48,8 +53,8 @@ Rect RectTransform::parentRect() const {
 }
 
 Vector2 RectTransform::anchorReferenceIn(Rect pr) const {
-  Vector2 at{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
-             anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
+  Vector2 at{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+             anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
   return {pr.x + pr.width * at.x, pr.y + pr.height * at.y};
 }
 
@@ -61,21 +66,28 @@ Vector2 RectTransform::anchoredPosition() const {
   return now == placedAt_ ? anchoredPosition_ : now - anchorReference();
 }
 
+void RectTransform::change(Vector2& field, Vector2 value) {
+  if (std::memcmp(&field, &value, sizeof value) == 0) return;
+  field = value;
+  ++fieldsStamp_;
+}
+
 void RectTransform::setAnchoredPosition(Vector2 position) {
   anchoredPosition_ = position;
   placed_ = false;  // the new value wins over whatever the transform holds
+  ++fieldsStamp_;
   applyPlacement();
 }
 
 RectLayout RectTransform::layout() const {
-  return {anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition()};
+  return {anchorMin_, anchorMax_, pivot_, sizeDelta_, anchoredPosition()};
 }
 
 void RectTransform::setLayout(const RectLayout& layout) {
-  anchorMin = layout.anchorMin;
-  anchorMax = layout.anchorMax;
-  pivot = layout.pivot;
-  sizeDelta = layout.sizeDelta;
+  setAnchorMin(layout.anchorMin);
+  setAnchorMax(layout.anchorMax);
+  setPivot(layout.pivot);
+  setSizeDelta(layout.sizeDelta);
   setAnchoredPosition(layout.anchoredPosition);
 }
 
@@ -85,6 +97,7 @@ void RectTransform::applyPlacement() {
   Rect parent = parentRect();
   Vector2 at = anchorReferenceIn(parent) + anchoredPosition_;
   Transform& t = transform();
+  t.watch();  // a move made to it from now on is one the next placement must see
   Vector3 local = t.localPosition();
   if (local.x != at.x || local.y != at.y) t.setLocalPosition({at.x, at.y, local.z});
   placedAt_ = at;
@@ -118,7 +131,12 @@ void placeFromRoot(SceneObject* o) {
 
 }  // namespace
 
-void RectTransform::placeInHierarchy() { placeFromRoot(&sceneObject()); }
+void RectTransform::placeInHierarchy() {
+  if (chainPlacedFrom_.unchanged(scene())) return;
+  // Noted before placing: a placement that moves anything places again at the next call.
+  chainPlacedFrom_.remember(scene());
+  placeFromRoot(&sceneObject());
+}
 
 std::array<Vector3, 4> RectTransform::localCorners() const {
   Rect r = rect();

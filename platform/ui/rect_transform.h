@@ -30,6 +30,7 @@
 
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
+#include "platform/ui/placement_inputs.h"
 
 namespace adv {
 
@@ -66,10 +67,19 @@ struct RectLayout {
 class RectTransform : public Component {
   ADV_COMPONENT(RectTransform, "RectTransform")
  public:
-  Vector2 anchorMin{0.5f, 0.5f};
-  Vector2 anchorMax{0.5f, 0.5f};
-  Vector2 pivot{0.5f, 0.5f};
-  Vector2 sizeDelta{100, 100};
+  Vector2 anchorMin() const { return anchorMin_; }
+  Vector2 anchorMax() const { return anchorMax_; }
+  Vector2 pivot() const { return pivot_; }
+  Vector2 sizeDelta() const { return sizeDelta_; }
+  // The new value shows at the next placement, as a change of the anchored position does.
+  void setAnchorMin(Vector2 v) { change(anchorMin_, v); }
+  void setAnchorMax(Vector2 v) { change(anchorMax_, v); }
+  void setPivot(Vector2 v) { change(pivot_, v); }
+  void setSizeDelta(Vector2 v) { change(sizeDelta_, v); }
+
+  // Counts every change to any element's anchors, pivot, size or anchored position made
+  // through the setters (main thread only).
+  static uint64_t fieldsStamp() { return fieldsStamp_; }
 
   Vector2 anchoredPosition() const;
   void setAnchoredPosition(Vector2 position);
@@ -114,12 +124,24 @@ class RectTransform : public Component {
   Rect rectIn(Rect parent) const;
   // Remembers the size placed now and tells the listeners when it differs from the last.
   void noteSize(Vector2 size);
+  // Sets a field and counts the change (bitwise, so that a NaN set again is no change).
+  void change(Vector2& field, Vector2 value);
+  static inline uint64_t fieldsStamp_ = 1;
 
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector2 sizeDelta_{100, 100};
   Vector2 anchoredPosition_;
   Vector2 placedAt_;     // the local x and y last written into the transform
   bool placed_ = false;  // nothing written yet: the first placement takes over
   Vector2 placedSize_;
   bool sizeKnown_ = false;
+  // The rectangle last worked out, and the placement of the chain from the root last made,
+  // with what each was worked out from.
+  mutable Rect rect_;
+  mutable PlacementInputs rectFrom_{PlacementInputs::Reads::Rects};
+  PlacementInputs chainPlacedFrom_{PlacementInputs::Reads::Placement};
 };
 
 // The rectangle of the screen as a canvas sees it: the screen's size around its centre.

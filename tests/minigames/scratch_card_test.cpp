@@ -46,7 +46,7 @@ struct CardScene {
       scene.component<RawImage>("/Canvas/Cover").texture =
           *scene.scene->service<TextureStore>().create(s.texture, s.texture);
     if (!std::isnan(s.sizeBeforeStart.y))
-      scene.component<RectTransform>("/Canvas/Cover").sizeDelta = s.sizeBeforeStart;
+      scene.component<RectTransform>("/Canvas/Cover").setSizeDelta(s.sizeBeforeStart);
     scene.step();  // the eraser starts and builds its mask
   }
 

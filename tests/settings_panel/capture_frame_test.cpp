@@ -62,7 +62,7 @@ TEST_F(Capture, TheFramedAreaShowsInTheTargetImageAndReplacesTheLastPicture) {
   SceneObject* camera = scene->findByPath("/Camera");
   camera->getComponent<Camera>()->orthographicSize = 450;
   camera->transform().setPosition({800, 450, -10});
-  scene->findByPath("/Canvas/Frame")->getComponent<RectTransform>()->sizeDelta = {26, 26};
+  scene->findByPath("/Canvas/Frame")->getComponent<RectTransform>()->setSizeDelta({26, 26});
   capture().captureAndStore();
   runFrame();
   Texture2D* first = capture().texture.get();

@@ -52,7 +52,7 @@ TEST(BoxCollider2dMatchRectTransform, WritingTheMarginResizesOnlyWhenItChanges) 
   Scene& scene = **loaded;
   scene.runFrame(0, 0, 0.1);
   SceneObject& card = *scene.findByPath("/Card");
-  card.getComponent<RectTransform>()->sizeDelta = {50, 50};  // no notice of the change
+  card.getComponent<RectTransform>()->setSizeDelta({50, 50});  // no notice of the change
   auto* match = card.getComponent<BoxCollider2dMatchRectTransform>();
   match->setMargin({0, 0});
   EXPECT_EQ(card.getComponent<BoxCollider2D>()->size, Vector2(200, 100));
@@ -98,9 +98,9 @@ TEST(BoxCollider2dMatchRectTransform, FollowsALaterResizeOfItsOwnOrItsParentsRec
     return scene.findByPath("/Canvas/Panel/Card")->getComponent<BoxCollider2D>()->size;
   };
   EXPECT_EQ(sizeAfterAFrame(), Vector2(200, 200));
-  scene.findByPath("/Canvas/Panel/Card")->getComponent<RectTransform>()->sizeDelta = {20, -50};
+  scene.findByPath("/Canvas/Panel/Card")->getComponent<RectTransform>()->setSizeDelta({20, -50});
   EXPECT_EQ(sizeAfterAFrame(), Vector2(220, 150));
-  scene.findByPath("/Canvas/Panel")->getComponent<RectTransform>()->sizeDelta = {100, 100};
+  scene.findByPath("/Canvas/Panel")->getComponent<RectTransform>()->setSizeDelta({100, 100});
   EXPECT_EQ(sizeAfterAFrame(), Vector2(70, 50));
   EXPECT_EQ(scene.findByPath("/Canvas/Panel/Card")->getComponent<BoxCollider2D>()->offset, Vector2(35, 25));
 }

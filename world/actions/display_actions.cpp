@@ -71,8 +71,8 @@ void SetImageNativeSize::onEnter() {
     const SpritePtr& sprite = image->sprite();
     auto* rect = image->getComponent<RectTransform>();
     if (sprite && rect) {
-      rect->anchorMax = rect->anchorMin;  // a stretched element would not take the size
-      rect->sizeDelta = {sprite->rect.width, sprite->rect.height};
+      rect->setAnchorMax(rect->anchorMin());  // a stretched element would not take the size
+      rect->setSizeDelta({sprite->rect.width, sprite->rect.height});
     }
   }
   finish();

@@ -44,7 +44,9 @@ bool takesPartInLayout(RectTransform& rt) {
 void setSizeWithCurrentAnchors(RectTransform& rt, int axis, float size) {
   Rect parent = rt.parentRect();
   float span = axis == 0 ? parent.width : parent.height;
-  axisOf(rt.sizeDelta, axis) = size - span * (axisOf(rt.anchorMax, axis) - axisOf(rt.anchorMin, axis));
+  Vector2 sizeDelta = rt.sizeDelta(), anchorMin = rt.anchorMin(), anchorMax = rt.anchorMax();
+  axisOf(sizeDelta, axis) = size - span * (axisOf(anchorMax, axis) - axisOf(anchorMin, axis));
+  rt.setSizeDelta(sizeDelta);
 }
 
 void setChildAlongAxis(RectTransform& child, int axis, float pos) {
@@ -54,10 +56,14 @@ void setChildAlongAxis(RectTransform& child, int axis, float pos) {
 
 void setChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
   Vector2 at = child.anchoredPosition();
-  axisOf(child.anchorMin, axis) = axis == 0 ? 0.0f : 1.0f;
-  axisOf(child.anchorMax, axis) = axis == 0 ? 0.0f : 1.0f;
-  axisOf(child.sizeDelta, axis) = size;
-  float pivot = axisOf(child.pivot, axis);
+  Vector2 anchorMin = child.anchorMin(), anchorMax = child.anchorMax(), sizeDelta = child.sizeDelta();
+  axisOf(anchorMin, axis) = axis == 0 ? 0.0f : 1.0f;
+  axisOf(anchorMax, axis) = axis == 0 ? 0.0f : 1.0f;
+  axisOf(sizeDelta, axis) = size;
+  child.setAnchorMin(anchorMin);
+  child.setAnchorMax(anchorMax);
+  child.setSizeDelta(sizeDelta);
+  float pivot = axisOf(child.pivot(), axis);
   axisOf(at, axis) = axis == 0 ? pos + size * pivot : -pos - size * (1 - pivot);
   child.setAnchoredPosition(at);
 }

@@ -11,10 +11,10 @@ struct ScrollList : PointerScene {
     view = element("View", {100, 100, 200, 200});
     SceneObject* c = scene.createObject("Content", view);
     content = c->addComponent<RectTransform>();
-    content->anchorMin = {0, 1};
-    content->anchorMax = {1, 1};
-    content->pivot = {0.5f, 1};
-    content->sizeDelta = {0, 1000};
+    content->setAnchorMin({0, 1});
+    content->setAnchorMax({1, 1});
+    content->setPivot({0.5f, 1});
+    content->setSizeDelta({0, 1000});
     content->setAnchoredPosition({0, 0});
     scroll = view->addComponent<ScrollRect>();
     scroll->content = content;

@@ -89,9 +89,10 @@ class PointerScene {
   SceneObject* element(const std::string& name, Rect placed, SceneObject* parent = nullptr) {
     SceneObject* o = scene.createObject(name, parent ? parent : canvasObject);
     auto* rt = o->addComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = {0, 0};
-    rt->pivot = {0, 0};
-    rt->sizeDelta = {placed.width, placed.height};
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({0, 0});
+    rt->setPivot({0, 0});
+    rt->setSizeDelta({placed.width, placed.height});
     rt->setAnchoredPosition({placed.x, placed.y});
     o->addComponent<Image>();
     return o;

@@ -28,8 +28,10 @@ class ImageScene : public RenderScene {
   SceneObject* element(Rect placed) {
     SceneObject* o = scene->createObject("Element", canvas);
     auto* rt = o->addComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-    rt->sizeDelta = {placed.width, placed.height};
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({0, 0});
+    rt->setPivot({0, 0});
+    rt->setSizeDelta({placed.width, placed.height});
     rt->setAnchoredPosition({placed.x, placed.y});
     return o;
   }
@@ -100,10 +102,10 @@ TEST_F(ImageScene, NativeSizeIsTheSpritesPixels) {
   SceneObject* o = element({0, 0, 40, 20});
   auto* image = o->addComponent<Image>();
   image->setNativeSize();  // no sprite: nothing changes
-  EXPECT_EQ(o->getComponent<RectTransform>()->sizeDelta, (Vector2{40, 20}));
+  EXPECT_EQ(o->getComponent<RectTransform>()->sizeDelta(), (Vector2{40, 20}));
   image->setSprite(maskSprite());
   image->setNativeSize();
-  EXPECT_EQ(o->getComponent<RectTransform>()->sizeDelta, (Vector2{10, 10}));
+  EXPECT_EQ(o->getComponent<RectTransform>()->sizeDelta(), (Vector2{10, 10}));
 }
 
 TEST_F(ImageScene, AlphaThresholdLetsOnlyOpaqueEnoughPixelsCatchThePointer) {

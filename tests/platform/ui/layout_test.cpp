@@ -21,7 +21,7 @@ struct LayoutScene : PointerScene {
   RectTransform* box(const std::string& name, SceneObject* parent, Vector2 size = {100, 100}) {
     SceneObject* o = scene.createObject(name, parent);
     auto* rt = o->addComponent<RectTransform>();
-    rt->sizeDelta = size;
+    rt->setSizeDelta(size);
     return rt;
   }
   static Rect placed(RectTransform& rt) {
@@ -35,7 +35,9 @@ struct LayoutScene : PointerScene {
 TEST(VerticalLayout, FitterSizesTheColumnFromRealTextMetrics) {
   LayoutScene s;
   RectTransform* column = s.box("Column", s.canvasObject, {240, 10});
-  column->anchorMin = column->anchorMax = column->pivot = {0, 1};
+  column->setAnchorMin({0, 1});
+  column->setAnchorMax({0, 1});
+  column->setPivot({0, 1});
   auto* group = column->sceneObject().addComponent<VerticalLayoutGroup>();
   group->padding = {4, 6, 10, 20};
   group->spacing = 8;

@@ -66,7 +66,7 @@ TEST(RectTransform, PlacementFollowsTheParentAndTheScreen) {
   EXPECT_EQ(span(*badge).second, (Vector2{1000, 550}));
 
   // The badge keeps to the panel's top-right corner when the panel grows.
-  panel->sizeDelta = {600, 300};
+  panel->setSizeDelta({600, 300});
   EXPECT_EQ(span(*badge).second, (Vector2{1100, 600}));
   EXPECT_EQ(badge->anchoredPosition(), (Vector2{0, 0}));
 
@@ -74,7 +74,7 @@ TEST(RectTransform, PlacementFollowsTheParentAndTheScreen) {
   badge->transform().setPosition({500, 500, 0});
   EXPECT_EQ(badge->anchoredPosition(), (Vector2{-600, -100}));
   EXPECT_EQ(span(*badge).second, (Vector2{500, 500}));
-  panel->sizeDelta = {400, 200};
+  panel->setSizeDelta({400, 200});
   EXPECT_EQ(span(*badge).second, (Vector2{400, 450}));
 
   // A smaller screen: the canvas shrinks and the corner element keeps to its corner.
