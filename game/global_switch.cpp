@@ -1,6 +1,5 @@
 #include "game/global_switch.h"
 
-#include "game/global_values.h"
 #include "platform/reflect/type_registry.h"
 
 namespace adv {
@@ -14,7 +13,7 @@ void GlobalSwitch::reflect(TypeBuilder<GlobalSwitch>& type) {
 }
 
 void GlobalSwitch::apply() {
-  const bool on = globalBool(*this, global, warned_);
+  const bool on = reading_.readBool(*this, global);
   for (const Ref<SceneObject>& object : shown)
     if (SceneObject* o = object.get(); o && o->activeSelf() != on) o->setActive(on);
   for (const Ref<SceneObject>& object : hidden)

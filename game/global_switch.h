@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/global_values.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 
@@ -30,7 +31,7 @@ class GlobalSwitch : public Component {
 
  private:
   void apply();
-  bool warned_ = false;
+  GlobalReading reading_;
 };
 
 }  // namespace adv

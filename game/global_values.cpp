@@ -7,30 +7,29 @@
 #include "platform/scene/scene_object.h"
 
 namespace adv {
-namespace {
 
-const Value* globalOfKind(const Component& reader, std::string_view name, ValueKind kind,
-                          bool& warned) {
+const Value* GlobalReading::find(const Component& reader, std::string_view name, ValueKind kind) {
   const FsmGlobals* globals = reader.scene().findService<FsmGlobals>();
-  const FsmVariable* variable = globals ? globals->find(name) : nullptr;
-  if (variable && variable->kind() == kind) return &variable->value();
-  if (!warned)
+  if (!globals || globals != globals_ || !found_ || found_->name() != name) {
+    globals_ = globals;
+    found_ = globals ? globals->find(name) : nullptr;
+  }
+  if (found_ && found_->kind() == kind) return &found_->value();
+  if (!warned_)
     engineLog().warningf("{}#{}: no {} global \"{}\"", reader.sceneObject().path(),
                          reader.typeName(), kind == ValueKind::Bool ? "bool" : "string", name);
-  warned = true;
+  warned_ = true;
   return nullptr;
 }
 
-}  // namespace
-
-bool globalBool(const Component& reader, std::string_view name, bool& warned) {
-  const Value* v = globalOfKind(reader, name, ValueKind::Bool, warned);
+bool GlobalReading::readBool(const Component& reader, std::string_view name) {
+  const Value* v = find(reader, name, ValueKind::Bool);
   const bool* b = v ? v->get<bool>() : nullptr;
   return b && *b;
 }
 
-std::u16string globalText(const Component& reader, std::string_view name, bool& warned) {
-  const Value* v = globalOfKind(reader, name, ValueKind::Text, warned);
+std::u16string GlobalReading::readText(const Component& reader, std::string_view name) {
+  const Value* v = find(reader, name, ValueKind::Text);
   const std::u16string* t = v ? v->get<std::u16string>() : nullptr;
   return t ? *t : std::u16string();
 }

@@ -19,7 +19,7 @@ void SpawnPoint::reflect(TypeBuilder<SpawnPoint>& type) {
 void SpawnPoint::onStart() {
   SceneObject* who = player.get();
   if (!who || entrance.empty()) return;
-  if (globalText(*this, global, warned_) != utf8ToUtf16(entrance)) return;
+  if (reading_.readText(*this, global) != utf8ToUtf16(entrance)) return;
   const Vector3 here = transform().position();
   if (NavMeshAgent* agent = who->getComponent<NavMeshAgent>(); agent && agent->isActiveAndEnabled())
     if (agent->warp(here)) return;

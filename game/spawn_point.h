@@ -6,6 +6,7 @@
 // that returning to a room puts the player back at the door they left by.
 #include <string>
 
+#include "game/global_values.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 
@@ -25,7 +26,7 @@ class SpawnPoint : public Component {
   static void reflect(TypeBuilder<SpawnPoint>& type);
 
  private:
-  bool warned_ = false;
+  GlobalReading reading_;
 };
 
 }  // namespace adv

@@ -44,6 +44,7 @@ void Component::refreshLive() {
   if (live == live_) return;
   live_ = live;
   if (live) {
+    if (!started_) scene().mayStart_ = true;
     runHook(&Component::onEnable, "onEnable");
   } else {
     scene().routines().stopAll(*this);

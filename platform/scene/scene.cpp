@@ -9,6 +9,11 @@
 
 namespace adv {
 
+size_t detail::newServiceSlot() {
+  static size_t next = 0;
+  return next++;
+}
+
 Scene::Scene() = default;
 
 Scene::~Scene() {
@@ -132,6 +137,7 @@ size_t Scene::objectCount() const { return objects_.size(); }
 void Scene::registerComponent(Component& c) {
   components_.push_back(&c);
   unstarted_.push_back(&c);
+  mayStart_ = true;
   const uint8_t hooks = c.frameHooks();
   if (hooks & Component::kPhysicsStepHook) physicsSteppers_.push_back(&c);
   if (hooks & Component::kUpdateHook) updaters_.push_back(&c);
@@ -158,8 +164,10 @@ bool Scene::refuseInsideFrameBody(std::string_view what) const {
   return true;
 }
 
-void Scene::runServices(void (SceneService::*hook)(), std::string_view hookName) {
+void Scene::runServices(void (SceneService::*hook)(), SceneService::Hook which,
+                        std::string_view hookName) {
   for (size_t i = 0; i < serviceOrder_.size(); ++i) {
+    if (serviceOrder_[i]->emptyHooks_ & which) continue;
     guardCallback([&] { (serviceOrder_[i].get()->*hook)(); },
                   [&] { return fmt::format("Scene service {}", hookName); });
   }
@@ -214,19 +222,24 @@ void Scene::runFrameBody() {
 
   runFrameStartHook();
 
-  visit(unstarted_, "onStart", notStarted, [](Component& c) {
-    c.started_ = true;
-    c.onStart();
-  });
-  std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+  if (mayStart_) {
+    // Every component live now starts in this pass, or is added or becomes live during it
+    // and sets the flag again.
+    mayStart_ = false;
+    visit(unstarted_, "onStart", notStarted, [](Component& c) {
+      c.started_ = true;
+      c.onStart();
+    });
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+  }
 
   while (time_.nextPhysicsStep()) {
-    runServices(&SceneService::physicsStep, "physicsStep");
+    runServices(&SceneService::physicsStep, SceneService::kPhysicsStep, "physicsStep");
     visit(physicsSteppers_, "onPhysicsStep", running, [](Component& c) { c.onPhysicsStep(); });
   }
   time_.endPhysicsSteps();
 
-  runServices(&SceneService::beforeUpdate, "beforeUpdate");
+  runServices(&SceneService::beforeUpdate, SceneService::kBeforeUpdate, "beforeUpdate");
   visit(
       updaters_, "onUpdate", [](const Component& c) { return c.live_ && c.started_ && !c.updatesStopped_; },
       [](Component& c) { c.onUpdate(); });
@@ -238,17 +251,18 @@ void Scene::runFrameBody() {
   routines_.resumeFrameWaits();
 
   visit(afterUpdaters_, "onAfterUpdate", running, [](Component& c) { c.onAfterUpdate(); });
-  runServices(&SceneService::afterUpdate, "afterUpdate");
+  runServices(&SceneService::afterUpdate, SceneService::kAfterUpdate, "afterUpdate");
 
   atEndOfFrame_ = true;
-  runServices(&SceneService::drawFrame, "drawFrame");
+  runServices(&SceneService::drawFrame, SceneService::kDrawFrame, "drawFrame");
   if (destroyRequested_) stopRoutinesOfDying();
   routines_.resumeEndOfFrame();
-  runServices(&SceneService::endOfFrame, "endOfFrame");
+  runServices(&SceneService::endOfFrame, SceneService::kEndOfFrame, "endOfFrame");
   atEndOfFrame_ = false;
 
   if (destroyRequested_) runDestruction();
-  runServices(&SceneService::afterDestruction, "afterDestruction");
+  runServices(&SceneService::afterDestruction, SceneService::kAfterDestruction,
+              "afterDestruction");
   runningBody_ = false;
   inFrame_ = false;
 }

@@ -27,8 +27,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/input/input.h"
@@ -55,14 +53,40 @@ struct Screen {
 class SceneService {
  public:
   virtual ~SceneService() = default;
-  virtual void physicsStep() {}
-  virtual void beforeUpdate() {}
-  virtual void afterUpdate() {}
-  virtual void drawFrame() {}
-  virtual void endOfFrame() {}
+  // The hooks a service does not override are empty: the first call of one notes that,
+  // and the frame loop calls it no more.
+  virtual void physicsStep() { empty(kPhysicsStep); }
+  virtual void beforeUpdate() { empty(kBeforeUpdate); }
+  virtual void afterUpdate() { empty(kAfterUpdate); }
+  virtual void drawFrame() { empty(kDrawFrame); }
+  virtual void endOfFrame() { empty(kEndOfFrame); }
   // After the destroy phase, last in the frame.
-  virtual void afterDestruction() {}
+  virtual void afterDestruction() { empty(kAfterDestruction); }
+
+ private:
+  friend class Scene;
+  enum Hook : uint8_t {
+    kPhysicsStep = 1,
+    kBeforeUpdate = 2,
+    kAfterUpdate = 4,
+    kDrawFrame = 8,
+    kEndOfFrame = 16,
+    kAfterDestruction = 32
+  };
+  void empty(Hook hook) { emptyHooks_ |= hook; }
+  uint8_t emptyHooks_ = 0;
 };
+
+namespace detail {
+// One small number per service type, given out on first use: the service's place in a
+// scene's table, so that finding a service is an index and not a search.
+size_t newServiceSlot();
+template <class T>
+size_t serviceSlot() {
+  static const size_t slot = newServiceSlot();
+  return slot;
+}
+}  // namespace detail
 
 class Scene {
  public:
@@ -119,20 +143,19 @@ class Scene {
   // Services, one per type, created on first use.
   template <class T>
   T& service() {
-    auto it = services_.find(typeid(T));
-    if (it == services_.end()) {
-      auto s = std::make_unique<T>(*this);
-      T* raw = s.get();
-      services_.emplace(typeid(T), raw);
-      serviceOrder_.push_back(std::move(s));
-      return *raw;
-    }
-    return *static_cast<T*>(it->second);
+    const size_t slot = detail::serviceSlot<T>();
+    if (slot < services_.size() && services_[slot]) return *static_cast<T*>(services_[slot]);
+    auto s = std::make_unique<T>(*this);
+    T* raw = s.get();
+    if (slot >= services_.size()) services_.resize(slot + 1, nullptr);
+    services_[slot] = raw;
+    serviceOrder_.push_back(std::move(s));
+    return *raw;
   }
   template <class T>
   T* findService() const {
-    auto it = services_.find(typeid(T));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t slot = detail::serviceSlot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
   }
 
   // While loading, added components get no callbacks; finishLoading gives each, in order,
@@ -175,7 +198,8 @@ class Scene {
   void collectDying(const std::vector<SceneObject*>& list, bool parentDying,
                     std::vector<Component*>& out);
   void unlinkDestroyed(std::vector<SceneObject*>& list, bool freeObjects);
-  void runServices(void (SceneService::*hook)(), std::string_view hookName);
+  void runServices(void (SceneService::*hook)(), SceneService::Hook which,
+                   std::string_view hookName);
   bool refuseInsideFrameBody(std::string_view what) const;
 
   std::string name_;
@@ -191,12 +215,15 @@ class Scene {
   Screen screen_;
   RoutineScheduler routines_{time_};
   const TypeRegistry* types_ = nullptr;
-  std::unordered_map<std::type_index, SceneService*> services_;
+  std::vector<SceneService*> services_;  // by service slot, nullptr for none
   std::vector<std::unique_ptr<SceneService>> serviceOrder_;
   bool loading_ = false;
   bool inFrame_ = false;
   bool destroyRequested_ = false;
   bool updatesStopped_ = false;  // some component left updaters_ since it was last pruned
+  // Some component may be live and not started: one was added or became live since the
+  // start phase last ran. Components waiting on inactive objects cost the phase nothing.
+  bool mayStart_ = false;
   bool runningBody_ = false;
   bool atEndOfFrame_ = false;
 };
