@@ -100,9 +100,10 @@ struct PhysicsWorld::Impl {
   }
 
   // Brings one body up to date; `force` refits it even when nothing seems to have changed.
-  void refresh(PhysicsBody& body, bool force) {
+  // Without `moved`, no transform has changed since the body's pose was last read.
+  void refresh(PhysicsBody& body, bool force, bool moved = true) {
     const Collider& c = *body.collider;
-    ColliderPose pose = poseOf(c);
+    ColliderPose pose = moved ? poseOf(c) : body.pose;
     bool shapeChanged = !body.shape->matches(c);
     if (!force && !shapeChanged && pose == body.pose) return;
     if (shapeChanged) {
@@ -167,6 +168,8 @@ struct PhysicsWorld::Impl {
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};
   std::vector<std::unique_ptr<PhysicsBody>> bodies;
   uint64_t nextOrder = 0;
+  // The placement and hierarchy stamps of the last sync (0: none yet).
+  uint64_t syncedAtPlacement = 0, syncedAtHierarchy = 0;
 };
 
 PhysicsWorld::PhysicsWorld(Scene&) : impl_(std::make_unique<Impl>()) {}
@@ -202,7 +205,15 @@ void PhysicsWorld::remove(Collider& collider) {
 }
 
 void PhysicsWorld::syncTransforms() {
-  for (auto& body : impl_->bodies) impl_->refresh(*body, false);
+  // While no transform's local values and no parent have changed, every pose is the one
+  // read last (a body added since read its own): only the colliders' fields need a look.
+  Impl& m = *impl_;
+  const uint64_t placement = Transform::placementStamp();
+  const uint64_t hierarchy = SceneObject::hierarchyStamp();
+  const bool moved = placement != m.syncedAtPlacement || hierarchy != m.syncedAtHierarchy;
+  m.syncedAtPlacement = placement;
+  m.syncedAtHierarchy = hierarchy;
+  for (auto& body : m.bodies) m.refresh(*body, false, moved);
 }
 
 size_t PhysicsWorld::colliderCount() const {

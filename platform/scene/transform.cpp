@@ -22,14 +22,19 @@ bool Transform::worldCurrent() const {
 }
 
 void Transform::refreshWorld() const {
-  if (worldCurrent()) return;
-  Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
-  const Transform* p = parent();
-  world_ = p ? p->localToWorldMatrix() * local : local;
-  worldParent_ = p;
-  localChanged_ = false;
-  derived_ = 0;
-  worldStamp_ = ++lastWorldStamp;
+  const uint64_t hierarchy = SceneObject::hierarchyStamp();
+  if (currentAtPlacement_ == placementStamp_ && currentAtHierarchy_ == hierarchy) return;
+  if (!worldCurrent()) {
+    Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
+    const Transform* p = parent();
+    world_ = p ? p->localToWorldMatrix() * local : local;
+    worldParent_ = p;
+    localChanged_ = false;
+    derived_ = 0;
+    worldStamp_ = ++lastWorldStamp;
+  }
+  currentAtPlacement_ = placementStamp_;
+  currentAtHierarchy_ = hierarchy;
 }
 
 Vector3 Transform::position() const {

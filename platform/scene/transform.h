@@ -103,6 +103,9 @@ class Transform {
   bool watched_ = false;
   mutable uint64_t worldStamp_ = 0;
   mutable const Transform* worldParent_ = nullptr;
+  // The placement and hierarchy stamps under which the world values were last found
+  // current: while both are unchanged they still are, without a walk up the parents.
+  mutable uint64_t currentAtPlacement_ = 0, currentAtHierarchy_ = 0;
   mutable Matrix4x4 world_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;

@@ -41,11 +41,14 @@ void placeTree(SceneObject& o) {
 }  // namespace
 
 void Canvas::placeElements() {
-  applyPlacement();
-  if (placedFrom_.unchanged(scene())) return;
-  // Noted before placing: whatever the placement itself moves or changes (a listener that
-  // resizes an element) counts as a change, and the next call places again.
-  placedFrom_.remember(scene());
+  // Each noted before placing: whatever the placement itself moves or changes (a listener
+  // that resizes an element) counts as a change, and the next call places again.
+  if (!placedFrom_.unchanged(scene())) {
+    placedFrom_.remember(scene());
+    applyPlacement();
+  }
+  if (elementsPlacedFrom_.unchanged(scene())) return;
+  elementsPlacedFrom_.remember(scene());
   placeTree(sceneObject());
 }
 

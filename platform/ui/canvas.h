@@ -42,7 +42,9 @@ class Canvas : public Component {
   static void reflect(TypeBuilder<Canvas>& type);
 
  private:
-  PlacementInputs placedFrom_{PlacementInputs::Reads::ElementPlacement};
+  // What the canvas's own placement and its elements' were last made from.
+  PlacementInputs placedFrom_{PlacementInputs::Reads::Placement};
+  PlacementInputs elementsPlacedFrom_{PlacementInputs::Reads::ElementPlacement};
 };
 
 // The enabled root canvas an object is drawn on (the object's own or an ancestor's), or
