@@ -13,6 +13,7 @@
 #include "platform/log/log.h"
 #include "platform/math/portable_math.h"
 #include "platform/navigation/internal/nav_mesh_builder.h"
+#include "platform/navigation/internal/crowd_rest.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/scene/scene_object.h"
 
@@ -92,6 +93,9 @@ struct NavMesh::Impl {
   dtQueryFilter filter;
   Vector3 boundsMin, boundsMax;
   std::vector<NavMeshAgent*> agents;  // in the order they registered
+  // Whether a step of the crowd would change nothing, and the agents' places on it.
+  CrowdRest rest;
+  std::vector<int> crowdIndices;
 
   bool ready() const { return crowd != nullptr; }
 
@@ -232,6 +236,7 @@ struct NavMesh::Impl {
       return;
     }
     crowd = std::move(fresh);
+    rest.forget();
     capacity = size;
     placed = 0;
     for (size_t i = 0; i < agents.size(); ++i) {
@@ -517,7 +522,12 @@ void NavMesh::beforeUpdate() {
   for (auto* a : m.agents) m.prepare(*a);
   float dt = m.scene.time().deltaTime();
   if (!(dt > 0)) return;
-  m.crowd->update(dt, nullptr);
+  m.crowdIndices.clear();
+  for (auto* a : m.agents) m.crowdIndices.push_back(a->crowdIndex_);
+  if (m.rest.stepNeeded(*m.crowd, m.crowdIndices)) {
+    m.crowd->update(dt, nullptr);
+    m.rest.stepped(*m.crowd, m.crowdIndices, dt);
+  }
   for (auto* a : m.agents)
     if (a->crowdIndex_ >= 0) m.settle(*a, dt);
 }
