@@ -175,7 +175,7 @@ class SceneObject final : public Object {
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   // Held in the object itself, next to its components: a handful of types per object.
-  static constexpr uint8_t kMaxLookups = 4;
+  static constexpr uint8_t kMaxLookups = 8;
   mutable Lookup lookups_[kMaxLookups];
   // Last: the transform's world values are large and read through the transform alone; the
   // parent link just before it, as every world position read starts from both.

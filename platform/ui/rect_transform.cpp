@@ -162,26 +162,39 @@ std::optional<Vector2> RectTransform::screenPointToLocal(Vector2 screenPoint, Ve
   return screenPointToLocalAsPlaced(screenPoint, worldPoint);
 }
 
+const RectTransform::Plane& RectTransform::plane() const {
+  const uint64_t placement = Transform::placementStamp(), hierarchy = SceneObject::hierarchyStamp();
+  if (planeAtPlacement_ == placement && planeAtHierarchy_ == hierarchy) return plane_;
+  Matrix4x4 toWorld = transform().localToWorldMatrix();
+  Plane& p = plane_;
+  // The element's plane in the world: its origin and its local x and y axes.
+  p.origin = toWorld.multiplyPoint3x4(Vector3::zero());
+  p.ax = toWorld.multiplyVector(Vector3::right());
+  p.ay = toWorld.multiplyVector(Vector3::up());
+  p.n = Vector3::cross(p.ax, p.ay);
+  // The screen looks along +z: a plane seen edge-on (or flat, or NaN) meets no point.
+  p.edgeOn = !(std::fabs(p.n.z) > 1e-6f * p.n.magnitude());
+  // For local x and y of a point d: d = u * ax + v * ay.
+  p.xx = Vector3::dot(p.ax, p.ax), p.xy = Vector3::dot(p.ax, p.ay), p.yy = Vector3::dot(p.ay, p.ay);
+  p.det = p.xx * p.yy - p.xy * p.xy;
+  p.degenerate = !(std::fabs(p.det) > 0);
+  planeAtPlacement_ = placement;
+  planeAtHierarchy_ = hierarchy;
+  return p;
+}
+
 std::optional<Vector2> RectTransform::screenPointToLocalAsPlaced(Vector2 screenPoint,
                                                                  Vector3* worldPoint) const {
-  Matrix4x4 toWorld = transform().localToWorldMatrix();
-  // The element's plane in the world: its origin and its local x and y axes.
-  Vector3 origin = toWorld.multiplyPoint3x4(Vector3::zero());
-  Vector3 ax = toWorld.multiplyVector(Vector3::right());
-  Vector3 ay = toWorld.multiplyVector(Vector3::up());
-  Vector3 n = Vector3::cross(ax, ay);
-  // The screen looks along +z: the point's line is (x, y, z) for any z.
-  if (!(std::fabs(n.z) > 1e-6f * n.magnitude())) return std::nullopt;  // edge-on, flat or NaN
-  float dx = screenPoint.x - origin.x, dy = screenPoint.y - origin.y;
-  Vector3 d{dx, dy, -(n.x * dx + n.y * dy) / n.z};
-  // Local x and y of the point: d = u * ax + v * ay.
-  float xx = Vector3::dot(ax, ax), xy = Vector3::dot(ax, ay), yy = Vector3::dot(ay, ay);
-  float det = xx * yy - xy * xy;
-  if (!(std::fabs(det) > 0)) return std::nullopt;
-  float dax = Vector3::dot(d, ax), day = Vector3::dot(d, ay);
-  Vector2 local{(dax * yy - day * xy) / det, (day * xx - dax * xy) / det};
+  const Plane& p = plane();
+  if (p.edgeOn) return std::nullopt;
+  // The point's line is (x, y, z) for any z.
+  float dx = screenPoint.x - p.origin.x, dy = screenPoint.y - p.origin.y;
+  Vector3 d{dx, dy, -(p.n.x * dx + p.n.y * dy) / p.n.z};
+  if (p.degenerate) return std::nullopt;
+  float dax = Vector3::dot(d, p.ax), day = Vector3::dot(d, p.ay);
+  Vector2 local{(dax * p.yy - day * p.xy) / p.det, (day * p.xx - dax * p.xy) / p.det};
   if (!std::isfinite(local.x) || !std::isfinite(local.y)) return std::nullopt;
-  if (worldPoint) *worldPoint = origin + d;
+  if (worldPoint) *worldPoint = p.origin + d;
   return local;
 }
 

@@ -141,6 +141,16 @@ class RectTransform : public Component {
   // with what each was worked out from.
   mutable Rect rect_;
   mutable PlacementInputs rectFrom_{PlacementInputs::Reads::Rects};
+  // The element's plane in the world as a screen point is met with it, kept while no
+  // transform's local values and no parent change (the placement and hierarchy stamps).
+  struct Plane {
+    Vector3 origin, ax, ay, n;  // the origin, the local x and y axes, their normal
+    float xx = 0, xy = 0, yy = 0, det = 0;
+    bool edgeOn = true, degenerate = true;
+  };
+  const Plane& plane() const;
+  mutable Plane plane_;
+  mutable uint64_t planeAtPlacement_ = 0, planeAtHierarchy_ = 0;
   PlacementInputs chainPlacedFrom_{PlacementInputs::Reads::Placement};
 };
 
