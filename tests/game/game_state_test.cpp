@@ -8,6 +8,7 @@
 #include <string>
 
 #include "apps/gameplay_types.h"
+#include "game/global_switch.h"
 #include "game/inventory_item.h"
 #include "platform/scene_files/scene_loader.h"
 #include "platform/fsm/fsm.h"
@@ -152,6 +153,22 @@ TEST_F(GameState, AnItemGoesToWhatTakesItIsRefusedByTheRestAndDroppedOnNothingDo
   EXPECT_EQ(count("/Door", "Count", "used"), 1);
   EXPECT_EQ(count("/Door", "Count", "refused"), 0);
   EXPECT_EQ(count("/Chest", "Count", "refused"), 1);
+}
+
+TEST_F(GameState, AGlobalSwitchFollowsTheGlobalItIsToldToReadAndOneDeclaredLater) {
+  SceneObject& shown = *scene_->findByPath("/Shown");
+  auto* onKey = static_cast<GlobalSwitch*>(shown.components()[0].get());
+  FsmGlobals& globals = scene_->service<FsmGlobals>();
+  ASSERT_TRUE(globals.variables().declare("chest open", Value(false)));
+  EXPECT_FALSE(scene_->findByPath("/Chest")->activeSelf());
+  onKey->global = "chest open";
+  frame();
+  EXPECT_TRUE(scene_->findByPath("/Chest")->activeSelf()) << "it reads the new global";
+  // The one that read a global the scene lacked finds it once it is declared.
+  EXPECT_FALSE(scene_->findByPath("/Player")->activeSelf());
+  ASSERT_TRUE(globals.variables().declare("no such global", Value(true)));
+  frame();
+  EXPECT_TRUE(scene_->findByPath("/Player")->activeSelf());
 }
 
 TEST_F(GameState, TheHoverLabelNamesWhatIsUnderThePointerAndCallsOnEachChange) {
