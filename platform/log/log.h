@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include <fmt/format.h>
+// The formatting core alone: most of the code includes this header, and few of its files format
+// more than numbers and text (those include <fmt/format.h> themselves).
+#include <fmt/core.h>
 
 namespace adv {
 
