@@ -11,14 +11,10 @@ namespace adv {
 
 namespace {
 
-bool finite(Vector3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 }  // namespace
 
 bool DebugLines::drawLine(Vector3 start, Vector3 end, Color color, float duration) {
-  if (!finite(start) || !finite(end) || std::isnan(duration) || std::isinf(duration)) {
+  if (!isFinite(start) || !isFinite(end) || std::isnan(duration) || std::isinf(duration)) {
     engineLog().warning("debug line refused: its end points and lifetime must be finite");
     return false;
   }

@@ -26,10 +26,6 @@ Result<void> checkSide(int v, std::string_view which) {
               std::to_string(Texture2D::kMaxSize) + " pixels");
 }
 
-bool finite(Vector2 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
 // Positions far beyond the drawing (a pointer dragged off to the side of a tiny element)
 // draw the same as at this distance, and stay inside what Cairo's fixed point can hold.
 Vector2 withinReach(Vector2 v) {
@@ -117,7 +113,7 @@ void DrawingManager::upload(PixelRect area) {
 }
 
 std::optional<Vector2> DrawingManager::drawingPosition(Vector2 screenPoint) const {
-  if (!finite(screenPoint)) return std::nullopt;
+  if (!isFinite(screenPoint)) return std::nullopt;
   Vector2 at;
   if (auto* rt = sceneObject().getComponent<RectTransform>()) {
     Vector3 world;
@@ -138,7 +134,7 @@ std::optional<Vector2> DrawingManager::drawingPosition(Vector2 screenPoint) cons
     Vector3 local = transform().inverseTransformPoint(ray.getPoint(along));
     at = {local.x * pixelsPerUnit + width_ * 0.5f, local.y * pixelsPerUnit + height_ * 0.5f};
   }
-  if (!finite(at)) return std::nullopt;
+  if (!isFinite(at)) return std::nullopt;
   return withinReach(at);
 }
 
@@ -205,7 +201,7 @@ void DrawingManager::press(Vector2 at) {
     warn("no tool is selected; nothing is drawn");
     return;
   }
-  if (!finite(at)) return;
+  if (!isFinite(at)) return;
   at = withinReach(at);
   if (tool->kind == DrawingToolKind::Filler) {
     fillAt(at);
@@ -224,7 +220,7 @@ void DrawingManager::press(Vector2 at) {
 }
 
 void DrawingManager::dragTo(Vector2 at) {
-  if (!stroking_ || !finite(at)) return;
+  if (!stroking_ || !isFinite(at)) return;
   at = withinReach(at);
   if (strokePaint_.tiled && !strokeContent_) {  // its pattern went with its content
     release();

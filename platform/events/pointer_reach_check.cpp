@@ -5,6 +5,7 @@
 
 #include "platform/camera/main_camera.h"
 #include "platform/events/internal/event_dispatch.h"
+#include "platform/events/pointer_event_kinds.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/reflect/type_registry.h"
@@ -16,15 +17,9 @@
 namespace adv {
 namespace {
 
-constexpr PointerEventKind kKinds[] = {
-    PointerEventKind::Enter,     PointerEventKind::Exit,  PointerEventKind::Down,
-    PointerEventKind::Up,        PointerEventKind::Click, PointerEventKind::InitializePotentialDrag,
-    PointerEventKind::BeginDrag, PointerEventKind::Drag,  PointerEventKind::EndDrag,
-    PointerEventKind::Drop,      PointerEventKind::Scroll};
-
 bool takesPointerEvents(const SceneObject& o) {
-  for (PointerEventKind kind : kKinds)
-    if (hasPointerHandler(o, kind)) return true;
+  for (const PointerEventKindInfo& info : pointerEventKinds())
+    if (hasPointerHandler(o, info.kind)) return true;
   return false;
 }
 

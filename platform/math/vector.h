@@ -74,4 +74,13 @@ struct Vector4 {
   constexpr Vector3 xyz() const { return {x, y, z}; }
 };
 
+// Whether every component is a finite number (no NaN, no infinity).
+inline bool isFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline bool isFinite(Vector3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+inline bool isFinite(Vector4 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w);
+}
+
 }  // namespace adv

@@ -52,10 +52,6 @@ Vector3 toVector(const float* p) {
   return {p[0], p[1], p[2]};
 }
 
-bool finite(Vector3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // A speed, distance or rate from a field: anything not a positive number counts as 0.
 float nonNegative(float v) {
   return std::isfinite(v) && v > 0 ? v : 0;
@@ -100,7 +96,7 @@ struct NavMesh::Impl {
   bool ready() const { return crowd != nullptr; }
 
   bool nearest(Vector3 p, Vector3 halfExtents, dtPolyRef& ref, Vector3& out) const {
-    if (!query || !finite(p)) return false;
+    if (!query || !isFinite(p)) return false;
     Point center(p), half(halfExtents);
     float found[3];
     ref = 0;

@@ -12,13 +12,6 @@
 
 namespace adv {
 
-namespace {
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
-bool finite(Vector3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-}  // namespace
-
 Vector3 NavMeshAgent::destination() const {
   if (state_ != PathState::None) return target_;
   // Read before the agent is part of a scene (the registry's defaults): nowhere yet.
@@ -26,7 +19,7 @@ Vector3 NavMeshAgent::destination() const {
 }
 
 Result<void> NavMeshAgent::requestDestination(Vector3 target) {
-  if (!finite(target)) return fail("a destination must be a finite point");
+  if (!isFinite(target)) return fail("a destination must be a finite point");
   if (!isActiveAndEnabled()) {
     if (everLive_) return fail("a disabled agent cannot take a destination");
     // Set before the agent first runs (by its scene file): planned once it is on the mesh.
@@ -79,14 +72,14 @@ bool NavMeshAgent::hasPath() const {
 float NavMeshAgent::remainingDistance() const {
   switch (state_) {
     case PathState::None:
-      return isOnNavMesh() ? 0 : kInfinity;
+      return isOnNavMesh() ? 0 : std::numeric_limits<float>::infinity();
     case PathState::Requested:
     case PathState::Computing:
-      return kInfinity;
+      return std::numeric_limits<float>::infinity();
     default:
       if (remainingStale_) {
         const NavMesh* mesh = scene().findService<NavMesh>();
-        remaining_ = mesh ? mesh->remainingDistanceOf(*this) : kInfinity;
+        remaining_ = mesh ? mesh->remainingDistanceOf(*this) : std::numeric_limits<float>::infinity();
         remainingStale_ = false;
       }
       return remaining_;
@@ -94,7 +87,7 @@ float NavMeshAgent::remainingDistance() const {
 }
 
 bool NavMeshAgent::warp(Vector3 position) {
-  if (!isActiveAndEnabled() || !finite(position)) return false;
+  if (!isActiveAndEnabled() || !isFinite(position)) return false;
   NavMesh* mesh = scene().findService<NavMesh>();
   return mesh && mesh->warp(*this, position);
 }

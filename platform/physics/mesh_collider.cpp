@@ -15,10 +15,6 @@
 namespace adv {
 namespace {
 
-bool finite(Vector3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // The twelve triangles of a box around the origin, wound counter-clockwise seen from
 // outside.
 void boxMesh(Vector3 size, std::vector<Vector3>& vertices, std::vector<int>& triangles) {
@@ -141,7 +137,7 @@ void MeshCollider::effectiveMesh(std::vector<Vector3>& vertices,
 
 Result<void> MeshCollider::validate() const {
   if (box_ != Vector3::zero()) {
-    if (!finite(box_) || box_.x < 0 || box_.y < 0 || box_.z < 0)
+    if (!isFinite(box_) || box_.x < 0 || box_.y < 0 || box_.z < 0)
       return fail("box size must be finite and not negative");
     if (!vertices_.empty() || !triangles_.empty())
       return fail("give either box or vertices and triangles, not both");
@@ -151,7 +147,7 @@ Result<void> MeshCollider::validate() const {
     return fail("triangles holds " + std::to_string(triangles_.size()) +
                 " indices, not a multiple of 3");
   for (size_t i = 0; i < vertices_.size(); ++i)
-    if (!finite(vertices_[i])) return fail("vertex " + std::to_string(i) + " is not finite");
+    if (!isFinite(vertices_[i])) return fail("vertex " + std::to_string(i) + " is not finite");
   for (size_t i = 0; i < triangles_.size(); ++i) {
     int index = triangles_[i];
     if (index < 0 || static_cast<size_t>(index) >= vertices_.size())
@@ -176,7 +172,7 @@ std::unique_ptr<ColliderShape> MeshCollider::makeShape() const {
   // meshes written at run time.
   std::vector<int> kept;
   auto usable = [&](int index) {
-    return index >= 0 && static_cast<size_t>(index) < vertices.size() && finite(vertices[index]);
+    return index >= 0 && static_cast<size_t>(index) < vertices.size() && isFinite(vertices[index]);
   };
   for (size_t i = 0; i + 2 < triangles.size(); i += 3)
     if (usable(triangles[i]) && usable(triangles[i + 1]) && usable(triangles[i + 2]))

@@ -40,10 +40,6 @@ b2BodyType toBox2d(RigidbodyType2D type) {
   }
 }
 
-bool finite(Vector2 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
 // The shape in world units: sizes follow the object's scale, mirroring included.
 Shape2D scaled(Shape2D s, Vector3 scale) {
   Vector2 k{std::fabs(scale.x), std::fabs(scale.y)};
@@ -54,9 +50,9 @@ Shape2D scaled(Shape2D s, Vector3 scale) {
 }
 
 bool usable(const Shape2D& s) {
-  if (!finite(s.offset)) return false;
+  if (!isFinite(s.offset)) return false;
   if (s.kind == Shape2D::Kind::Circle) return s.radius > 0 && std::isfinite(s.radius);
-  return s.size.x > 0 && s.size.y > 0 && finite(s.size);
+  return s.size.x > 0 && s.size.y > 0 && isFinite(s.size);
 }
 
 bool negative(const Shape2D& s) {
@@ -270,7 +266,7 @@ Vector2 Physics2DWorld::gravity() const {
 }
 
 void Physics2DWorld::setGravity(Vector2 g) {
-  if (finite(g)) impl_->world.SetGravity({g.x, g.y});
+  if (isFinite(g)) impl_->world.SetGravity({g.x, g.y});
 }
 
 void Physics2DWorld::physicsStep() {

@@ -13,9 +13,6 @@
 namespace adv {
 
 namespace {
-bool finite(Vector2 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y);
-}
 }  // namespace
 
 Vector2 Rigidbody2D::velocity() const {
@@ -25,7 +22,7 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 Result<void> Rigidbody2D::setVelocity(Vector2 v) {
-  if (!finite(v)) return fail("velocity must be finite");
+  if (!isFinite(v)) return fail("velocity must be finite");
   velocity_ = v;
   if (body_) {
     body_->SetLinearVelocity({v.x, v.y});
@@ -35,7 +32,7 @@ Result<void> Rigidbody2D::setVelocity(Vector2 v) {
 }
 
 void Rigidbody2D::addForce(Vector2 force) {
-  if (!finite(force)) {
+  if (!isFinite(force)) {
     engineLog().warningf("Rigidbody2D on {}: force must be finite", sceneObject().path());
     return;
   }

@@ -19,15 +19,7 @@ namespace detail {
 inline bool isFinite(float v) {
   return std::isfinite(v);
 }
-inline bool isFinite(Vector2 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y);
-}
-inline bool isFinite(Vector3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-inline bool isFinite(Vector4 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w);
-}
+using ::adv::isFinite;
 inline bool isFinite(Rect r) {
   return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) &&
          std::isfinite(r.height);

@@ -11,10 +11,6 @@ namespace adv {
 
 namespace {
 
-bool finite(Vector2 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
 SDL_Color sdlColor(Color c) {
   Color32 q = Color32::from(c);
   return {q.r, q.g, q.b, q.a};
@@ -26,7 +22,7 @@ void drawQuad(SDL_Renderer* renderer, int screenHeight, SDL_Texture* texture,
               const ScreenQuad& quad, Color tint) {
   const auto& c = quad.corners;
   for (const Vector2& p : c)
-    if (!finite(p) || std::fabs(p.x) > 1e6f || std::fabs(p.y) > 1e6f) return;
+    if (!isFinite(p) || std::fabs(p.x) > 1e6f || std::fabs(p.y) > 1e6f) return;
   SDL_Color colour = sdlColor(tint);
   if (colour.a == 0) return;
   int tw = 1, th = 1;
@@ -84,7 +80,7 @@ void drawTriangles(SDL_Renderer* renderer, int screenHeight, SDL_Texture* textur
                    const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices) {
   if (vertices.empty() || indices.size() % 3 != 0) return;
   for (const ScreenVertex& v : vertices)
-    if (!finite(v.position) || !finite(v.uv) || std::fabs(v.position.x) > 1e6f ||
+    if (!isFinite(v.position) || !isFinite(v.uv) || std::fabs(v.position.x) > 1e6f ||
         std::fabs(v.position.y) > 1e6f)
       return;
   for (int i : indices)

@@ -26,10 +26,6 @@ std::vector<Vector3> localPoints(const Component& c) {
   return {};
 }
 
-bool finite(Vector3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 }  // namespace
 
 Bounds MeshRenderer::bounds() const {
@@ -38,7 +34,7 @@ Bounds MeshRenderer::bounds() const {
   bool any = false;
   Bounds b(t.position(), Vector3::zero());
   for (Vector3 p : localPoints(*this)) {
-    if (!finite(p)) continue;
+    if (!isFinite(p)) continue;
     Vector3 w = m.multiplyPoint3x4(p);
     if (any)
       b.encapsulate(w);

@@ -14,17 +14,13 @@ namespace adv {
 
 namespace {
 
-bool finite(Vector2 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
 std::string spriteProblem(const Sprite& s) {
   const Rect& r = s.rect;
   if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
       !std::isfinite(r.height))
     return "rect must be finite";
   if (r.width < 0 || r.height < 0) return "rect must not have a negative size";
-  if (!finite(s.pivot)) return "pivot must be finite";
+  if (!isFinite(s.pivot)) return "pivot must be finite";
   const Vector4& b = s.border;
   if (!(b.x >= 0 && b.y >= 0 && b.z >= 0 && b.w >= 0) || !std::isfinite(b.x + b.y + b.z + b.w))
     return "border must be four finite numbers, none negative";

@@ -71,10 +71,9 @@ Result<void> readEnum(const ValueRecord& args, std::string_view key, E& out) {
   return {};
 }
 
-bool finite(Color c) {
+bool isFinite(Color c) {
   return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
 }
-bool finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 Result<void> readValue(const ValueRecord& args, TweenSettings& settings) {
   std::string_view key;
@@ -90,13 +89,13 @@ Result<void> readValue(const ValueRecord& args, TweenSettings& settings) {
   if (!v || v->isNone()) return fail("tween argument \"" + std::string(key) + "\" is missing");
   if (key == "color") {
     const Color* c = v->get<Color>();
-    if (!c || !finite(*c)) return wrong(key, *v, "a finite colour");
+    if (!c || !isFinite(*c)) return wrong(key, *v, "a finite colour");
     settings.color = *c;
   } else if (key == "alpha") {
     if (!v->asFloat(settings.alpha) || !std::isfinite(settings.alpha)) return wrong(key, *v, "a finite number");
   } else {
     const Vector3* p = v->get<Vector3>();
-    if (!p || !finite(*p)) return wrong(key, *v, "a finite vector3");
+    if (!p || !isFinite(*p)) return wrong(key, *v, "a finite vector3");
     settings.vector = *p;
   }
   return {};

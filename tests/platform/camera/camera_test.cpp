@@ -19,10 +19,6 @@ void expectNear(Vector3 actual, Vector3 expected, float tolerance, const std::st
       << what << ": got " << str(actual) << ", expected " << str(expected);
 }
 
-bool finite(Vector3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // Distance from a point to the infinite line of a ray.
 float distanceToRay(const Ray& r, Vector3 p) {
   Vector3 d = p - r.origin;
@@ -223,11 +219,11 @@ TEST_F(CameraTest, DegenerateSettingsGiveFiniteResults) {
     for (int i = 0; i < 16; ++i) EXPECT_TRUE(std::isfinite(m.m[i / 4][i % 4])) << c.what;
     for (Vector3 p : {Vector3{0, 0, 0}, Vector3{100, 50, 10}, Vector3{-3, 2, 1}}) {
       Ray r = cam->screenPointToRay(p);
-      EXPECT_TRUE(finite(r.origin) && finite(r.direction)) << c.what;
+      EXPECT_TRUE(isFinite(r.origin) && isFinite(r.direction)) << c.what;
       EXPECT_NEAR(r.direction.magnitude(), 1, 1e-5f) << c.what;
-      EXPECT_TRUE(finite(cam->screenToWorldPoint(p))) << c.what;
-      EXPECT_TRUE(finite(cam->worldToScreenPoint(p))) << c.what;
-      EXPECT_TRUE(finite(cam->worldToViewportPoint(p))) << c.what;
+      EXPECT_TRUE(isFinite(cam->screenToWorldPoint(p))) << c.what;
+      EXPECT_TRUE(isFinite(cam->worldToScreenPoint(p))) << c.what;
+      EXPECT_TRUE(isFinite(cam->worldToViewportPoint(p))) << c.what;
     }
   }
 }
@@ -236,7 +232,7 @@ TEST_F(CameraTest, PointInTheCameraPlaneStaysFinite) {
   Camera* cam = addCamera();
   for (Vector3 p : {Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{-2, 3, 0}}) {
     Vector3 s = cam->worldToScreenPoint(p);
-    EXPECT_TRUE(finite(s)) << str(p);
+    EXPECT_TRUE(isFinite(s)) << str(p);
     EXPECT_EQ(s.z, 0) << str(p);
   }
   // A point off to the right in the camera plane lands far to the right of the screen.
