@@ -353,13 +353,15 @@ void Scene::runDestruction() {
   if (!settled) destroyRequested_ = true;
   // Every Ref to what goes reads as none from here on. Objects go only once every
   // component below them has had its callbacks.
+  // Each component is listed once in components_ and destroyed once, and the lists hold
+  // none destroyed before this phase: when none went, or all of them (an unloading scene),
+  // the lists are left or emptied without reading each component again.
   auto destroyed = [](const Component* c) { return c->destroyed_; };
+  const bool allDestroyed = destroyedCount == components_.size();
   for (auto* list : {&components_, &unstarted_, &physicsSteppers_, &updaters_, &afterUpdaters_}) {
-    // Each component is listed once in components_ and destroyed once: when all of them
-    // went (an unloading scene), the lists are emptied without reading each component again.
-    if (destroyedCount == components_.size())
+    if (allDestroyed)
       list->clear();
-    else
+    else if (destroyedCount > 0)
       std::erase_if(*list, destroyed);
   }
   unlinkDestroyed(roots_, settled);
@@ -377,8 +379,8 @@ void Scene::freeDestroyed() {
     }
     if (objects_[i]->destroyPending_)
       objects_[i].reset();
-    else
-      objects_[kept++] = std::move(objects_[i]);
+    else if (kept++ != i)
+      objects_[kept - 1] = std::move(objects_[i]);
   }
   objects_.resize(kept);
 }
