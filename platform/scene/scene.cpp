@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/core/heap_settings.h"
 #include "platform/log/guard.h"
 #include "platform/log/log.h"
 #include "platform/scene/frame_start_hook.h"
@@ -14,7 +15,7 @@ size_t detail::newServiceSlot() {
   return next++;
 }
 
-Scene::Scene() = default;
+Scene::Scene() { settleHeap(); }
 
 Scene::~Scene() {
   // Unloading: every component is disabled and destroyed, while the services still exist.
@@ -276,7 +277,11 @@ constexpr int kMaxDestructionPasses = 64;
 
 void Scene::collectDying(const std::vector<SceneObject*>& list, bool parentDying,
                          std::vector<Component*>& out) {
-  for (SceneObject* o : list) {
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    // A long list of siblings lies apart in memory: the ones ahead are fetched early.
+    if (i + 8 < count) list[i + 8]->prefetchHierarchy();
+    SceneObject* o = list[i];
     if (parentDying) o->destroyPending_ = true;
     for (auto& c : o->components_) {
       if (o->destroyPending_) c->destroyPending_ = true;
@@ -313,12 +318,18 @@ void Scene::stopRoutinesOfDying() {
 void Scene::runDestruction() {
   bool settled = false;
   std::vector<Component*> dying;
+  size_t destroyedCount = 0;
   for (int pass = 0; pass < kMaxDestructionPasses && !settled; ++pass) {
     destroyRequested_ = false;
     dying.clear();
     collectDying(roots_, false, dying);
     settled = dying.empty();
     if (settled) break;
+    destroyedCount += dying.size();
+    // What the callbacks could do to give the next pass more: destroy something, add a
+    // component, make or move an object. Unless they did, the next pass would find nothing.
+    const uint64_t structureAt = SceneObject::structureStamp();
+    const uint64_t hierarchyAt = SceneObject::hierarchyStamp();
     // Routines end before the callbacks, in one pass over the routines for all the dying;
     // a second pass ends those that disable callbacks started on the dying.
     auto dead = [](const RoutineOwner& o) { return static_cast<const Component&>(o).destroyed_; };
@@ -335,15 +346,43 @@ void Scene::runDestruction() {
       // A scene that failed to load never created its components.
       if (c->created_) c->runHook(&Component::onDestroy, "onDestroy");
     }
+    settled = pass + 1 < kMaxDestructionPasses && !destroyRequested_ &&
+              structureAt == SceneObject::structureStamp() &&
+              hierarchyAt == SceneObject::hierarchyStamp();
   }
   if (!settled) destroyRequested_ = true;
   // Every Ref to what goes reads as none from here on. Objects go only once every
   // component below them has had its callbacks.
+  // Each component is listed once in components_ and destroyed once, and the lists hold
+  // none destroyed before this phase: when none went, or all of them (an unloading scene),
+  // the lists are left or emptied without reading each component again.
   auto destroyed = [](const Component* c) { return c->destroyed_; };
-  for (auto* list : {&components_, &unstarted_, &physicsSteppers_, &updaters_, &afterUpdaters_})
-    std::erase_if(*list, destroyed);
+  const bool allDestroyed = destroyedCount == components_.size();
+  for (auto* list : {&components_, &unstarted_, &physicsSteppers_, &updaters_, &afterUpdaters_}) {
+    if (allDestroyed)
+      list->clear();
+    else if (destroyedCount > 0)
+      std::erase_if(*list, destroyed);
+  }
   unlinkDestroyed(roots_, settled);
-  if (settled) std::erase_if(objects_, [](auto& o) { return o->destroyPending_; });
+  if (settled) freeDestroyed();
+}
+
+void Scene::freeDestroyed() {
+  // One pass in creation order, each object freed as it is reached.
+  size_t kept = 0;
+  const size_t count = objects_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 8 < count) {
+      __builtin_prefetch(objects_[i + 8].get());
+      objects_[i + 8]->prefetchHierarchy();
+    }
+    if (objects_[i]->destroyPending_)
+      objects_[i].reset();
+    else if (kept++ != i)
+      objects_[kept - 1] = std::move(objects_[i]);
+  }
+  objects_.resize(kept);
 }
 
 }  // namespace adv

@@ -198,6 +198,8 @@ class Scene {
   void collectDying(const std::vector<SceneObject*>& list, bool parentDying,
                     std::vector<Component*>& out);
   void unlinkDestroyed(std::vector<SceneObject*>& list, bool freeObjects);
+  // Frees the objects marked for destruction (once every callback below them has run).
+  void freeDestroyed();
   void runServices(void (SceneService::*hook)(), SceneService::Hook which,
                    std::string_view hookName);
   bool refuseInsideFrameBody(std::string_view what) const;

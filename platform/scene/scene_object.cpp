@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/list_places.h"
 #include "platform/scene/scene.h"
 
 namespace adv {
@@ -109,16 +110,18 @@ void SceneObject::setSiblingIndex(int index) {
 bool SceneObject::reorderSiblings(const std::vector<SceneObject*>& order) {
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   if (order.size() != list.size()) return false;
-  // Each sibling once: one with the same parent in the same scene, each place marked as it
-  // is found. The buffer is kept for the next call (the scene graph is used on the main
-  // thread only).
+  // Each sibling once: each is looked up among the siblings by address (the order given
+  // need not be theirs, and reading every object at random would cost more than the move),
+  // each place marked as it is found. The buffers are kept for the next call (the scene
+  // graph is used on the main thread only).
+  static ListPlaces places;
   static std::vector<bool> seen;
+  places.index(list);
   seen.assign(list.size(), false);
-  for (SceneObject* o : order) {
-    if (!o || o->parent_ != parent_ || o->scene_ != scene_) return false;
-    int at = o->siblingIndex();
-    if (at < 0 || seen[static_cast<size_t>(at)]) return false;
-    seen[static_cast<size_t>(at)] = true;
+  for (const SceneObject* o : order) {
+    const uint32_t at = places.find(o);
+    if (at == ListPlaces::kAbsent || seen[at]) return false;
+    seen[at] = true;
   }
   list = order;
   hierarchyChanged();

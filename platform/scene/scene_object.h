@@ -76,6 +76,12 @@ class SceneObject final : public Object {
     __builtin_prefetch(&parent_);
     __builtin_prefetch(&transform_);
   }
+  // The same for what a walk of the hierarchy reads: the flags and the lists of children
+  // and components.
+  void prefetchHierarchy() const {
+    __builtin_prefetch(&destroyPending_);
+    __builtin_prefetch(&components_);
+  }
 
   // Adds a component; it receives onCreate (and onEnable when it is live) at once, unless
   // the scene is still loading, in which case those come when loading completes.

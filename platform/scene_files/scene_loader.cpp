@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -31,7 +32,7 @@ const std::vector<std::string> kObjectKeys = {"name",       "tag",      "layer",
 class SceneLoader {
  public:
   SceneLoader(Scene& scene, const TypeRegistry& types, std::string_view file)
-      : scene_(scene), types_(types), file_(file), ctx_(scene, types) {
+      : scene_(scene), types_(types), file_(file), ctx_(scene, types), siblingNames_(&arena_) {
     ctx_.setContentFolder(std::filesystem::path(file_).parent_path().string());
   }
   const std::string& file() const { return file_; }
@@ -76,7 +77,7 @@ class SceneLoader {
     const TypeInfo* type;
     const json* fields;
     const json* rect;
-    std::string where;  // "/Door: component 1 (MapClicker)"
+    std::pmr::string where;  // "/Door: component 1 (MapClicker)"
   };
 
   template <class F>
@@ -309,7 +310,7 @@ class SceneLoader {
     if (fields)
       if (auto it = fields->find("name"); it != fields->end() && it->is_string())
         ctx_.declareComponentName(*c, it->get<std::string>());
-    pending_.push_back({c, &type, fields, rect, std::move(where)});
+    pending_.push_back({c, &type, fields, rect, std::pmr::string(where, &arena_)});
     return {};
   }
 
@@ -332,7 +333,7 @@ class SceneLoader {
       if (auto r = setField(*p.component, *p.type->field("rect"), *p.rect, p.where); !r) return r;
     if (p.type->validate) {
       // Once every field of the scene is set, as fields may refer to one another.
-      ctx_.setLocation((p.fields ? markJson(*p.fields) : std::string()) + p.where);
+      ctx_.setLocation((p.fields ? markJson(*p.fields) : std::string()).append(p.where));
       Ref<Component> c(p.component);
       ctx_.defer([c, check = p.type->validate]() -> Result<void> {
         return c ? check(*c) : Result<void>{};
@@ -342,8 +343,8 @@ class SceneLoader {
   }
 
   Result<void> setField(Component& c, const FieldInfo& f, const json& value,
-                        const std::string& where) {
-    std::string at = where + ": field " + inQuotes(f.name);
+                        std::string_view where) {
+    std::string at = std::string(where) + ": field " + inQuotes(f.name);
     ctx_.setLocation(markJson(value) + at);
     Result<void> r = guarded([&] { return setFieldFromJson(c, f, value, ctx_); });
     if (!r) return fail(file_ + ": " + at + ": " + markJson(value) + r.error());
@@ -354,19 +355,26 @@ class SceneLoader {
   const TypeRegistry& types_;
   std::string file_;
   SceneContentContext ctx_;
+  // What the loader keeps until the load is over, which would otherwise sit between the
+  // scene's own small blocks on the heap, each a gap that freeing the scene's blocks must
+  // merge with: a large scene would unload at several times the cost per object of a
+  // small one. Freed at once with the loader.
+  std::pmr::monotonic_buffer_resource arena_;
   std::vector<Pending> pending_;
 
   // The names among the children of an object (nullptr: the roots), so that the check for
-  // a unique name costs no scan of the siblings.
+  // a unique name costs no scan of the siblings. The names are the file's own or the
+  // objects', which outlast the loader.
   struct SiblingNames {
+    explicit SiblingNames(std::pmr::memory_resource* arena) : names(arena) {}
     size_t counted = 0;  // the siblings the names were taken from
-    std::unordered_set<std::string> names;
+    std::pmr::unordered_set<std::string_view> names;
   };
-  std::unordered_map<const SceneObject*, SiblingNames> siblingNames_;
+  std::pmr::unordered_map<const SceneObject*, SiblingNames> siblingNames_;
 
   // Taken again from the scene when it holds siblings that the loader did not create.
   SiblingNames& siblingNamesOf(const SceneObject* parent) {
-    SiblingNames& s = siblingNames_[parent];
+    SiblingNames& s = siblingNames_.try_emplace(parent, &arena_).first->second;
     const auto& siblings = parent ? parent->children() : scene_.roots();
     if (s.counted != siblings.size()) {
       s.names.clear();

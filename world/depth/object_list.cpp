@@ -22,7 +22,7 @@ void ObjectList::sync(const List& list) {
   if (list.data() == seenData_ && list.size() == seenSize_) return;
   emptied_.clear();
   firstAt_.clear();
-  counts_.clear();
+  counts_.clear(list.size());
   for (const auto& ref : list)
     if (ref) ++counts_[keyOf(ref.handle())];
   snapshot(list);
@@ -50,20 +50,21 @@ void ObjectList::flush(List& list) {
 void ObjectList::removeFirstAfterDestruction(Scene& scene, List& list, Ref<SceneObject> object) {
   if (!object) return;
   sync(list);
-  auto counted = counts_.find(keyOf(object.handle()));
-  if (counted == counts_.end() || counted->second == 0) return;
+  const uint64_t key = keyOf(object.handle());
+  uint32_t* counted = counts_.find(key);
+  if (!counted || *counted == 0) return;
   // Emptying an entry moves none, so the first entries found once serve every removal
   // until the flush.
   if (emptied_.empty())
     for (size_t i = 0; i < list.size(); ++i)
       if (list[i].handle()) firstAt_.try_emplace(keyOf(list[i].handle()), static_cast<uint32_t>(i));
-  auto first = firstAt_.find(counted->first);
+  auto first = firstAt_.find(key);
   if (first == firstAt_.end()) return;
   const uint32_t at = first->second;
   list[at] = Ref<SceneObject>();
   emptied_.push_back(at);
-  if (--counted->second == 0) {
-    counts_.erase(counted);
+  if (--*counted == 0) {
+    counts_.erase(key);
     firstAt_.erase(first);
   } else {
     // Listed more than once (content wrote the list): the next entry is the first now.
@@ -99,8 +100,9 @@ void ObjectList::addUnique(List& list, Ref<SceneObject> object) {
 void ObjectList::removeFirst(List& list, Ref<SceneObject> object) {
   if (!object) return;
   flush(list);
-  auto counted = counts_.find(keyOf(object.handle()));
-  if (counted == counts_.end() || counted->second == 0) return;
+  const uint64_t key = keyOf(object.handle());
+  uint32_t* counted = counts_.find(key);
+  if (!counted || *counted == 0) return;
   // Handles compare without looking the objects up; a live object's handle is its own.
   const Handle h = object.handle();
   auto it = std::find_if(list.begin(), list.end(), [&](const Ref<SceneObject>& r) {
@@ -108,7 +110,7 @@ void ObjectList::removeFirst(List& list, Ref<SceneObject> object) {
   });
   if (it == list.end()) return;
   list.erase(it);
-  if (--counted->second == 0) counts_.erase(counted);
+  if (--*counted == 0) counts_.erase(key);
   snapshot(list);
 }
 

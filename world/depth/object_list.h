@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/scene_object.h"
+#include "world/depth/handle_counts.h"
 
 namespace adv {
 
@@ -41,7 +42,7 @@ class ObjectList {
   static uint64_t keyOf(Handle h) { return (static_cast<uint64_t>(h.index) << 32) | h.generation; }
 
   // Entries per object, by handle: an object destroyed and its slot reused is another key.
-  std::unordered_map<uint64_t, uint32_t> counts_;
+  HandleCounts counts_;
   const Ref<SceneObject>* seenData_ = nullptr;
   size_t seenSize_ = 0;
   // While removals wait: the positions emptied, and where each object's first entry is.

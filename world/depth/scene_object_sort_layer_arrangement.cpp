@@ -59,12 +59,13 @@ SceneObjectSortLayerArrangement::Outcome SceneObjectSortLayerArrangement::arrang
   siblings_.assign(children.begin(), children.end());
   listed_.assign(slots, 0);
   listedSlots_.clear();
+  // The list is in height order, the siblings in memory order: their places are looked up
+  // by address, without reading each listed object at random. One that is not among them
+  // has another parent.
+  places_.index(children);
   for (const auto& ref : inViewObjects) {
-    const SceneObject* o = ref.get();
-    if (o->parent() != parent || &o->scene() != &first.scene()) return Outcome::notOneParent;
-    const int at = o->siblingIndex();
-    if (at < 0) return Outcome::notOneParent;
-    const auto slot = static_cast<uint32_t>(at);
+    const uint32_t slot = places_.find(ref.get());
+    if (slot == ListPlaces::kAbsent) return Outcome::notOneParent;
     if (listed_[slot]++) return Outcome::notOneParent;  // listed twice: moves of its own kind
     listedSlots_.push_back(slot);
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/list_places.h"
 #include "platform/scene/scene_object.h"
 #include "world/depth/height_order.h"
 #include "world/depth/labelled_order.h"
@@ -51,6 +52,7 @@ class SceneObjectSortLayerArrangement : public Component {
   std::vector<uint32_t> listedSlots_;
   std::vector<uint8_t> listed_;
   LabelledOrder slotOrder_;
+  ListPlaces places_;
 };
 
 }  // namespace adv

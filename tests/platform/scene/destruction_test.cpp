@@ -65,6 +65,20 @@ TEST_F(Destruction, AComponentAloneGoesAndItsObjectStays) {
   EXPECT_EQ(entriesOf(j, "A2").back(), "A2.after@0");
 }
 
+// A phase that destroys one component takes it out of every list the frame loop calls: a
+// component made later in its place (the same memory, reused) is called once per hook.
+TEST_F(Destruction, AComponentDestroyedAloneLeavesTheFrameLoop) {
+  Probe* a = probed("A");
+  Probe* b = probed("B");
+  runFrames(scene, 0, 1);
+  a->destroy();
+  runFrames(scene, 1, 1);
+  b->sceneObject().addComponent<Probe>(j, "C")->recordPhysics = false;
+  runFrames(scene, 2, 2);
+  EXPECT_EQ(entriesOf(j, "C"), (Journal{"C.create@1", "C.enable@1", "C.start@2", "C.update@2",
+                                        "C.after@2", "C.update@3", "C.after@3"}));
+}
+
 TEST_F(Destruction, AReusedSlotDoesNotReviveAnOldRef) {
   Probe* a = probed("A");
   Ref<SceneObject> oldObject(&a->sceneObject());
