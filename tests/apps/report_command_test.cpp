@@ -29,10 +29,7 @@ Ran adventure(const std::vector<std::string>& args) {
   return {status, out.str(), err.str()};
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::readFile;
 
 // A door whose "Lost" state nothing leads into, and a global transition back to the start.
 constexpr const char* kDoor = R"({"objects": [{"name": "Room", "children": [{"name": "Door",

@@ -44,7 +44,7 @@ TEST(DoubleClick, PairsClicksWithinTheWindow) {
   };
   const Lines fired = {"on double click -1 on Door", "Door got Double Click"};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "presses from " << c.presses.front() << ", fires " << c.fires
+    SCOPED_TRACE(::testing::Message() << "presses from " << c.presses.front() << ", fires " << c.fires
                                     << ", stored " << c.storedPending);
     LoadedScene s(doorWith(c.storedPending));
     ASSERT_TRUE(s) << s.error;

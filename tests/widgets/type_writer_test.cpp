@@ -23,7 +23,7 @@
 namespace adv {
 namespace {
 
-constexpr double kFrameTime = 1.0 / 1000;
+constexpr double kTypingFrameTime = 1.0 / 1000;
 
 const TypeRegistry& types() {
   return contentTypes();
@@ -92,7 +92,7 @@ class TypeWriterTest : public ::testing::Test {
   // Runs the next frame; `atStart` runs at its start, as a scripted step does. Records
   // every change of the label's text and every "type done" that /Flow counts.
   void frame(const std::function<void()>& atStart = {}) {
-    scene_->beginFrame(frame_, frame_ * kFrameTime, kFrameTime);
+    scene_->beginFrame(frame_, frame_ * kTypingFrameTime, kTypingFrameTime);
     if (atStart) {
       atStart();
       record();

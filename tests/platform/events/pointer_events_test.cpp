@@ -108,7 +108,7 @@ TEST(PointerEvents, DragBeginsAtTheThreshold) {
       {{0, -30}, 10, true}, {{3, 0}, 2, true},  {{1, 0}, 0, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.movement.x << "," << c.movement.y << " / " << c.threshold);
+    SCOPED_TRACE(::testing::Message() << c.movement.x << "," << c.movement.y << " / " << c.threshold);
     PointerScene s;
     EventSystem::of(s.scene).dragThreshold = c.threshold;
     auto* item = s.record(s.element("Item", {100, 100, 200, 200}));
@@ -205,7 +205,7 @@ TEST(PointerEvents, ClickCountStartsAgainOnAnotherObjectAndIgnoresTimeScale) {
 }
 
 // Drives the same gestures with the mouse or with a finger.
-class PointerDevice : public testing::TestWithParam<bool> {
+class PointerDevice : public ::testing::TestWithParam<bool> {
  protected:
   bool touch() const { return GetParam(); }
   void press(PointerScene& s, Vector2 p) {
@@ -252,7 +252,7 @@ TEST_P(PointerDevice, TapsClicksAndDragsAlike) {
                                     "Card.endDrag"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(MouseAndTouch, PointerDevice, testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(MouseAndTouch, PointerDevice, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
 
 TEST(PointerEvents, TouchesThatEndWithinAFrameOrAreCancelled) {
@@ -317,7 +317,7 @@ TEST(PointerEvents, AFailingHandlerIsLoggedAndTheOthersStillRun) {
   EXPECT_EQ(s.take(), (EventJournal{"Button.click", "Button.click"}));
   EXPECT_TRUE(log->contains(
       "error: EventSystem: the pointer click handler PointerRecorder on /Canvas/Button failed: boom"))
-      << testing::PrintToString(log->texts());
+      << ::testing::PrintToString(log->texts());
 }
 
 }  // namespace

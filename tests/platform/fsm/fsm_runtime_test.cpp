@@ -14,7 +14,7 @@ using testkit::Journal;
 using testkit::runFrames;
 using testkit::Step;
 
-class FsmRuntime : public ::testing::Test {
+class FsmRuntimeTest : public ::testing::Test {
  protected:
   Fsm& makeFsm(std::string name = "State") {
     Fsm* f = scene.createObject(name)->addComponent<Fsm>();
@@ -25,7 +25,7 @@ class FsmRuntime : public ::testing::Test {
   Journal journal;
 };
 
-TEST_F(FsmRuntime, HooksRunInFrameOrderAndTransitionsRunAtOnce) {
+TEST_F(FsmRuntimeTest, HooksRunInFrameOrderAndTransitionsRunAtOnce) {
   Fsm& fsm = makeFsm();
   FsmState& a = fsm.addState("A");
   FsmState& b = fsm.addState("B");
@@ -54,7 +54,7 @@ TEST_F(FsmRuntime, HooksRunInFrameOrderAndTransitionsRunAtOnce) {
   EXPECT_EQ(journal, (Journal{"b1.update", "b1.after"}));
 }
 
-TEST_F(FsmRuntime, PhysicsStepsOnlyWhenRequested) {
+TEST_F(FsmRuntimeTest, PhysicsStepsOnlyWhenRequested) {
   Fsm& fsm = makeFsm();
   FsmState& a = fsm.addState("A");
   Step& asks = addStep(a, journal, "asks");
@@ -70,7 +70,7 @@ TEST_F(FsmRuntime, PhysicsStepsOnlyWhenRequested) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "quiet.physics"), 0);
 }
 
-TEST_F(FsmRuntime, FinishedIsRaisedOnceAllActionsHaveFinished) {
+TEST_F(FsmRuntimeTest, FinishedIsRaisedOnceAllActionsHaveFinished) {
   Fsm& fsm = makeFsm();
   FsmState& a = fsm.addState("A");
   FsmState& b = fsm.addState("B");
@@ -99,7 +99,7 @@ TEST_F(FsmRuntime, FinishedIsRaisedOnceAllActionsHaveFinished) {
   EXPECT_EQ(journal, (Journal{"quick.enter", "slow.enter", "slow.update"}));
 }
 
-TEST_F(FsmRuntime, EventRaisedByAnActionTakesTheCurrentStatesTransition) {
+TEST_F(FsmRuntimeTest, EventRaisedByAnActionTakesTheCurrentStatesTransition) {
   Fsm& fsm = makeFsm();
   FsmState& a = fsm.addState("A");
   FsmState& b = fsm.addState("B");
@@ -116,7 +116,7 @@ TEST_F(FsmRuntime, EventRaisedByAnActionTakesTheCurrentStatesTransition) {
   EXPECT_EQ(fsm.lastEvent().sender.get(), &fsm);
 }
 
-TEST_F(FsmRuntime, StateTransitionsComeBeforeGlobalOnesAndUnknownEventsAreIgnored) {
+TEST_F(FsmRuntimeTest, StateTransitionsComeBeforeGlobalOnesAndUnknownEventsAreIgnored) {
   Fsm& fsm = makeFsm();
   FsmState& idle = fsm.addState("Idle");
   FsmState& talk = fsm.addState("Talk");
@@ -137,7 +137,7 @@ TEST_F(FsmRuntime, StateTransitionsComeBeforeGlobalOnesAndUnknownEventsAreIgnore
   EXPECT_EQ(fsm.currentStateName(), "Menu");
 }
 
-TEST_F(FsmRuntime, DisabledStateMachineRunsNothingAndDropsEvents) {
+TEST_F(FsmRuntimeTest, DisabledStateMachineRunsNothingAndDropsEvents) {
   Fsm& fsm = makeFsm();
   FsmState& a = fsm.addState("A");
   FsmState& b = fsm.addState("B");
@@ -165,7 +165,7 @@ TEST_F(FsmRuntime, DisabledStateMachineRunsNothingAndDropsEvents) {
   EXPECT_EQ(fsm.currentStateName(), "A");
 }
 
-TEST_F(FsmRuntime, EventsSentBeforeTheStartWaitForTheStartState) {
+TEST_F(FsmRuntimeTest, EventsSentBeforeTheStartWaitForTheStartState) {
   Fsm& fsm = makeFsm();
   FsmState& a = fsm.addState("A");
   FsmState& b = fsm.addState("B");
@@ -179,7 +179,7 @@ TEST_F(FsmRuntime, EventsSentBeforeTheStartWaitForTheStartState) {
             (Journal{"a1.prepare", "b1.prepare", "a1.enter", "a1.exit", "b1.enter", "b1.update"}));
 }
 
-TEST_F(FsmRuntime, AnEventLoopPausesEachFrameAtTheLimitAndIsLoggedOnce) {
+TEST_F(FsmRuntimeTest, AnEventLoopPausesEachFrameAtTheLimitAndIsLoggedOnce) {
   ScopedLogCapture log;
   Fsm& fsm = makeFsm("Looper");
   FsmState& a = fsm.addState("A");
@@ -211,7 +211,7 @@ TEST_F(FsmRuntime, AnEventLoopPausesEachFrameAtTheLimitAndIsLoggedOnce) {
 }
 
 // A chain longer than the limit is not cut: it pauses and goes on from the same event.
-TEST_F(FsmRuntime, AChainLongerThanTheLimitFinishesInLaterFrames) {
+TEST_F(FsmRuntimeTest, AChainLongerThanTheLimitFinishesInLaterFrames) {
   ScopedLogCapture log;
   Fsm& fsm = makeFsm("Chain");
   fsm.maxTransitionsPerFrame = 10;
@@ -235,7 +235,7 @@ TEST_F(FsmRuntime, AChainLongerThanTheLimitFinishesInLaterFrames) {
   EXPECT_EQ(log->entries.size(), 1u);
 }
 
-TEST_F(FsmRuntime, AFailingActionIsLoggedAndCountsAsFinished) {
+TEST_F(FsmRuntimeTest, AFailingActionIsLoggedAndCountsAsFinished) {
   ScopedLogCapture log;
   Fsm& fsm = makeFsm("Door");
   FsmState& a = fsm.addState("Open");
@@ -251,7 +251,7 @@ TEST_F(FsmRuntime, AFailingActionIsLoggedAndCountsAsFinished) {
   EXPECT_EQ(log->entries[0].text, "error: [/Door#Fsm:Door] Open / Step: onEnter failed: no hinge");
 }
 
-TEST_F(FsmRuntime, AFinishFromOutsideTheHooksIsNoticedAtOnce) {
+TEST_F(FsmRuntimeTest, AFinishFromOutsideTheHooksIsNoticedAtOnce) {
   Fsm& fsm = makeFsm();
   FsmState& a = fsm.addState("A");
   FsmState& b = fsm.addState("B");

@@ -10,8 +10,6 @@
 namespace adv {
 namespace {
 
-constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
-
 std::string sprite(const std::string& name, const std::string& sprite, float x, float y,
                    const std::string& layer, int order) {
   return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", " +

@@ -6,10 +6,6 @@
 namespace adv {
 namespace {
 
-const Color32 kRed{255, 0, 0, 255};
-const Color32 kBlue{0, 0, 255, 255};
-const Color32 kBlack{0, 0, 0, 255};
-
 // A 60 x 40 window at (20, 20) with a red child twice its size; a blue child of the child
 // inside a second, nested mask at (30..50, 30..50) that reaches past the window's right
 // edge. Each draws only inside every mask above it.

@@ -65,6 +65,9 @@ class RenderScene : public ::testing::Test {
   int64_t frame = 0;
 };
 
+// The colours the drawing tests paint and probe.
+inline constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
 inline std::ostream& operator<<(std::ostream& os, Color32 c) {
   return os << "(" << +c.r << ", " << +c.g << ", " << +c.b << ", " << +c.a << ")";
 }

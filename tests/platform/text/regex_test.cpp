@@ -11,7 +11,7 @@ namespace {
 
 // Every behaviour must be the same whether matches are compiled or interpreted, so each test
 // runs in both modes.
-class RegexTest : public testing::TestWithParam<bool> {
+class RegexTest : public ::testing::TestWithParam<bool> {
  protected:
   Regex compile(std::u16string_view pattern, RegexOptions options = {}) {
     options.jit = GetParam();
@@ -31,8 +31,8 @@ class RegexTest : public testing::TestWithParam<bool> {
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, RegexTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
+INSTANTIATE_TEST_SUITE_P(Modes, RegexTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? "Jit" : "Interpreter";
                          });
 
@@ -64,7 +64,7 @@ TEST_P(RegexTest, FindAllTreatsEachCodeUnitAsOneCharacter) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(matchedTexts(c.pattern, c.subject), c.expected)
-        << u8(c.pattern) << " over " << testing::PrintToString(u8(c.subject));
+        << u8(c.pattern) << " over " << ::testing::PrintToString(u8(c.subject));
   }
 }
 
@@ -189,7 +189,7 @@ TEST_P(RegexTest, SplitKeepsEmptyPieces) {
   for (const Case& c : cases) {
     Regex regex = compile(c.pattern);
     EXPECT_EQ(regex.split(c.subject), c.expected)
-        << u8(c.pattern) << " over " << testing::PrintToString(u8(c.subject));
+        << u8(c.pattern) << " over " << ::testing::PrintToString(u8(c.subject));
   }
 }
 

@@ -77,7 +77,7 @@ TEST(TextUtils, Utf8ByteCountMatchesTheWrittenBytes) {
       {u"\xD83D\xD83D\xDE00", 3 + 4},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(byteCount(c.text, TextEncoding::Utf8), c.bytes) << testing::PrintToString(u8(c.text));
+    EXPECT_EQ(byteCount(c.text, TextEncoding::Utf8), c.bytes) << ::testing::PrintToString(u8(c.text));
     EXPECT_EQ(byteCount(c.text, TextEncoding::Utf8), utf16ToUtf8(c.text).size());
   }
 }

@@ -57,8 +57,8 @@ TEST(Utf, InvalidUtf8BytesBecomeReplacementCharacters) {
       {"\xF0\x9F\x98\xC3\xA9", u"\xFFFD\u00E9"},          // truncated before a valid é
   };
   for (const Case& c : cases) {
-    EXPECT_FALSE(isValidUtf8(c.bytes)) << testing::PrintToString(c.bytes);
-    EXPECT_EQ(utf8ToUtf16(c.bytes), c.expected) << testing::PrintToString(c.bytes);
+    EXPECT_FALSE(isValidUtf8(c.bytes)) << ::testing::PrintToString(c.bytes);
+    EXPECT_EQ(utf8ToUtf16(c.bytes), c.expected) << ::testing::PrintToString(c.bytes);
   }
 }
 
