@@ -71,7 +71,9 @@ Result<void> loadAction(FsmState& state, const json& j, size_t index, ActionLoad
   where += " (" + typeName + ")";
 
   if (auto r = checkKeys(
-          j, {.known = type->fieldNames(), .noun = "parameter", .besides = "type", .marked = true});
+          j, {.noun = "parameter", .besides = "type", .marked = true},
+          [&](std::string_view key) { return type->field(key) != nullptr; },
+          [&] { return type->fieldNames(); });
       !r)
     return fail(where + ": " + r.error());
   for (auto& [key, value] : j.items()) {

@@ -9,15 +9,26 @@
 
 namespace adv {
 
-Result<void> checkKeys(const nlohmann::json& object, const KeyCheck& check) {
+Result<void> checkKeys(const nlohmann::json& object, const KeyCheck& check,
+                       const std::function<bool(std::string_view)>& takes,
+                       const std::function<std::vector<std::string>()>& names) {
   if (!object.is_object()) return {};
   for (auto& [key, value] : object.items()) {
     if (key == check.besides && !key.empty()) continue;
-    if (std::find(check.known.begin(), check.known.end(), key) != check.known.end()) continue;
+    if (takes(key)) continue;
     return fail((check.marked ? markJsonKey(value) : std::string()) +
-                unknownName(check.noun, key, check.known));
+                unknownName(check.noun, key, names()));
   }
   return {};
+}
+
+Result<void> checkKeys(const nlohmann::json& object, const KeyCheck& check) {
+  return checkKeys(
+      object, check,
+      [&](std::string_view key) {
+        return std::find(check.known.begin(), check.known.end(), key) != check.known.end();
+      },
+      [&] { return check.known; });
 }
 
 }  // namespace adv

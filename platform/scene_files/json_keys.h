@@ -2,6 +2,7 @@
 // The one check of the keys of a JSON object content wrote: each must be one the reader
 // takes, and the first that is not fails with the message every such check gives,
 // unknown key "colr" (did you mean color? keys: enabled, color).
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,12 @@ struct KeyCheck {
 
 // Passes an object whose keys are all known, and anything that is not an object.
 Result<void> checkKeys(const nlohmann::json& object, const KeyCheck& check);
+
+// The same check for a reader that looks its keys up itself, such as a type's fields, which
+// a scene load meets once per component: `takes` answers for each key, and the names the
+// message lists are made only when a key is refused (`check.known` is not read).
+Result<void> checkKeys(const nlohmann::json& object, const KeyCheck& check,
+                       const std::function<bool(std::string_view)>& takes,
+                       const std::function<std::vector<std::string>()>& names);
 
 }  // namespace adv

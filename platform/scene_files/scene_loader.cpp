@@ -25,9 +25,9 @@ using nlohmann::json;
 
 // Other keys ("globals", ...) belong to the modules that register them.
 const std::vector<std::string> kBuiltInKeys(kSceneLoaderKeys.begin(), kSceneLoaderKeys.end());
-const std::vector<std::string> kObjectKeys = {"name",       "tag",      "layer", "active",
-                                              "position",   "rotation", "scale", "rect",
-                                              "components", "children"};
+const KeyCheck kObjectKeyCheck{.known = {"name", "tag", "layer", "active", "position", "rotation",
+                                      "scale", "rect", "components", "children"},
+                           .marked = true};
 
 class SceneLoader {
  public:
@@ -190,7 +190,7 @@ class SceneLoader {
     siblings.names.insert(name);
     ++siblings.counted;
     const std::string path = o->path();
-    if (auto r = checkKeys(j, {.known = kObjectKeys, .marked = true}); !r)
+    if (auto r = checkKeys(j, kObjectKeyCheck); !r)
       return error(path, r.error());
 
     if (auto it = j.find("tag"); it != j.end()) {
@@ -317,9 +317,11 @@ class SceneLoader {
   Result<void> setFields(const Pending& p) {
     ctx_.setCurrentObject(&p.component->sceneObject());
     if (p.fields) {
+      const TypeInfo& type = *p.type;
       if (auto r = checkKeys(
-              *p.fields,
-              {.known = p.type->fieldNames(), .noun = "field", .besides = "type", .marked = true});
+              *p.fields, {.noun = "field", .besides = "type", .marked = true},
+              [&](std::string_view key) { return type.field(key) != nullptr; },
+              [&] { return type.fieldNames(); });
           !r)
         return error(p.where, r.error());
       // Fields in the order the type declares them, so a type controls what comes first.

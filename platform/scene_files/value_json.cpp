@@ -203,7 +203,11 @@ Result<Value> readRecord(const json& j, const FieldType& type, ContentContext& r
   if (!type.record && type.element) return readMap(j, type, refs);
   if (!j.is_object()) return expected(type, "", j);
   if (!type.record) return fail("a record field without a record type cannot be read");
-  if (auto r = checkKeys(j, {.known = type.record->fieldNames(), .noun = "field"}); !r)
+  const RecordInfo& record = *type.record;
+  if (auto r = checkKeys(
+          j, {.noun = "field"}, [&](std::string_view key) { return record.find(key) != nullptr; },
+          [&] { return record.fieldNames(); });
+      !r)
     return fail("record " + type.record->name + ": " + r.error());
   ValueRecord r;
   for (auto& f : type.record->fields) {
